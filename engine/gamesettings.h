@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr int MAP_TEXT_SIZE = 64;  // bytes of the name and path fields, terminator included
+inline constexpr int MAP_NAME_MAX = MAP_TEXT_SIZE - 1;
+
+struct GameSettings {
+    std::int32_t playerCount = 2;
+    std::int32_t piecesPerPlayer = 9;
+    std::array<std::int32_t, 4> playerKinds = {0, 1, 1, 1};  // 0 human, 1 computer
+    std::int32_t showHints = 1;
+    std::int32_t diagonalMoves = 1;
+    std::int32_t showPath = 0;
+    std::string mapName = "Default Name";  // bytes of the map file, at most MAP_NAME_MAX
+    std::string mapPath = "map\\std.map";  // the last map that loaded, kept whole
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+inline constexpr int IDS_TURN = 1;    // "Ходит игрок %d "
+inline constexpr int IDS_WINNER = 2;  // "Победил игрок %d "
+
+// The string table entry formatted with one number; empty for an unknown id.
+std::string FormatString(int id, int value);

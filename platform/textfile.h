@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Line-by-line reading of a text file, as the map loader and the rules box
+// need it: CR LF becomes LF, a line is read up to a length limit with its line
+// feed kept, and a read at the end of the file leaves the buffer as it was.
+class TextFile {
+public:
+    TextFile() = default;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+
+    // Paths are written with a backslash; it is a folder separator here.
+    bool Open(std::string_view path);
+    void Close();
+
+    // Reads at most `limit` characters of the next line into `buffer`, the line
+    // feed included when it fits; the rest of a longer line is the next read.
+    // False at the end of the file, with `buffer` unchanged.
+    bool ReadLine(std::string& buffer, std::size_t limit);
+
+private:
+    std::FILE* file = nullptr;
+};
+
+std::string NativePath(std::string_view path);
