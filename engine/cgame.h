@@ -38,6 +38,7 @@ public:
     GameSettings settings;
     std::int8_t currentNumber = 1;
     std::int32_t active = 0;
+    std::string loadError;  // why the last LoadMap refused its file; empty after a success
 
     CGame();
     CGame(const CGame&) = delete;
@@ -49,8 +50,10 @@ public:
     virtual void ShowStatus(std::int32_t pane, std::string_view text);
 
     void ResizeGrids(std::int32_t width, std::int32_t height);
+    // On failure the game stays exactly as it was and loadError says why.
     bool LoadMap(std::string_view path);
     bool ValidateMap() const;
+    std::string MapFault() const;  // the first broken rule of the loaded map, or empty
     void NewGame();
     bool OnCellClicked(CellPos square);
     void CompleteMove(CellPos to, CellPos from);
@@ -62,4 +65,8 @@ public:
     void ShowHints();
     void HideHints();
     void AnimatePath(CellPos to);
+
+private:
+    std::string ReadMap(std::string_view path);
+    void TakeMap(CGame& staged, std::string_view path);
 };

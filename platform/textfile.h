@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,4 +29,10 @@ private:
     std::FILE* file = nullptr;
 };
 
+// The path with every backslash turned into a slash.
 std::string NativePath(std::string_view path);
+
+// The decimal number at the start of a line, as the "%u" conversion reads it:
+// blanks, an optional sign, digits, anything after them ignored; read as an
+// unsigned 32-bit number and kept in a signed field. None when no digit comes.
+std::optional<std::int32_t> ParseNumber(std::string_view line);
