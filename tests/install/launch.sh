@@ -8,7 +8,7 @@ for tool in Xvfb xwininfo; do
 done
 install_game
 
-window_title="Тессера"
+window_title="Тессера"   # xwininfo prints it only in a UTF-8 locale
 startup_bound=200    # polls of 0.1 s before the window must be there
 
 coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log"; }
@@ -26,10 +26,10 @@ window=""
 for ((poll = 0; poll < startup_bound; poll++)); do
   kill -0 "$game" 2>/dev/null || { wait "$game" && status=0 || status=$?;
     fail "the game ended with code $status before showing its window: $(cat "$work/game.log")"; }
-  window=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$window_title\":.*/\1/p" | head -n 1)
+  window=$(LC_ALL=C.UTF-8 xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$window_title\":.*/\1/p" | head -n 1)
   [ -n "$window" ] && xwininfo -id "$window" | grep -q "Map State: IsViewable" && break
   window=""
   sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled '$window_title' appeared: $(xwininfo -root -tree)"
+[ -n "$window" ] || fail "no window titled '$window_title' appeared: $(LC_ALL=C.UTF-8 xwininfo -root -tree)"
 echo "the installed game shows its window $window on $DISPLAY"
