@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the map-loader fuzzer with clang in build-fuzz/ and runs it for the
+# given number of seconds (argument, else FUZZ_SECONDS, else 60), starting from
+# the committed seeds and the shipped maps. New inputs collect in
+# build-fuzz/corpus, crashing ones in build-fuzz/artifacts.
+# Exits 77 (skipped) when clang with libFuzzer is not installed.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-${FUZZ_SECONDS:-60}}
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe/probe.cpp"
+if ! command -v clang++ >/dev/null 2>&1 ||
+   ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then
+  echo "fuzz: skipped: clang with libFuzzer is not installed (scripts/install-deps installs clang and libclang-rt-14-dev)"
+  exit 77
+fi
+
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ \
+  -DTESSERA_GUI=OFF -DTESSERA_FUZZ=ON >/dev/null
+cmake --build "$build" --target tessera-fuzz-map -j"$(nproc)" >/dev/null
+
+mkdir -p "$build/corpus" "$build/artifacts"
+seeds=("$root/fuzz/corpus")
+compgen -G "$root/map/*.map" >/dev/null && seeds+=("$root/map")
+echo "fuzz: ${seconds} s on the map loader"
+"$build/tessera-fuzz-map" "$build/corpus" "${seeds[@]}" \
+  -dict="$root/fuzz/map.dict" -max_len=8192 -timeout=20 -rss_limit_mb=2048 \
+  -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/artifacts/" 2>&1 |
+  grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|stat::peak_rss_mb|Done|==|map fuzz:|SUMMARY|artifact_prefix|Test unit written|    #|Running)' || true
+exit "${PIPESTATUS[0]}"
