@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QPainterPath>
+#include <QSize>
+
+// The player numbers 1 to 4: red strokes of a broad pen with a pale edge on a
+// light grey ground, reduced to 16 colours.
+class DigitPainter
+{
+public:
+    static QSize size(int digit);
+    QImage render(int digit, int scale) const;
+
+private:
+    static QPainterPath path(int digit);
+    static QImage quantised(const QImage& image);
+};

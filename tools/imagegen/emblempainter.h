@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+// A small emblem: a field cut on the diagonal into red-and-white and
+// blue-and-white stripes.
+class EmblemPainter
+{
+public:
+    static constexpr int WIDTH = 22;
+    static constexpr int HEIGHT = 15;
+    QImage render(int scale) const;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QImage>
+#include <QRectF>
+#include <variant>
+#include <vector>
+
+// The application icon, a red ball on a violet tile, kept as a short list of
+// gradient-filled shapes so that the bitmaps and the vector file agree.
+class IconPainter
+{
+public:
+    static constexpr int DESIGN_SIZE = 256;
+
+    IconPainter();
+    QImage render(int pixels) const;
+    QByteArray svg() const;
+
+private:
+    // Gradients are given in the shape's bounding box, 0 to 1.
+    using Gradient = std::variant<QLinearGradient, QRadialGradient>;
+    struct Shape
+    {
+        QRectF bounds;
+        qreal cornerRadius; // 0 for an ellipse
+        Gradient gradient;
+    };
+
+    static QBrush brush(const Gradient& gradient);
+    static QByteArray svgGradient(const QLinearGradient& gradient, const QByteArray& id);
+    static QByteArray svgGradient(const QRadialGradient& gradient, const QByteArray& id);
+    static QByteArray svgStops(const QGradient& gradient);
+    static QByteArray svgShape(const Shape& shape, int index);
+
+    std::vector<Shape> shapes;
+};

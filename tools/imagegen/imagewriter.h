@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Saves PNG files that depend only on their pixels: fixed resolution
+// field, no colour profile, no text chunks.
+class ImageWriter
+{
+public:
+    explicit ImageWriter(QString rootDirectory);
+
+    // relativePath like "images/136.png"; creates the folders it needs.
+    bool write(const QImage& image, const QString& relativePath) const;
+    bool writeText(const QByteArray& text, const QString& relativePath) const;
+    QString path(const QString& relativePath) const;
+
+private:
+    QString root;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "skinstyle.h"
+
+#include <QImage>
+#include <QPainter>
+
+// Lays out one skin sheet: column 0 wall, 1 empty square, 2 piece,
+// 3 selected piece, 4 hint marker; row r for player r + 1.
+class SheetPainter
+{
+public:
+    enum Column { WALL, EMPTY, PIECE, SELECTED, HINT };
+
+    SheetPainter(const SkinStyle& style, int scale);
+
+    QImage sheet() const;
+    // Draws what column PIECE, SELECTED or HINT adds on top of an empty square.
+    void mark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour) const;
+
+private:
+    void piece(QPainter& painter, QPointF centre, const QColor& colour) const;
+    void selected(QPainter& painter, QPointF centre, const QColor& colour) const;
+    void hint(QPainter& painter, QPointF centre, const QColor& colour) const;
+
+    const SkinStyle& style;
+    int scale;
+    qreal cell;
+};

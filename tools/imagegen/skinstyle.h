@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <array>
+#include <vector>
+
+// How one skin looks: the sheet holds 5 columns (wall, empty square, piece,
+// selected piece, hint marker) by 4 rows (players 1 to 4) of square cells.
+struct SkinStyle
+{
+    enum class Wall { Granite, Blocks, Water, Sand, Flat };
+    enum class Surface { Mottled, Marble };
+    enum class Selection { Ring, Larger, Lifted };
+    enum class Hint { FaintBall, Cross };
+
+    static constexpr int COLUMNS = 5;
+    static constexpr int ROWS = 4;
+
+    int imageId;
+    int cell;
+    Wall wall;
+    Surface surface;
+    QColor tileColour;
+    std::array<QColor, ROWS> players;
+    Selection selection;
+    Hint hint;
+    quint32 seed;
+
+    static const std::vector<SkinStyle>& all();
+};
