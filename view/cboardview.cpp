@@ -1,0 +1,176 @@
+#include "cboardview.h"
+
+#include "platform/statusbarhost.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <string>
+
+int g_computerMoveEnabled = 1;
+
+CBoardView::CBoardView()
+{
+    // Every pixel comes from the back buffer: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    ticker.setObjectName(QString::number(TIMER_ID));
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(TICK_MS);
+    // Through the event queue: Qt never re-enters a timer's own handler, and the
+    // winner's box opened inside a tick must go on receiving ticks.
+    connect(&ticker, &QTimer::timeout, this, &CBoardView::OnTimer, Qt::QueuedConnection);
+}
+
+bool CBoardView::Create(int x, int y, QWidget* parent)
+{
+    if (!board.HasStorage())
+        return false;
+    left = x;
+    top = y;
+    setParent(parent);
+    setObjectName(QString::number(CONTROL_ID));
+    setGeometry(left, top, CREATED_SIZE, CREATED_SIZE);
+    show();
+    sprites.SetOwner(this);
+    SetSkin(CREATED_SKIN);
+    ticker.start();
+    return true;
+}
+
+bool CBoardView::LoadMap(std::string_view path)
+{
+    active = 0;
+    drawQueue.Clear();
+    const std::string previous = settings.mapPath;
+    const bool loaded = CGame::LoadMap(path);
+    const bool playable = loaded || CGame::LoadMap(previous);
+    ResizeToBoard();
+    // With the previous map gone as well, the grids no longer match the
+    // players: the board is shown but not played.
+    if (playable)
+        NewGame();
+    return loaded;
+}
+
+void CBoardView::NewGame()
+{
+    drawQueue.Clear();
+    CGame::NewGame();
+    RedrawAll();
+}
+
+void CBoardView::SetSkin(int index)
+{
+    drawQueue.Clear();
+    sprites.LoadSkin(index);
+    ResizeToBoard();
+}
+
+void CBoardView::RedrawAll()
+{
+    for (std::int32_t y = 0; y < board.height; ++y) {
+        for (std::int32_t x = 0; x < board.width; ++x)
+            ShowCell({x, y}, KIND_PIECE, static_cast<std::int8_t>(board.Get(x, y)), 0);
+    }
+    update();
+}
+
+void CBoardView::ResizeToBoard()
+{
+    const int width = sprites.cellWidth * board.width;
+    const int height = sprites.cellHeight * board.height;
+    setGeometry(left, top, width, height);
+    const int scale = sprites.Scale();
+    backBuffer = QImage(width * scale, height * scale, QImage::Format_RGB32);
+    backBuffer.setDevicePixelRatio(scale);
+    backBuffer.fill(BACKGROUND);
+    RedrawAll();
+}
+
+void CBoardView::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay)
+{
+    SubmitDraw(sprites.Request(square, kind, value), delay);
+}
+
+void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
+{
+    if (auto* host = dynamic_cast<StatusBarHost*>(window()))
+        host->SetStatusText(pane, text);
+}
+
+void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
+{
+    if (delay > 0)
+        drawQueue.Append({request, delay});
+    else
+        DrawNow(request);
+}
+
+void CBoardView::TickDrawQueue()
+{
+    const std::int32_t waiting = drawQueue.count;
+    DrawEntry* previous = drawQueue.tail;
+    DrawEntry* entry = drawQueue.head;
+    for (std::int32_t i = 0; i < waiting; ++i) {
+        DrawEntry* following = entry->next;
+        if (entry->countdown > 0) {
+            --entry->countdown;
+            previous = entry;
+        } else {
+            DrawNow(entry->request);
+            drawQueue.Remove(previous, entry);
+        }
+        entry = following;
+    }
+}
+
+void CBoardView::OnTimer()
+{
+    if (g_computerMoveEnabled != 0 && active != 0 && currentPlayer->isComputer == 1 && drawQueue.count == 0)
+        ComputerMove();
+    TickDrawQueue();
+}
+
+void CBoardView::ComputerMove()
+{
+    g_computerMoveEnabled = 0;
+    currentPlayer->PlayComputerMove();
+    g_computerMoveEnabled = 1;
+}
+
+void CBoardView::OnLButtonDown(QPoint point)
+{
+    OnCellClicked({point.x() / sprites.cellWidth, point.y() / sprites.cellHeight});
+}
+
+void CBoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        // Rounded, a click near a square's right or bottom edge would land on its neighbour.
+        const QPointF position = event->position();
+        OnLButtonDown(QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))));
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CBoardView::paintEvent(QPaintEvent* event)
+{
+    OnPaint(event->rect());
+}
+
+void CBoardView::OnPaint(const QRect& dirty)
+{
+    const int scale = qRound(backBuffer.devicePixelRatio());
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(dirty, backBuffer, QRect(dirty.topLeft() * scale, dirty.size() * scale));
+}
+
+void CBoardView::DrawNow(const DrawRequest& request)
+{
+    QPainter painter(&backBuffer);
+    sprites.Draw(painter, request, true);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "drawqueue.h"
+#include "spritesheet.h"
+#include "engine/cgame.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <string_view>
+
+// 0 exactly while a computer move started by a tick runs: the ticks that reach
+// any board view meanwhile (inside the winner's box) only play the queue on.
+extern int g_computerMoveEnabled;
+
+// A board on the screen, and the game played on it. Squares are drawn into a
+// back buffer, delayed ones through the draw queue, which a 100 ms timer
+// serves; the same timer lets computer players move.
+class CBoardView : public QWidget, public CGame {
+public:
+    static constexpr int TIMER_ID = 20023;
+    static constexpr int TICK_MS = 100;
+    static constexpr int CONTROL_ID = 101;
+    static constexpr int CREATED_SIZE = 32;
+    static constexpr int CREATED_SKIN = 1;
+    static constexpr QRgb BACKGROUND = qRgb(128, 128, 128);
+
+    SpriteSheet sprites;  // its skinIndex is the skin in use
+
+    CBoardView();
+
+    // Makes the view a visible child of `parent` at (x, y) and starts its timer.
+    bool Create(int x, int y, QWidget* parent);
+    // Loads a map, falling back to the last one that loaded; starts a new game.
+    bool LoadMap(std::string_view path);
+    void NewGame();
+    void SetSkin(int index);
+    void RedrawAll();
+    void ResizeToBoard();
+
+    void ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay) override;
+    void ShowStatus(std::int32_t pane, std::string_view text) override;
+
+    void SubmitDraw(const DrawRequest& request, std::int32_t delay);
+    void TickDrawQueue();
+    void OnTimer();
+    void OnLButtonDown(QPoint point);
+
+    const QImage& BackBuffer() const { return backBuffer; }
+    std::int32_t QueueLength() const { return drawQueue.count; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void OnPaint(const QRect& dirty);
+    void DrawNow(const DrawRequest& request);
+    void ComputerMove();
+
+    QImage backBuffer;
+    DrawQueue drawQueue;
+    int left = 0;
+    int top = 0;
+    QTimer ticker;
+};

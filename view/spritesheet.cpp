@@ -1,0 +1,129 @@
+#include "spritesheet.h"
+
+#include "engine/cgame.h"
+#include "platform/images.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int DOUBLE_SIZE = 2;
+// Pixels of a piece cell that differ this much from the empty square belong to the piece.
+constexpr int PIECE_TOLERANCE = 48;
+
+bool Differs(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+           PIECE_TOLERANCE;
+}
+
+QRgb Grey(QRgb colour)
+{
+    const int level = qGray(colour);
+    return qRgb(level, level, level);
+}
+
+// A piece of no player: the first player's piece in grey, on its own square
+// unchanged, in the first cell of the row below the sheet's grid.
+void PaintNeutralPiece(QImage& sheet, int columns, int rows, QSize cell)
+{
+    const int pieceLeft = std::min<int>(KIND_PIECE, columns - 1) * cell.width();
+    const int squareLeft = std::min<int>(KIND_EMPTY, columns - 1) * cell.width();
+    const int neutralTop = rows * cell.height();
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QRgb piece = sheet.pixel(pieceLeft + x, y);
+            const QRgb square = sheet.pixel(squareLeft + x, y);
+            sheet.setPixel(x, neutralTop + y, Differs(piece, square) ? Grey(piece) : piece);
+        }
+    }
+}
+
+QImage PrepareSheet(const QPixmap& image, int columns, int rows, QSize cell)
+{
+    QImage sheet(image.width(), (rows + 1) * cell.height(), QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    // Any alpha is dropped here, once: copies from the sheet are plain.
+    QImage picture = image.toImage().convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), picture, QRect(0, 0, picture.width(), rows * cell.height()));
+    painter.end();
+    PaintNeutralPiece(sheet, columns, rows, cell);
+    return sheet;
+}
+
+}  // namespace
+
+void SpriteSheet::SetOwner(QWidget* window)
+{
+    owner = window;
+}
+
+bool SpriteSheet::LoadSkin(int index)
+{
+    if (index < 0 || index >= static_cast<int>(SkinBitmapIds.size()))
+        return false;
+    skinIndex = index;
+    return LoadSheet(SkinBitmapIds[static_cast<std::size_t>(index)], SKIN_COLUMNS, SKIN_ROWS);
+}
+
+bool SpriteSheet::LoadSheet(int imageId, int columns, int rows)
+{
+    const bool highDensity = owner != nullptr && owner->devicePixelRatioF() > 1;
+    const QPixmap doubleSize = highDensity ? LoadImageById2x(imageId) : QPixmap();
+    return TakeSheet(doubleSize.isNull() ? LoadImageById(imageId) : doubleSize, columns, rows);
+}
+
+bool SpriteSheet::TakeSheet(const QPixmap& image, int columns, int rows)
+{
+    if (image.isNull() || columns <= 0 || rows <= 0)
+        return false;
+    const int ratio = image.devicePixelRatio() > 1 ? DOUBLE_SIZE : 1;
+    const int width = image.width() / ratio / columns;
+    const int height = image.height() / ratio / rows;
+    if (width == 0 || height == 0)
+        return false;
+
+    sheet = PrepareSheet(image, columns, rows, QSize(width * ratio, height * ratio));
+    sheet.setDevicePixelRatio(ratio);
+    cellWidth = width;
+    cellHeight = height;
+    scale = ratio;
+    neutralRow = rows;
+    return true;
+}
+
+DrawRequest SpriteSheet::Request(CellPos square, std::int32_t kind, std::int32_t value) const
+{
+    DrawRequest request{square.x * cellWidth, square.y * cellHeight, 0, 0};
+    // The value is an 8-bit code: -1 and 255 are both "no square".
+    const auto code = static_cast<std::uint8_t>(value);
+    if (code == CELL_NONE) {
+        request.column = KIND_NO_SQUARE;
+    } else if (code == CELL_EMPTY) {
+        request.column = KIND_EMPTY;
+    } else if (code <= MAX_PLAYERS) {
+        request.column = kind;
+        request.row = code - 1;
+    } else {
+        request.row = neutralRow;
+    }
+    return request;
+}
+
+void SpriteSheet::Draw(QPainter& target, const DrawRequest& request, bool invalidate) const
+{
+    const QRect source(request.column * cellWidth * scale, request.row * cellHeight * scale, cellWidth * scale,
+                       cellHeight * scale);
+    target.setCompositionMode(QPainter::CompositionMode_Source);
+    target.drawImage(QPoint(request.x, request.y), sheet, source);
+    if (invalidate && owner != nullptr)
+        owner->update(request.x, request.y, cellWidth, cellHeight);
+}
