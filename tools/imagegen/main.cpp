@@ -21,8 +21,8 @@ int usage()
 
 int main(int argc, char* argv[])
 {
-    // Qt's drawing code picks faster paths on newer processors, and they round
-    // differently; keeping to the baseline makes the files the same on every machine.
+    // Qt's drawing code may take other paths on newer processors; keeping to
+    // the baseline ones guards the committed files against rounding apart.
     qputenv("QT_NO_CPU_FEATURE", "ssse3 sse4.1 sse4.2 avx avx2 f16c fma avx512f avx512bw avx512vl");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,6 +3,8 @@
 #include "ballpainter.h"
 #include "texturepainter.h"
 
+#include <algorithm>
+
 namespace {
 
 // Proportions of a cell.
@@ -13,7 +15,9 @@ constexpr qreal HINT_OPACITY = 0.55;
 constexpr qreal HINT_GLOW = 0.42;
 constexpr qreal RING_GAP = 0.09;
 constexpr qreal RING_WIDTH = 0.06;
-constexpr qreal LIFT = 0.13;
+constexpr qreal LIFT = 0.09;
+// Even the smallest skin lifts a piece by a whole pixel, or it would not show.
+constexpr qreal MIN_LIFT = 1.0;
 constexpr qreal CROSS_ARM = 0.19;
 constexpr qreal CROSS_WIDTH = 0.10;
 
@@ -79,7 +83,7 @@ void SheetPainter::selected(QPainter& painter, QPointF centre, const QColor& col
         return;
     case SkinStyle::Selection::Lifted:
         balls.shadow(centre + QPointF(cell * 0.14, cell * 0.24), cell * 0.34, cell * 0.20, 0.60);
-        balls.ball(centre - QPointF(0, cell * LIFT), cell * BALL_RADIUS, colour);
+        balls.ball(centre - QPointF(0, std::max(cell * LIFT, MIN_LIFT)), cell * BALL_RADIUS, colour);
         return;
     }
 }

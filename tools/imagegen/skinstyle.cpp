@@ -9,7 +9,7 @@ const std::vector<SkinStyle>& SkinStyle::all()
     static const std::vector<SkinStyle> skins = {
         {135, 32, Wall::Granite, Surface::Mottled, QColor(132, 96, 196),
          {blue, red, cyan, yellow}, Selection::Ring, Hint::FaintBall, 1351},
-        {136, 32, Wall::Water, Surface::Marble, QColor(242, 241, 236),
+        {136, 32, Wall::Water, Surface::Marble, QColor(234, 233, 228),
          {QColor(110, 180, 246), QColor(52, 170, 60), QColor(98, 82, 218), QColor(246, 136, 28)},
          Selection::Larger, Hint::FaintBall, 1361},
         {137, 32, Wall::Blocks, Surface::Mottled, QColor(236, 160, 186),

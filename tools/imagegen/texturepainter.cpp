@@ -139,11 +139,11 @@ QColor TexturePainter::surface(double u, double v) const
         const double mottle = coarse.fractal(u, v, 4) - 0.5;
         return scaled(style.tileColour, 1.0 + 0.14 * mottle);
     }
-    const double flow = u + v + 1.6 * coarse.fractal(u, v, 4);
+    const double flow = u + 2.0 * v + 1.4 * coarse.fractal(u, v, 2) + 0.15 * detail.fractal(u, v, 2);
     const double band = std::abs(std::sin(std::numbers::pi * flow));
-    const double vein = 0.22 * std::pow(1.0 - band, 3.0) + 0.30 * std::pow(1.0 - band, 14.0);
+    const double vein = 0.26 * std::pow(1.0 - band, 3.0) + 0.34 * std::pow(1.0 - band, 30.0);
     const double cloud = detail.fractal(u, v, 3) - 0.5;
-    return blend(scaled(style.tileColour, 1.0 + 0.06 * cloud), QColor(132, 138, 156), vein);
+    return blend(scaled(style.tileColour, 1.0 + 0.08 * cloud), QColor(120, 126, 146), vein);
 }
 
 // Light catches the top and left edges, shadow the bottom and right ones.
