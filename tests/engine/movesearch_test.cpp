@@ -1,0 +1,241 @@
+#include "ai/movesearch.h"
+#include "engine/cgame.h"
+
+#include "referencesearch.h"
+#include "testmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+int draws = 0;
+int AlwaysOdd()
+{
+    ++draws;
+    return 1;
+}
+int AlwaysEven()
+{
+    ++draws;
+    return 2;
+}
+
+struct Played {
+    CellPos from, to;
+    friend bool operator==(const Played&, const Played&) = default;
+};
+
+// A game that remembers the moves it shows.
+class WatchedGame : public CGame {
+public:
+    std::vector<Played> played;
+    WatchedGame() { settings.playerKinds = {1, 1, 1, 1}; }
+    void ShowCell(CellPos square, std::int32_t kind, std::int32_t, std::int32_t) override
+    {
+        if (kind == KIND_EMPTY)
+            from = square;
+        else if (kind == KIND_PIECE)
+            played.push_back({from, square});
+    }
+
+private:
+    CellPos from;
+};
+
+class ComputerMove : public ::testing::Test {
+protected:
+    void SetUp() override { draws = 0; }
+    void TearDown() override { SetRandomSource(nullptr); }
+
+    // The move the computer plays as player 1 on the map.
+    static Played PlayFirst(WatchedGame& game, RandomSource source)
+    {
+        SetRandomSource(source);
+        game.currentPlayer->PlayComputerMove();
+        EXPECT_EQ(game.played.size(), 1u);
+        return game.played.empty() ? Played{} : game.played.front();
+    }
+};
+
+}  // namespace
+
+TEST_F(ComputerMove, JumpsTowardTheTargetCentre)
+{
+    // Steps to (1,0) and (0,1) gain nothing; the jump over the blocker gains 2 (scores 4).
+    WatchedGame game;
+    LoadText(game, MapText(1, 1, {"1.....", ".5....", "......", "......", "......", "......"},
+                           {"......", "......", "......", "......", "......", ".....1"}));
+    EXPECT_EQ(PlayFirst(game, AlwaysEven), (Played{{0, 0}, {2, 2}}));
+}
+
+TEST_F(ComputerMove, CountsAQuarterOfTheBestFollowUp)
+{
+    // (1,1) and (1,0) both come one square nearer; only from (1,0) can the
+    // piece jump on to the target in the next move, so the look-ahead decides
+    // even though a tie would keep the earlier (1,1).
+    WatchedGame game;
+    LoadText(game, MapText(1, 1, {"1.5.5.5.", "........", "........"}, {".......1", "........", "........"}));
+    EXPECT_EQ(PlayFirst(game, AlwaysEven), (Played{{0, 0}, {1, 0}}));
+}
+
+TEST_F(ComputerMove, EqualScoresGoByTheParityOfRand)
+{
+    // Mirror-image pieces: both moves score the same, and nothing else ties.
+    struct Case {
+        RandomSource source;
+        Played move;
+    };
+    for (Case c : {Case{AlwaysOdd, {{4, 0}, {3, 0}}}, Case{AlwaysEven, {{0, 0}, {1, 0}}}}) {
+        draws = 0;
+        WatchedGame game;
+        LoadText(game, MapText(1, 2, {"1...1", "xxxxx"}, {".1.1.", "xxxxx"}));
+        EXPECT_EQ(PlayFirst(game, c.source), c.move);
+        EXPECT_EQ(draws, 1);
+    }
+}
+
+TEST_F(ComputerMove, ABlockedPlayerDoesNothing)
+{
+    WatchedGame game;
+    LoadText(game, MapText(2, 1, {"1x2", "xx."}, {"2x.", "xx1"}));
+    const std::vector<std::uint8_t> board = game.board.cells;
+    SetRandomSource(AlwaysOdd);
+    EXPECT_TRUE(game.currentPlayer->PlayComputerMove());
+    EXPECT_TRUE(game.played.empty());
+    EXPECT_EQ(game.board.cells, board);
+    EXPECT_EQ(game.currentNumber, 1);
+    EXPECT_EQ(draws, 0);
+}
+
+namespace {
+
+// Plays computer moves and checks each against the plain search: the same
+// move, the same number of random draws, the board changed by that move alone.
+void CompareWithReference(WatchedGame& game, int moves, unsigned seed)
+{
+    SetRandomSource(TestRandom::Next);
+    for (int m = 0; m < moves && game.active == 1; ++m) {
+        Player& mover = *game.currentPlayer;
+        const std::vector<std::uint8_t> board = game.board.cells;
+        TestRandom::Start(seed + unsigned(m));
+        PieceSlot expected;
+        bool found = ReferenceSearch(mover).Choose(expected);
+        const unsigned expectedDraws = TestRandom::Draws();
+        ASSERT_EQ(game.board.cells, board);
+        CellPos from{found ? mover.pieces[expected.index].x : 0, found ? mover.pieces[expected.index].y : 0};
+
+        TestRandom::Start(seed + unsigned(m));
+        game.played.clear();
+        mover.PlayComputerMove();
+        ASSERT_EQ(TestRandom::Draws(), expectedDraws) << "move " << m;
+        if (!found) {
+            ASSERT_TRUE(game.played.empty());
+            ASSERT_EQ(game.board.cells, board);
+            return;
+        }
+        ASSERT_EQ(game.played, (std::vector<Played>{{from, {expected.x, expected.y}}})) << "move " << m;
+        std::vector<std::uint8_t> after = board;
+        after[std::size_t(expected.y * game.board.width + expected.x)] = std::uint8_t(mover.number);
+        after[std::size_t(from.y * game.board.width + from.x)] = CELL_EMPTY;
+        ASSERT_EQ(game.board.cells, after);
+        ASSERT_TRUE(PiecesMatchBoard(game));
+    }
+}
+
+class ShippedMap : public ::testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override { SetRandomSource(nullptr); }
+};
+
+}  // namespace
+
+TEST_P(ShippedMap, ComputerChoosesAsThePlainSearch)
+{
+    for (std::int32_t diagonal : {1, 0}) {
+        WatchedGame game;
+        game.settings.diagonalMoves = diagonal;
+        ASSERT_TRUE(game.LoadMap(GetParam()));
+        CompareWithReference(game, 60, 17u + unsigned(diagonal));
+    }
+}
+
+TEST_P(ShippedMap, SelfPlayKeepsBoardAndPiecesInStep)
+{
+    WatchedGame game;
+    ASSERT_TRUE(game.LoadMap(GetParam()));
+    int moves = 0;
+    for (; moves < 2000 && game.active == 1; ++moves) {
+        std::size_t before = game.played.size();
+        game.currentPlayer->PlayComputerMove();
+        ASSERT_TRUE(PiecesMatchBoard(game)) << "after move " << moves;
+        if (game.played.size() == before)
+            break;
+    }
+    EXPECT_GT(moves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ShippedMap, ::testing::ValuesIn(ShippedMaps()),
+                         [](const ::testing::TestParamInfo<std::string>& map) {
+                             std::string name = map.param.substr(map.param.rfind('/') + 1);
+                             name = name.substr(0, name.find('.'));
+                             for (char& c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+namespace {
+
+// A random position: holes, pieces of up to four players and of nobody.
+std::string RandomMap(std::mt19937& random)
+{
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int width = pick(2, 20), height = pick(2, 15), players = pick(1, 4);
+    const int cells = width * height;
+    const int pieces = std::max(1, pick(1, cells / (players * 2 + 1)) % 16);
+    std::vector<char> start(std::size_t(cells), '.'), target(std::size_t(cells), '.');
+    std::vector<int> order(std::size_t(cells), 0);
+    for (int i = 0; i < cells; ++i)
+        order[std::size_t(i)] = i;
+    std::shuffle(order.begin(), order.end(), random);
+    std::size_t next = 0;
+    for (int p = 1; p <= players; ++p) {
+        for (int k = 0; k < pieces && next < order.size(); ++k)
+            start[std::size_t(order[next++])] = char('0' + p);
+    }
+    for (; next < order.size(); ++next) {
+        int roll = pick(0, 9);
+        start[std::size_t(order[next])] = roll == 0 ? 'x' : roll == 1 ? char('5' + pick(0, 3)) : '.';
+    }
+    std::shuffle(order.begin(), order.end(), random);
+    next = 0;
+    for (int p = 1; p <= players; ++p) {
+        for (int k = 0; k < pieces; ++k)
+            target[std::size_t(order[next++])] = char('0' + p);
+    }
+    std::vector<std::string> startRows, targetRows;
+    for (int y = 0; y < height; ++y) {
+        startRows.emplace_back(start.begin() + y * width, start.begin() + (y + 1) * width);
+        targetRows.emplace_back(target.begin() + y * width, target.begin() + (y + 1) * width);
+    }
+    return MapText(players, pieces, startRows, targetRows);
+}
+
+}  // namespace
+
+TEST_F(ComputerMove, ChoosesAsThePlainSearchOnRandomBoards)
+{
+    std::mt19937 random(2024);
+    for (int round = 0; round < 150; ++round) {
+        std::string text = RandomMap(random);
+        WatchedGame game;
+        game.settings.diagonalMoves = round % 2;
+        if (!game.LoadMap(WriteMapFile(text)))
+            continue;  // more pieces than squares
+        SCOPED_TRACE(text);
+        CompareWithReference(game, 4, unsigned(round));
+        if (HasFatalFailure())
+            return;
+    }
+}

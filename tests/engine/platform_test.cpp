@@ -1,0 +1,59 @@
+#include "platform/messagebox.h"
+#include "platform/stringtable.h"
+#include "platform/textfile.h"
+
+#include "testmaps.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextFile, ReadsLinesAsTextModeDoes)
+{
+    TextFile file;
+    ASSERT_TRUE(file.Open(WriteMapFile("one\r\ntwo\rthree\n123456789\nlast")));
+    struct Step {
+        std::size_t limit;
+        std::string line;
+    };
+    const Step steps[] = {
+        {254, "one\n"}, {254, "two\rthree\n"}, {4, "1234"}, {254, "56789\n"}, {254, "last"},
+    };
+    std::string buffer;
+    for (const Step& step : steps) {
+        EXPECT_TRUE(file.ReadLine(buffer, step.limit));
+        EXPECT_EQ(buffer, step.line);
+    }
+    // Past the end the buffer keeps the last line.
+    EXPECT_FALSE(file.ReadLine(buffer, 254));
+    EXPECT_EQ(buffer, "last");
+}
+
+TEST(TextFile, OpensBackslashPaths)
+{
+    EXPECT_EQ(NativePath("map\\std.map"), "map/std.map");
+    TextFile file;
+    EXPECT_TRUE(file.Open("map\\std.map"));
+    EXPECT_FALSE(file.Open("map\\none.map"));
+    std::string buffer = "kept";
+    EXPECT_FALSE(file.ReadLine(buffer, 254));
+    EXPECT_EQ(buffer, "kept");
+}
+
+TEST(StringTable, FormatsTheStatusTexts)
+{
+    EXPECT_EQ(FormatString(IDS_TURN, 3), "Ходит игрок 3 ");
+    EXPECT_EQ(FormatString(IDS_WINNER, 2), "Победил игрок 2 ");
+    EXPECT_EQ(FormatString(99, 1), "");
+}
+
+TEST(MessageBox, ReachesTheInstalledHookOnly)
+{
+    ShowMessageBox("nobody listens", "caption", MessageIcon::None);
+    std::string seen;
+    SetMessageBoxHook([&](std::string_view text, std::string_view caption, MessageIcon icon) {
+        seen = std::string(caption) + ": " + std::string(text) + (icon == MessageIcon::Stop ? " (stop)" : "");
+    });
+    ShowMessageBox("text", "caption", MessageIcon::Stop);
+    SetMessageBoxHook(nullptr);
+    ShowMessageBox("later", "caption", MessageIcon::None);
+    EXPECT_EQ(seen, "caption: text (stop)");
+}

@@ -1,0 +1,79 @@
+#include "testmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+std::string WriteMapFile(std::string_view text)
+{
+    static int serial = 0;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tessera-maps-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::path file = dir / ("m" + std::to_string(++serial) + ".map");
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+}
+
+std::string MapText(int players, int pieces, const std::vector<std::string>& start,
+                    const std::vector<std::string>& target)
+{
+    std::string text = "Test\n" + std::to_string(start.front().size()) + "\n" + std::to_string(start.size()) +
+                       "\n" + std::to_string(players) + "\n" + std::to_string(pieces) + "\nstart\n";
+    for (const std::string& row : start)
+        text += row + "\n";
+    text += "target\n";
+    for (const std::string& row : target)
+        text += row + "\n";
+    return text;
+}
+
+void LoadText(CGame& game, std::string_view text)
+{
+    ASSERT_TRUE(game.LoadMap(WriteMapFile(text))) << game.loadError;
+}
+
+std::vector<std::string> ShippedMaps()
+{
+    std::vector<std::string> maps;
+    for (const auto& entry : std::filesystem::directory_iterator(TESSERA_MAP_DIR)) {
+        if (entry.path().extension() == ".map")
+            maps.push_back(entry.path().string());
+    }
+    std::sort(maps.begin(), maps.end());
+    return maps;
+}
+
+bool PiecesMatchBoard(const CGame& game)
+{
+    std::int32_t onBoard = 0;
+    for (std::int32_t j = 0; j < game.playerTotal; ++j) {
+        const Player& player = game.players[j];
+        for (std::int32_t i = 0; i < player.pieceCount; ++i) {
+            if (game.board.Get(player.pieces[i].x, player.pieces[i].y) != std::uint8_t(player.number))
+                return false;
+        }
+        onBoard += game.board.Count(std::uint8_t(player.number)) - player.pieceCount;
+    }
+    return onBoard == 0;
+}
+
+void FillGrid(CellGrid& grid, const std::vector<std::string>& rows)
+{
+    grid.Resize(std::int32_t(rows.front().size()), std::int32_t(rows.size()));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        grid.ParseRow(std::int32_t(y), rows[y]);
+}
+
+std::vector<Listed> Contents(const RingList<MoveNode>& nodes)
+{
+    std::vector<Listed> listed;
+    const MoveNode* node = nodes.head;
+    for (std::int32_t i = 0; i < nodes.count; ++i, node = node->next)
+        listed.push_back({node->x, node->y, node->depth});
+    return listed;
+}
