@@ -8,7 +8,8 @@
 
 namespace {
 
-const QColor GROUND(232, 231, 228);
+// The face colour of dialogs in the default Qt palette, so the digits sit in them seamlessly.
+const QColor GROUND(239, 239, 239);
 const QColor EDGE(255, 222, 212);
 const QColor INK(204, 26, 22);
 const QColor DEEP_INK(138, 12, 10);
