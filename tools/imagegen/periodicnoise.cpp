@@ -56,11 +56,6 @@ double PeriodicNoise::octave(double x, double y, int level) const
     return top * (1 - ty) + bottom * ty;
 }
 
-double PeriodicNoise::at(double x, double y) const
-{
-    return octave(x, y, 0);
-}
-
 double PeriodicNoise::fractal(double x, double y, int octaves) const
 {
     double sum = 0;

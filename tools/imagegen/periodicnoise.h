@@ -9,9 +9,7 @@ class PeriodicNoise
 public:
     PeriodicNoise(quint32 seed, int lattice);
 
-    // Smooth noise in [0, 1] at (x, y), both measured in tile units.
-    double at(double x, double y) const;
-    // Sum of octaves of halving amplitude, normalised to [0, 1].
+    // Smooth noise in [0, 1] at (x, y), both in tile units: octaves of halving amplitude.
     double fractal(double x, double y, int octaves) const;
     // Thin bright ridges where the noise crosses its middle value.
     double ridge(double x, double y, int octaves) const;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTransform>
+#include <algorithm>
 
 // Installed by the Debian package fonts-dejavu-core.
 const QString TitlePainter::FONT_FILE = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
