@@ -1,0 +1,60 @@
+#pragma once
+
+#include "commandmenu.h"
+#include "platform/statusbarhost.h"
+#include "view/cboardview.h"
+
+#include <QMainWindow>
+#include <string>
+#include <string_view>
+
+class PaneStatusBar;
+
+// The main window: the menu, the board view at (2, 2) of a light-gray client
+// area, and the two-pane status bar below it. It cannot be resized; it fits
+// itself around the board.
+class CMain : public QMainWindow, public StatusBarHost {
+public:
+    static constexpr const char* DEFAULT_MAP = "map\\std.map";
+    static constexpr int EXIT_NO_DEFAULT_MAP = -1;
+    static constexpr int ICON_ID = 128;
+    static constexpr int STATUS_BAR_ID = 1020;
+    static constexpr int PANE_TURN = 0;
+    static constexpr int PANE_MAP = 1;
+    static constexpr int BOARD_MARGIN = 2;     // background around the board view
+    static constexpr int MIN_BOARD_WIDTH = 192;
+
+    // Loads the default map first; without it shows an error and ends the program.
+    CMain();
+
+    void StartGame();
+    void FitToBoard();
+    void UpdateMenuChecks();
+
+    void SetStatusText(int pane, std::string_view text) override;
+
+    void OnCommand(int command);
+    void OnNewGame();
+    void OnToggleHints();
+    void OnTogglePath();
+    void OnSkin(int command);
+    void SelectSkin(int index);
+    void OnPlayers();
+    void OnFieldSettings();
+    void OnRules();
+    void OnAbout();
+
+    CBoardView& BoardView() { return boardView; }
+    const std::string& CurrentMapPath() const { return currentMapPath; }
+    const CommandMenu& Menu() const { return menu; }
+    const PaneStatusBar& StatusBar() const { return *statusBar; }
+    // The area below the menu bar.
+    QWidget& ClientArea() const { return *client; }
+
+private:
+    CommandMenu menu;
+    QWidget* client;
+    PaneStatusBar* statusBar;
+    std::string currentMapPath;
+    CBoardView boardView;
+};

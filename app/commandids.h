@@ -1,0 +1,13 @@
+#pragma once
+
+// Command ids of the main menu.
+inline constexpr int ID_NEW_GAME = 32771;
+inline constexpr int ID_FIELD_SETTINGS = 32773;
+inline constexpr int ID_RULES = 32774;
+inline constexpr int ID_ABOUT = 32775;
+inline constexpr int ID_PLAYERS = 32777;
+inline constexpr int ID_TOGGLE_HINTS = 32780;
+inline constexpr int ID_SKIN_FIRST = 32782;  // skin "1"; "2" to "4" follow
+inline constexpr int ID_SKIN_LAST = 32785;
+inline constexpr int ID_TOGGLE_PATH = 32786;
+inline constexpr int ID_APP_EXIT = 57665;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QString;
+
+// The main menu: its tree of items, each sending its command id, and the
+// check and radio marks, set by command id.
+class CommandMenu {
+public:
+    using CommandHandler = std::function<void(int command)>;
+
+    CommandMenu(QMenuBar& bar, CommandHandler handler);
+
+    void SetCheck(int command, bool checked);
+    // Gives the radio mark to `command`, taking it from the others of first..last.
+    void SetRadio(int first, int last, int command);
+    bool IsChecked(int command) const;
+    QAction* Action(int command) const;
+
+private:
+    QAction* AddItem(QMenu& menu, const QString& text, int command);
+    void AddCheckItem(QMenu& menu, const QString& text, int command, bool checked);
+
+    CommandHandler onCommand;
+    QHash<int, QAction*> actions;
+};

@@ -1,0 +1,120 @@
+#include "cfielddlg.h"
+
+#include "platform/filelisting.h"
+#include "platform/textdecode.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr const char* MAP_FOLDER_PREFIX = "map\\";
+constexpr const char* MAP_PATTERN = "map\\*.map";
+constexpr const char* BAD_FILE = "Плохой файл";
+
+}  // namespace
+
+CFieldDlg::CFieldDlg(QWidget* parent)
+    : TemplateDialog(parent, QStringLiteral("Поле"), 257, 154, CloseBox::Shown)
+{
+    AddButton(IDOK, QStringLiteral("ОК"), 121, 121, 50, 14);
+    AddButton(IDCANCEL, QStringLiteral("Отмена"), 187, 121, 50, 14);
+    AddFrame(QStringLiteral("Поле игры"), 7, 7, 243, 95);
+    mapList = Place(new QListWidget(this), IDC_MAP_LIST, 17, 19, 73, 57);
+    mapList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mapList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* scrollBar = mapList->verticalScrollBar();
+    connect(scrollBar, &QScrollBar::rangeChanged, scrollBar,
+            [scrollBar](int minimum, int maximum) { scrollBar->setEnabled(maximum > minimum); });
+    scrollBar->setEnabled(false);
+    diagonalBox = Place(new QCheckBox(QStringLiteral("Дигональные ходы"), this), IDC_DIAGONAL, 17, 118, 81, 10);
+    hintsBox = Place(new QCheckBox(QStringLiteral("Подсказка ходов"), this), IDC_HINTS, 17, 131, 75, 10);
+    AddFrame(QStringLiteral("Опции игры"), 7, 107, 100, 40);
+    previewPlace = AddPicture(IDC_PREVIEW_PLACE, IDB_PLACEHOLDER, 98, 19);
+    targetButton = Place(new QPushButton(QStringLiteral("Цель"), this), IDC_TARGET, 212, 19, 30, 14);
+    targetButton->setCheckable(true);
+    targetButton->setAutoDefault(false);
+    nameBox = Place(new QLineEdit(this), IDC_MAP_NAME, 17, 80, 73, 12);
+    nameBox->setReadOnly(true);
+
+    connect(mapList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeMapList(); });
+    connect(targetButton, &QPushButton::clicked, this, [this] { OnTargetClicked(); });
+}
+
+void CFieldDlg::DoDataExchange(bool save)
+{
+    if (save) {
+        diagonalOption = diagonalBox->isChecked() ? 1 : 0;
+        hintsOption = hintsBox->isChecked() ? 1 : 0;
+    } else {
+        diagonalBox->setChecked(diagonalOption != 0);
+        hintsBox->setChecked(hintsOption != 0);
+    }
+}
+
+void CFieldDlg::OnInitDialog()
+{
+    FillMapList();
+    const QPoint place = previewPlace->geometry().topLeft();
+    preview.Create(place.x(), place.y(), this);
+    if (mapList->count() == 0) {
+        preview.SetSkin(PREVIEW_SKIN);
+        HidePreview();
+        return;
+    }
+    preview.LoadMap(selectedPath);
+    preview.SetSkin(PREVIEW_SKIN);
+    preview.active = 0;
+    OnSelChangeMapList();
+}
+
+void CFieldDlg::FillMapList()
+{
+    const QSignalBlocker quiet(mapList);
+    for (const QString& name : ListFiles(MAP_PATTERN)) {
+        mapList->addItem(name);
+    }
+    if (mapList->count() > 0) {
+        mapList->setCurrentRow(0);
+        selectedPath = SelectedEntryPath();
+    }
+}
+
+std::string CFieldDlg::SelectedEntryPath() const
+{
+    return MAP_FOLDER_PREFIX + mapList->currentItem()->text().toStdString();
+}
+
+void CFieldDlg::OnSelChangeMapList()
+{
+    if (mapList->currentItem() == nullptr) {
+        return;
+    }
+    selectedPath = SelectedEntryPath();
+    if (preview.LoadMap(selectedPath)) {
+        preview.active = 0;
+        targetButton->setChecked(false);
+        nameBox->setText(DecodeText(preview.settings.mapName));
+    } else {
+        nameBox->setText(QString::fromUtf8(BAD_FILE));
+        HidePreview();
+    }
+}
+
+// The preview vanishes at a size of nothing; the next load that succeeds
+// refits it at its place.
+void CFieldDlg::HidePreview()
+{
+    preview.setGeometry(0, 0, 0, 0);
+}
+
+void CFieldDlg::OnTargetClicked()
+{
+    preview.board.Assign(targetButton->isChecked() ? preview.targetLayout : preview.startLayout);
+    preview.RedrawAll();
+}

@@ -1,0 +1,71 @@
+#include "cplayersdlg.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace {
+
+struct PlayerPlace {
+    int frameLeft;
+    int frameTop;
+    int radioTop;  // the human button; the computer button is 13 units lower
+    int pictureId;
+    int pictureLeft;
+    int pictureTop;
+};
+
+// Player 1 top left, 2 top right, 3 bottom left, 4 bottom right.
+constexpr std::array<PlayerPlace, 4> PLACES = {{
+    {7, 7, 16, 158, 64, 13},
+    {85, 7, 16, 159, 137, 13},
+    {7, 48, 58, 160, 63, 55},
+    {85, 48, 58, 161, 139, 55},
+}};
+
+constexpr int FRAME_WIDTH = 70;
+constexpr int FRAME_HEIGHT = 37;
+constexpr int RADIO_INSET = 6;
+constexpr int COMPUTER_BELOW_HUMAN = 13;
+constexpr int RADIO_HEIGHT = 10;
+constexpr int HUMAN_WIDTH = 45;
+constexpr int COMPUTER_WIDTH = 55;
+
+}  // namespace
+
+CPlayersDlg::CPlayersDlg(QWidget* parent)
+    : TemplateDialog(parent, QStringLiteral("Игроки"), 162, 130, CloseBox::Shown)
+{
+    AddButton(IDOK, QStringLiteral("OK"), 25, 100, 50, 14);
+    AddButton(IDCANCEL, QStringLiteral("Отмена"), 87, 100, 50, 14);
+    for (int player = 0; player < 4; ++player) {
+        AddPlayerGroup(player, PLACES[player].frameLeft, PLACES[player].frameTop);
+    }
+    for (const PlayerPlace& place : PLACES) {
+        AddPicture(0, place.pictureId, place.pictureLeft, place.pictureTop);
+    }
+}
+
+void CPlayersDlg::AddPlayerGroup(int player, int left, int top)
+{
+    AddFrame(QString(), left, top, FRAME_WIDTH, FRAME_HEIGHT);
+    const int radioLeft = left + RADIO_INSET;
+    const int radioTop = PLACES[player].radioTop;
+    auto* human = Place(new QRadioButton(QStringLiteral("Человек"), this), IDC_HUMAN[player], radioLeft,
+                        radioTop, HUMAN_WIDTH, RADIO_HEIGHT);
+    auto* computer = Place(new QRadioButton(QStringLiteral("Компьютер"), this), IDC_COMPUTER[player],
+                           radioLeft, radioTop + COMPUTER_BELOW_HUMAN, COMPUTER_WIDTH, RADIO_HEIGHT);
+    groups[player] = new QButtonGroup(this);
+    groups[player]->addButton(human, KIND_HUMAN);
+    groups[player]->addButton(computer, KIND_COMPUTER);
+}
+
+void CPlayersDlg::DoDataExchange(bool save)
+{
+    for (int player = 0; player < 4; ++player) {
+        if (save) {
+            kinds[player] = groups[player]->checkedId();
+        } else if (QAbstractButton* button = groups[player]->button(kinds[player])) {
+            button->setChecked(true);
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "templatedialog.h"
+
+#include <array>
+#include <cstdint>
+
+class QButtonGroup;
+
+// Chooses for each of the four players whether a human or the computer plays.
+class CPlayersDlg : public TemplateDialog {
+public:
+    static constexpr int IDD = 140;
+    static constexpr int KIND_HUMAN = 0;
+    static constexpr int KIND_COMPUTER = 1;
+    // The first button of each player's group, human; players 1 to 4 in order.
+    static constexpr std::array<int, 4> IDC_HUMAN = {1005, 1006, 1007, 1008};
+    static constexpr std::array<int, 4> IDC_COMPUTER = {1002, 1003, 1004, 1009};
+
+    explicit CPlayersDlg(QWidget* parent = nullptr);
+
+    // Kinds of players 1 to 4: the position of the chosen button in each group.
+    std::array<std::int32_t, 4> kinds = {KIND_HUMAN, KIND_COMPUTER, KIND_COMPUTER, KIND_COMPUTER};
+
+protected:
+    void DoDataExchange(bool save) override;
+
+private:
+    void AddPlayerGroup(int player, int left, int top);
+
+    std::array<QButtonGroup*, 4> groups{};
+};

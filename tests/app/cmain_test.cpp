@@ -1,0 +1,315 @@
+#include "app/cmain.h"
+#include "app/commandids.h"
+#include "app/panestatusbar.h"
+#include "dialogs/cfielddlg.h"
+#include "dialogs/cplayersdlg.h"
+#include "modaldriver.h"
+#include "testmaps.h"
+#include "workfolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int WAIT_MS = 5000;
+
+// "Parent/Item=command" for every item of the menu bar, in order; "-" for a separator.
+void ListItems(const QList<QAction*>& actions, const QString& parent, std::vector<QString>& items)
+{
+    for (const QAction* action : actions) {
+        const QString path = parent.isEmpty() ? action->text() : parent + "/" + action->text();
+        if (action->isSeparator()) {
+            items.push_back(parent + "/-");
+        } else if (action->menu() != nullptr) {
+            items.push_back(path);
+            ListItems(action->menu()->actions(), path, items);
+        } else {
+            items.push_back(path + "=" + QString::number(action->data().toInt()));
+        }
+    }
+}
+
+void ClickButton(QDialog& dialog, int id)
+{
+    QTest::mouseClick(ControlById<QAbstractButton>(dialog, id), Qt::LeftButton);
+}
+
+}  // namespace
+
+// The main window on a folder whose default map is 5 by 4 squares.
+class MainWindow : public testing::Test {
+protected:
+    MainWindow()
+    {
+        folder.Write("map/std.map", NARROW_MAP);
+        folder.Write("map/duel.map", DUEL_MAP);
+        folder.Write("map/wide.map", WIDE_MAP);
+        folder.Write("map/bad.map", BAD_MAP);
+        window = std::make_unique<CMain>();
+        window->show();
+    }
+
+    CBoardView& Board() const { return window->BoardView(); }
+    GameSettings& Settings() const { return window->BoardView().settings; }
+    bool Checked(int command) const { return window->Menu().IsChecked(command); }
+    QString Pane(int pane) const { return window->StatusBar().PaneText(pane); }
+    int StatusHeight() const { return window->StatusBar().sizeHint().height(); }
+
+    // Runs a menu command whose dialog `act` handles.
+    void Command(int command, std::function<void(QDialog&)> act) const
+    {
+        WhenModalOpens(std::move(act));
+        window->OnCommand(command);
+    }
+
+    // The Field dialog closed with OK after choosing the map file `name`.
+    void ChooseMap(const QString& name) const
+    {
+        Command(ID_FIELD_SETTINGS, [name](QDialog& d) {
+            auto* list = ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST);
+            list->setCurrentItem(list->findItems(name, Qt::MatchExactly).front());
+            ClickButton(d, IDOK);
+        });
+    }
+
+    WorkFolder folder;
+    std::unique_ptr<CMain> window;
+};
+
+TEST_F(MainWindow, StartsOnTheDefaultMapWithPlayerOneToMove)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Тессера"));
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow"));
+    EXPECT_TRUE(Checked(ID_TOGGLE_HINTS));
+    EXPECT_FALSE(Checked(ID_TOGGLE_PATH));
+    for (int skin = ID_SKIN_FIRST; skin <= ID_SKIN_LAST; ++skin) {
+        EXPECT_EQ(Checked(skin), skin == ID_SKIN_FIRST + 1) << skin;
+    }
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
+{
+    std::vector<QString> items;
+    ListItems(window->menuBar()->actions(), QString(), items);
+    const std::vector<QString> expected = {
+        "Игра", "Игра/Новая=32771", "Игра/Выход\tAlt+F4=57665",
+        "Настройка", "Настройка/Подсказка ходов=32780", "Настройка/Показывать путь=32786", "Настройка/-",
+        "Настройка/Скин", "Настройка/Скин/1=32782", "Настройка/Скин/2=32783", "Настройка/Скин/3=32784",
+        "Настройка/Скин/4=32785", "Настройка/Игроки=32777", "Настройка/Поле игры=32773",
+        "Помощь", "Помощь/Правила=32774", "Помощь/О игре=32775",
+    };
+    EXPECT_EQ(items, expected);
+    EXPECT_TRUE(window->Menu().Action(ID_APP_EXIT)->shortcut().isEmpty());
+}
+
+struct SkinFit {
+    int skin;
+    int cell;
+};
+
+class MainWindowFit : public MainWindow, public testing::WithParamInterface<SkinFit> {};
+
+// The client area is max(w, 192) + 4 by h + s + 4 around a board view of w by h at (2, 2).
+TEST_P(MainWindowFit, FitsTheClientAreaAroundTheBoardAndKeepsItsCorner)
+{
+    window->move(40, 30);
+    window->SelectSkin(GetParam().skin);
+    const int w = 5 * GetParam().cell;
+    const int h = 4 * GetParam().cell;
+    EXPECT_EQ(Board().geometry(), QRect(2, 2, w, h));
+    EXPECT_EQ(window->ClientArea().size(), QSize(std::max(w, 192) + 4, h + StatusHeight() + 4));
+    EXPECT_EQ(window->ClientArea().geometry().bottom(), window->height() - 1);
+    EXPECT_EQ(window->StatusBar().geometry(), QRect(0, h + 4, std::max(w, 192) + 4, StatusHeight()));
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    const QImage client = window->ClientArea().grab().toImage();
+    EXPECT_EQ(client.pixelColor(0, 0), QColor(192, 192, 192));
+    EXPECT_EQ(client.pixelColor(w + 3, h / 2), QColor(192, 192, 192));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, MainWindowFit,
+                         testing::Values(SkinFit{0, 32}, SkinFit{1, 32}, SkinFit{2, 32}, SkinFit{3, 24}));
+
+TEST_F(MainWindow, StatusPaneZeroEndsAt120AndPaneOneRunsToTheRightEnd)
+{
+    const PaneStatusBar& bar = window->StatusBar();
+    EXPECT_EQ(bar.PaneRect(CMain::PANE_TURN).right() + 1, 120);
+    EXPECT_EQ(bar.PaneRect(CMain::PANE_MAP).right() + 1, bar.width());
+}
+
+TEST_F(MainWindow, ASkinChangeShowsASelectedPiecePlainWhileItsSelectionStillWorks)
+{
+    ChooseMap("duel.map");
+    const QSize before = window->size();
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 16));
+    ASSERT_EQ(Board().hasSelection, 1);
+    window->OnCommand(ID_SKIN_FIRST + 1);
+    EXPECT_EQ(window->size(), before);
+    const QImage buffer = Board().BackBuffer();
+    EXPECT_EQ(buffer.copy(0, 0, 32, 32), buffer.copy(32, 0, 32, 32));
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 80));
+    EXPECT_EQ(Board().board.Get(0, 2), 1);
+    EXPECT_EQ(Board().board.Get(0, 0), CELL_EMPTY);
+}
+
+TEST_F(MainWindow, TogglesMarkTheirItemsAndOnlyHintsFollowANewGame)
+{
+    window->OnCommand(ID_TOGGLE_HINTS);
+    window->OnCommand(ID_TOGGLE_PATH);
+    EXPECT_EQ(Settings().showHints, 0);
+    EXPECT_EQ(Settings().showPath, 1);
+    EXPECT_FALSE(Checked(ID_TOGGLE_HINTS));
+    EXPECT_TRUE(Checked(ID_TOGGLE_PATH));
+    Settings().showHints = 1;
+    window->OnCommand(ID_NEW_GAME);
+    EXPECT_TRUE(Checked(ID_TOGGLE_HINTS));
+    EXPECT_TRUE(Checked(ID_TOGGLE_PATH));
+}
+
+TEST_F(MainWindow, NewGameRereadsTheMapFromDiskAndKeepsTheOtherSettings)
+{
+    window->OnCommand(ID_TOGGLE_PATH);
+    window->OnCommand(ID_SKIN_FIRST + 3);
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(12, 12));
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(36, 12));
+    folder.Write("map/std.map", DUEL_MAP);
+    window->OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Small duel"));
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+    EXPECT_EQ(Board().currentNumber, 1);
+    EXPECT_EQ(Board().board.width, 6);
+    EXPECT_EQ(Board().sprites.skinIndex, 3);
+    EXPECT_EQ(Settings().showPath, 1);
+    EXPECT_TRUE(Checked(ID_SKIN_FIRST + 3));
+}
+
+TEST_F(MainWindow, PlayersOkAppliesTheKindsToTheRunningGameAndCancelChangesNothing)
+{
+    const auto makeFirstComputer = [](int closeWith) {
+        return [closeWith](QDialog& d) {
+            EXPECT_TRUE(ControlById<QRadioButton>(d, CPlayersDlg::IDC_HUMAN[0])->isChecked());
+            EXPECT_TRUE(ControlById<QRadioButton>(d, CPlayersDlg::IDC_COMPUTER[3])->isChecked());
+            ClickButton(d, CPlayersDlg::IDC_COMPUTER[0]);
+            ClickButton(d, closeWith);
+        };
+    };
+    Command(ID_PLAYERS, makeFirstComputer(IDCANCEL));
+    EXPECT_EQ(Settings().playerKinds, (std::array<std::int32_t, 4>{0, 1, 1, 1}));
+    EXPECT_EQ(Board().currentPlayer->isComputer, 0);
+    Command(ID_PLAYERS, makeFirstComputer(IDOK));
+    EXPECT_EQ(Settings().playerKinds, (std::array<std::int32_t, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(Board().currentPlayer->isComputer, 1);
+}
+
+TEST_F(MainWindow, FieldOkTurnsBothOptionsOnAgainAndStartsOnTheChosenMap)
+{
+    window->OnCommand(ID_TOGGLE_HINTS);
+    Settings().diagonalMoves = 0;
+    ChooseMap("wide.map");
+    EXPECT_EQ(window->CurrentMapPath(), "map\\wide.map");
+    EXPECT_EQ(Settings().showHints, 1);
+    EXPECT_EQ(Settings().diagonalMoves, 1);
+    EXPECT_TRUE(Checked(ID_TOGGLE_HINTS));
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Поле"));
+    EXPECT_EQ(Board().width(), 8 * 32);
+}
+
+TEST_F(MainWindow, FieldCancelChangesNothingNotEvenTheMarks)
+{
+    window->OnCommand(ID_TOGGLE_HINTS);
+    Command(ID_FIELD_SETTINGS, [](QDialog& d) {
+        ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST)->setCurrentRow(1);
+        ClickButton(d, CFieldDlg::IDC_DIAGONAL);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(window->CurrentMapPath(), "map\\std.map");
+    EXPECT_EQ(Settings().showHints, 0);
+    EXPECT_EQ(Settings().diagonalMoves, 1);
+    EXPECT_FALSE(Checked(ID_TOGGLE_HINTS));
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow"));
+}
+
+TEST_F(MainWindow, ABadMapKeepsThePreviousBoardButStaysThePathOfNewGames)
+{
+    Command(ID_FIELD_SETTINGS, [](QDialog& d) {
+        auto* list = ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST);
+        list->setCurrentItem(list->findItems("bad.map", Qt::MatchExactly).front());
+        ClickButton(d, CFieldDlg::IDC_DIAGONAL);
+        ClickButton(d, IDOK);
+    });
+    EXPECT_EQ(Settings().diagonalMoves, 0);
+    EXPECT_EQ(window->CurrentMapPath(), "map\\bad.map");
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow"));
+    folder.Write("map/bad.map", DUEL_MAP);
+    window->OnCommand(ID_NEW_GAME);
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Small duel"));
+}
+
+TEST_F(MainWindow, ComputerPlayersKeepMovingWhileADialogIsOpen)
+{
+    ChooseMap("duel.map");
+    Board().ApplyPlayerKinds({1, 1, 1, 1});
+    bool movedUnderTheDialog = false;
+    Command(ID_ABOUT, [&](QDialog& d) {
+        movedUnderTheDialog = QTest::qWaitFor(
+            [&] { return Board().board.cells != Board().startLayout.cells; }, WAIT_MS);
+        d.accept();
+    });
+    EXPECT_TRUE(movedUnderTheDialog);
+}
+
+TEST_F(MainWindow, ExitClosesAndDeletesTheWindow)
+{
+    QPointer<CMain> closing = window.release();
+    closing->show();
+    closing->OnCommand(ID_APP_EXIT);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
+}
+
+class StartWithoutDefaultMap : public testing::TestWithParam<std::string_view> {};
+
+// Shows the error box, writes what it saw to stderr and closes it as the user would.
+void ReportTheBoxAndCloseIt()
+{
+    WhenModalOpens([](QDialog& d) {
+        auto& box = static_cast<QMessageBox&>(d);
+        bool windowShown = false;
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            windowShown = windowShown || (dynamic_cast<const CMain*>(top) != nullptr && top->isVisible());
+        }
+        fprintf(stderr, "[%s|%s|%s|shown=%d]\n", qPrintable(box.text()), qPrintable(box.windowTitle()),
+                box.icon() == QMessageBox::Critical ? "stop" : "other", windowShown ? 1 : 0);
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST_P(StartWithoutDefaultMap, ShowsTheStopBoxThenEndsWithExitCodeMinusOne)
+{
+    const std::string_view content = GetParam();
+    EXPECT_EXIT(
+        {
+            WorkFolder folder;
+            if (!content.empty()) {
+                folder.Write("map/std.map", content);
+            }
+            ReportTheBoxAndCloseIt();
+            new CMain;
+        },
+        testing::ExitedWithCode(255), "\\[Немогу найти файл std.map\\|Ошибка\\|stop\\|shown=0\\]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, StartWithoutDefaultMap, testing::Values(std::string_view(), BAD_MAP));

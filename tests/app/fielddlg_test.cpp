@@ -1,0 +1,174 @@
+#include "dialogs/cfielddlg.h"
+#include "modaldriver.h"
+#include "testmaps.h"
+#include "workfolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int PREVIEW_CELL = 8;
+
+bool SameCells(const CellGrid& a, const CellGrid& b)
+{
+    return a.width == b.width && a.height == b.height && a.cells == b.cells;
+}
+
+}  // namespace
+
+// Four map files, written out of order: a good narrow one, a good duel, a
+// refused one, and a wide one named in Windows-1251.
+class FieldDialog : public testing::Test {
+protected:
+    FieldDialog()
+    {
+        folder.Write("map/d_wide.map", WIDE_MAP);
+        folder.Write("map/b_duel.map", DUEL_MAP);
+        folder.Write("map/c_bad.map", BAD_MAP);
+        folder.Write("map/a_narrow.map", NARROW_MAP);
+        dialog.show();
+    }
+
+    template <typename Control>
+    Control* Get(int id) const
+    {
+        return ControlById<Control>(dialog, id);
+    }
+
+    void Select(int row) const { Get<QListWidget>(CFieldDlg::IDC_MAP_LIST)->setCurrentRow(row); }
+    void ClickTarget() const { QTest::mouseClick(Get<QPushButton>(CFieldDlg::IDC_TARGET), Qt::LeftButton); }
+    QString Name() const { return Get<QLineEdit>(CFieldDlg::IDC_MAP_NAME)->text(); }
+    bool TargetPressed() const { return Get<QPushButton>(CFieldDlg::IDC_TARGET)->isChecked(); }
+
+    // The preview at the placeholder's top-left corner, sized for a board of cells.
+    QRect PreviewAtPlace(int columns, int rows) const
+    {
+        const QPoint place = Get<QLabel>(CFieldDlg::IDC_PREVIEW_PLACE)->geometry().topLeft();
+        return QRect(place, QSize(columns * PREVIEW_CELL, rows * PREVIEW_CELL));
+    }
+
+    WorkFolder folder;
+    CFieldDlg dialog;
+};
+
+TEST_F(FieldDialog, OpensOnTheFirstMapInItsStartLayoutWithBothOptionsOn)
+{
+    auto* list = Get<QListWidget>(CFieldDlg::IDC_MAP_LIST);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("b_duel.map"));
+    EXPECT_EQ(dialog.selectedPath, "map\\a_narrow.map");
+    EXPECT_EQ(Name(), QStringLiteral("Narrow"));
+    EXPECT_EQ(dialog.preview.geometry(), PreviewAtPlace(5, 4));
+    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+    EXPECT_EQ(dialog.preview.active, 0);
+    EXPECT_FALSE(TargetPressed());
+    EXPECT_TRUE(Get<QCheckBox>(CFieldDlg::IDC_DIAGONAL)->isChecked());
+    EXPECT_TRUE(Get<QCheckBox>(CFieldDlg::IDC_HINTS)->isChecked());
+    EXPECT_EQ(Get<QPushButton>(IDOK)->text(), QStringLiteral("\u041E\u041A"));
+}
+
+TEST_F(FieldDialog, TargetShowsTheTargetLayoutUntilReleasedOrAnotherMapLoads)
+{
+    Select(1);
+    ClickTarget();
+    EXPECT_TRUE(TargetPressed());
+    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.targetLayout));
+    ClickTarget();
+    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+    ClickTarget();
+    Select(3);
+    EXPECT_FALSE(TargetPressed());
+    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+}
+
+TEST_F(FieldDialog, ABadFileHidesThePreviewUntilAGoodOneBringsItBackAtItsPlace)
+{
+    ClickTarget();
+    Select(2);
+    EXPECT_EQ(Name(), QStringLiteral("Плохой файл"));
+    EXPECT_TRUE(dialog.preview.geometry().isEmpty());
+    EXPECT_TRUE(TargetPressed());
+    EXPECT_EQ(dialog.selectedPath, "map\\c_bad.map");
+    Select(3);
+    EXPECT_EQ(Name(), QStringLiteral("Поле"));
+    EXPECT_EQ(dialog.preview.geometry(), PreviewAtPlace(8, 6));
+}
+
+TEST_F(FieldDialog, ClicksOnThePreviewChangeNothing)
+{
+    Select(1);
+    QTest::mouseClick(&dialog.preview, Qt::LeftButton, {}, QPoint(PREVIEW_CELL / 2, PREVIEW_CELL / 2));
+    QTest::mouseClick(&dialog.preview, Qt::LeftButton, {}, QPoint(PREVIEW_CELL * 5 / 2, PREVIEW_CELL / 2));
+    EXPECT_EQ(dialog.preview.hasSelection, 0);
+    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+}
+
+struct OptionCase {
+    const char* name;
+    std::int32_t shownDiagonal;
+    std::int32_t shownHints;
+};
+
+class FieldDialogOptions : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(FieldDialogOptions, ShowsTheOptionsItHoldsAndOnlyOkReadsTheBoxesBack)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", NARROW_MAP);
+    for (const int result : {QDialog::Rejected, QDialog::Accepted}) {
+        CFieldDlg dialog;
+        dialog.diagonalOption = GetParam().shownDiagonal;
+        dialog.hintsOption = GetParam().shownHints;
+        WhenModalOpens([result](QDialog& d) {
+            auto* diagonal = ControlById<QCheckBox>(d, CFieldDlg::IDC_DIAGONAL);
+            auto* hints = ControlById<QCheckBox>(d, CFieldDlg::IDC_HINTS);
+            EXPECT_EQ(diagonal->isChecked(), GetParam().shownDiagonal == 1);
+            EXPECT_EQ(hints->isChecked(), GetParam().shownHints == 1);
+            QTest::mouseClick(diagonal, Qt::LeftButton);
+            QTest::mouseClick(hints, Qt::LeftButton);
+            QTest::keyClick(&d, result == QDialog::Accepted ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.exec(), result);
+        const bool flipped = result == QDialog::Accepted;
+        EXPECT_EQ(dialog.diagonalOption, flipped ? 1 - GetParam().shownDiagonal : GetParam().shownDiagonal);
+        EXPECT_EQ(dialog.hintsOption, flipped ? 1 - GetParam().shownHints : GetParam().shownHints);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, FieldDialogOptions,
+                         testing::Values(OptionCase{"BothOn", 1, 1}, OptionCase{"DiagonalOnly", 1, 0},
+                                         OptionCase{"BothOff", 0, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(FieldDialogWithoutMaps, ShowsNothingAndHandsBackThePathItWasGiven)
+{
+    WorkFolder folder;
+    CFieldDlg dialog;
+    dialog.selectedPath = "map\\std.map";
+    WhenModalOpens([&dialog](QDialog& d) {
+        EXPECT_EQ(ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST)->count(), 0);
+        EXPECT_EQ(ControlById<QLineEdit>(d, CFieldDlg::IDC_MAP_NAME)->text(), QString());
+        EXPECT_TRUE(dialog.preview.geometry().isEmpty());
+        QTest::mouseClick(ControlById<QPushButton>(d, CFieldDlg::IDC_TARGET), Qt::LeftButton);
+        QTest::mouseClick(ControlById<QPushButton>(d, IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedPath, "map\\std.map");
+    EXPECT_TRUE(dialog.preview.geometry().isEmpty());
+}
+
+TEST(FieldDialogLayout, TabsThroughTheControlsInTemplateOrder)
+{
+    WorkFolder folder;
+    CFieldDlg dialog;
+    const std::vector<QString> expected = {"1", "2", "1000", "1003", "1004", "1008", "1009"};
+    std::vector<QString> order = TabOrder(dialog);
+    EXPECT_EQ(order, expected);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <string_view>
+
+// A fresh temporary folder made the current directory for the life of the
+// object, with a "map" folder inside; the game reads its files from there.
+class WorkFolder {
+public:
+    WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    ~WorkFolder();
+
+    // Writes `bytes` to `name`, relative to the folder ("map/std.map", "Tessera.txt").
+    void Write(const QString& name, std::string_view bytes) const;
+    void Remove(const QString& name) const;
+
+private:
+    QTemporaryDir folder;
+    QString previous;
+};
