@@ -1,0 +1,61 @@
+#include "hostilefolder.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t BLOCK = 1 << 20;
+
+}  // namespace
+
+HostileFolder::HostileFolder() : previous(QDir::currentPath())
+{
+    QDir(folder.path()).mkdir(QStringLiteral("map"));
+    QDir::setCurrent(folder.path());
+}
+
+HostileFolder::~HostileFolder()
+{
+    QDir::setCurrent(previous);
+    // The toolkit cannot remove names that are no UTF-8; take them all first.
+    std::error_code ignored;
+    std::filesystem::remove_all(Full("map"), ignored);
+}
+
+std::string HostileFolder::Full(const std::string& name) const
+{
+    return QFile::encodeName(folder.path()).toStdString() + "/" + name;
+}
+
+void HostileFolder::Write(const std::string& name, std::string_view bytes) const
+{
+    std::ofstream out(Full(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void HostileFolder::WriteLarge(const std::string& name, std::string_view head, char filler, std::uint64_t size) const
+{
+    std::ofstream out(Full(name), std::ios::binary | std::ios::trunc);
+    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+    const std::vector<char> block(BLOCK, filler);
+    for (std::uint64_t written = head.size(); written < size;) {
+        const std::uint64_t part = std::min<std::uint64_t>(BLOCK, size - written);
+        out.write(block.data(), static_cast<std::streamsize>(part));
+        written += part;
+    }
+}
+
+void HostileFolder::MakeFolder(const std::string& name) const
+{
+    std::filesystem::create_directory(Full(name));
+}
+
+void HostileFolder::Remove(const std::string& name) const
+{
+    std::filesystem::remove(Full(name));
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the hostile-folder test with AddressSanitizer and UBSan in
+# build-hostile/ (the game's GUI included) and runs it offscreen; a leak or a
+# memory error fails it.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${HOSTILE_BUILD_DIR:-$root/build-hostile}
+
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSERA_SANITIZE=ON >/dev/null
+cmake --build "$build" --target tessera_hostile_tests -j"$(nproc)" >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/tests/hostile/tessera_hostile_tests"
