@@ -17,7 +17,7 @@ fail() {
 
 # Installs the build tree into $prefix, as a user would with `cmake --install`.
 install_game() {
-  "$cmake" --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
+  "$cmake" --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 }
 
