@@ -193,7 +193,7 @@ std::string RandomMap(std::mt19937& random)
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const int width = pick(2, 20), height = pick(2, 15), players = pick(1, 4);
     const int cells = width * height;
-    const int pieces = std::max(1, pick(1, cells / (players * 2 + 1)) % 16);
+    const int pieces = std::min(pick(1, std::max(1, cells / (players * 2 + 1))), 15);
     std::vector<char> start(std::size_t(cells), '.'), target(std::size_t(cells), '.');
     std::vector<int> order(std::size_t(cells), 0);
     for (int i = 0; i < cells; ++i)
