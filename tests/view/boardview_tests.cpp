@@ -466,6 +466,21 @@ TEST_P(FailedLoadTest, LeavesANewGameOfThePreviousMapSizedForIt)
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, FailedLoadTest, ::testing::Values(nullptr, TOO_WIDE, MISCOUNTED));
 
+TEST_F(BoardViewTest, WithThePreviousMapGoneTooNoGameStartsOnGridsThatDoNotMatchThePlayers)
+{
+    Play(DUEL, {0, 1, 0, 0}, 0);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(view.settings.mapPath)));
+
+    EXPECT_FALSE(view.LoadMap(WriteMap("bad.map", MISCOUNTED)));
+    EXPECT_EQ(view.active, 0);
+    EXPECT_EQ(view.size(), QSize(view.board.width * CELL, view.board.height * CELL));
+    const std::vector<std::uint8_t> shown = view.board.cells;
+    Click(0, 0);
+    Tick(3);
+    EXPECT_EQ(view.hasSelection, 0);
+    EXPECT_EQ(view.board.cells, shown);
+}
+
 TEST_F(BoardViewTest, TheWinnersBoxLetsTheAnimationPlayOnAndStartsNoSecondSearch)
 {
     Play(FINISH, {1, 1, 0, 0}, 1);
