@@ -16,6 +16,7 @@ CBoardView::CBoardView()
     // Every pixel comes from the back buffer: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Qt numbers its timers and widgets itself; the game's ids name them.
     ticker.setObjectName(QString::number(TIMER_ID));
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(TICK_MS);
