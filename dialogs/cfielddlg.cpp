@@ -4,6 +4,7 @@
 #include "platform/textdecode.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,7 +88,7 @@ void CFieldDlg::FillMapList()
 
 std::string CFieldDlg::SelectedEntryPath() const
 {
-    return MAP_FOLDER_PREFIX + mapList->currentItem()->text().toStdString();
+    return MAP_FOLDER_PREFIX + QFile::encodeName(mapList->currentItem()->text()).toStdString();
 }
 
 void CFieldDlg::OnSelChangeMapList()
