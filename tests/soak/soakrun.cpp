@@ -12,6 +12,7 @@ constexpr double SHOW_PATH_SHARE = 0.5;
 constexpr double HUMAN_SHARE = 0.3;
 constexpr double KIND_CHANGE_SHARE = 0.03;
 constexpr double STRAY_CLICK_SHARE = 0.3;
+constexpr std::int32_t ANIMATION_TICKS = 2;  // from one square of a shown path to the next
 
 std::string At(CellPos square)
 {
@@ -41,6 +42,29 @@ std::string ReplaceLine(const std::string& text, std::size_t index, const std::s
     if (end > begin && text[end - 1] == '\r')
         --end;
     return text.substr(0, begin) + content + text.substr(end);
+}
+
+// What a computer move shows: with path display, the piece selected on each
+// square of the path from the origin on, two ticks apart, each square turning
+// empty as the piece reaches the next, and the piece plain on the last;
+// without it, the origin empty and the destination with the piece, at once.
+std::vector<WatchedGame::Shown> ExpectedShows(const CGame& game, const Path& path, std::int8_t mover)
+{
+    std::vector<CellPos> squares;
+    const MoveNode* node = path.head;
+    for (std::int32_t i = 0; i < path.count; ++i, node = node->next)
+        squares.insert(squares.begin(), CellPos{node->x, node->y});
+    if (game.settings.showPath == 0)
+        return {{squares.front(), KIND_EMPTY, mover, 0}, {squares.back(), KIND_PIECE, mover, 0}};
+    std::vector<WatchedGame::Shown> shows;
+    std::int32_t delay = 0;
+    for (std::size_t i = 0; i + 1 < squares.size(); ++i) {
+        shows.push_back({squares[i], KIND_SELECTED, mover, delay});
+        delay += ANIMATION_TICKS;
+        shows.push_back({squares[i], KIND_EMPTY, mover, delay});
+    }
+    shows.push_back({squares.back(), KIND_PIECE, mover, delay});
+    return shows;
 }
 
 }  // namespace
@@ -198,6 +222,7 @@ std::string SoakRun::PlayMove(WatchedGame& game, bool& over)
         over = true;
         return {};
     }
+    game.shown.clear();
     if (player.isComputer)
         player.PlayComputerMove();
     else
@@ -270,6 +295,8 @@ std::string SoakRun::CheckResult(WatchedGame& game, const CellGrid& before,
     const std::string pathFault = CheckPath(before, origin, to, listed->depth, path, game.settings.diagonalMoves != 0);
     if (!pathFault.empty())
         return pathFault;
+    if (game.players[mover - 1].isComputer && game.shown != ExpectedShows(game, path, mover))
+        return "the move " + At(origin) + " to " + At(to) + " was shown other than along its path";
 
     if (game.hasSelection != 0 || game.moves.nodes.count != 0)
         return "a selection is left after the move";

@@ -2,6 +2,7 @@
 
 void WatchedGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay)
 {
+    shown.push_back({square, kind, value, delay});
     const bool onBoard = square.x >= 0 && square.x < board.width && square.y >= 0 && square.y < board.height;
     const bool knownKind = kind >= KIND_EMPTY && kind <= KIND_HINT;
     const bool mover = value == currentNumber && value >= 1 && value <= MAX_PLAYERS;
