@@ -219,7 +219,13 @@ TEST_F(MainWindow, FieldOkTurnsBothOptionsOnAgainAndStartsOnTheChosenMap)
 {
     window->OnCommand(ID_TOGGLE_HINTS);
     Settings().diagonalMoves = 0;
-    ChooseMap("wide.map");
+    Command(ID_FIELD_SETTINGS, [this](QDialog& d) {
+        auto* list = ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST);
+        list->setCurrentItem(list->findItems("wide.map", Qt::MatchExactly).front());
+        EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow"));
+        EXPECT_EQ(Settings().showHints, 0);
+        ClickButton(d, IDOK);
+    });
     EXPECT_EQ(window->CurrentMapPath(), "map\\wide.map");
     EXPECT_EQ(Settings().showHints, 1);
     EXPECT_EQ(Settings().diagonalMoves, 1);
@@ -312,4 +318,5 @@ TEST_P(StartWithoutDefaultMap, ShowsTheStopBoxThenEndsWithExitCodeMinusOne)
         testing::ExitedWithCode(255), "\\[Немогу найти файл std.map\\|Ошибка\\|stop\\|shown=0\\]");
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, StartWithoutDefaultMap, testing::Values(std::string_view(), BAD_MAP));
+INSTANTIATE_TEST_SUITE_P(Maps, StartWithoutDefaultMap, testing::Values(std::string_view(), BAD_MAP),
+                         [](const auto& test) { return test.param.empty() ? "Missing" : "Refused"; });

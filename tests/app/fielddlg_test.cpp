@@ -133,7 +133,8 @@ TEST_P(FieldDialogOptions, ShowsTheOptionsItHoldsAndOnlyOkReadsTheBoxesBack)
             EXPECT_EQ(hints->isChecked(), GetParam().shownHints == 1);
             QTest::mouseClick(diagonal, Qt::LeftButton);
             QTest::mouseClick(hints, Qt::LeftButton);
-            QTest::keyClick(&d, result == QDialog::Accepted ? Qt::Key_Return : Qt::Key_Escape);
+            QTest::keyClick(ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST),
+                            result == QDialog::Accepted ? Qt::Key_Return : Qt::Key_Escape);
         });
         EXPECT_EQ(dialog.exec(), result);
         const bool flipped = result == QDialog::Accepted;
