@@ -14,6 +14,8 @@ class PaneStatusBar;
 // area, and the two-pane status bar below it. It cannot be resized; it fits
 // itself around the board.
 class CMain : public QMainWindow, public StatusBarHost {
+    Q_OBJECT
+
 public:
     static constexpr const char* DEFAULT_MAP = "map\\std.map";
     static constexpr int EXIT_NO_DEFAULT_MAP = -1;

@@ -90,6 +90,7 @@ protected:
 TEST_F(MainWindow, StartsOnTheDefaultMapWithPlayerOneToMove)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Тессера"));
+    EXPECT_STREQ(window->metaObject()->className(), "CMain");
     EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
     EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow"));
     EXPECT_TRUE(Checked(ID_TOGGLE_HINTS));
@@ -295,7 +296,7 @@ void ReportTheBoxAndCloseIt()
         auto& box = static_cast<QMessageBox&>(d);
         bool windowShown = false;
         for (const QWidget* top : QApplication::topLevelWidgets()) {
-            windowShown = windowShown || (dynamic_cast<const CMain*>(top) != nullptr && top->isVisible());
+            windowShown = windowShown || (qobject_cast<const CMain*>(top) != nullptr && top->isVisible());
         }
         fprintf(stderr, "[%s|%s|%s|shown=%d]\n", qPrintable(box.text()), qPrintable(box.windowTitle()),
                 box.icon() == QMessageBox::Critical ? "stop" : "other", windowShown ? 1 : 0);
