@@ -6,12 +6,9 @@
 
 namespace {
 
-constexpr std::int32_t TARGET_WEIGHT = 32;
-constexpr std::int32_t RETREAT_WEIGHT = 4;
-constexpr std::int32_t FOLLOW_UP_DIVISOR = 4;
-
 RandomSource randomSource = std::rand;
 
+// An odd value lets the later of two equal candidates win.
 bool TieGoesToLater()
 {
     return (randomSource() & 1) != 0;
@@ -29,10 +26,34 @@ void MoveSearch::Init(Player& owner)
     game = owner.game;
     player = &owner;
     pieceCount = owner.pieceCount;
+    code = static_cast<std::uint8_t>(owner.number);
+    moves.resize(std::size_t(pieceCount > 0 ? pieceCount : 0));
+    lifted.resize(moves.size());
+    board.Prepare(game->board, game->targetLayout, code, owner.targetCenter);
+}
+
+bool MoveSearch::Prepared()
+{
+    if (board.Fits(game->board))
+        return true;
+    return board.Prepare(game->board, game->targetLayout, code, player->targetCenter);
 }
 
 bool MoveSearch::MakeMove()
 {
+    if (!Prepared())
+        return false;
+    const std::int32_t diagonal = game->settings.diagonalMoves;
+    game->board.diagonal = diagonal;
+    board.Load(game->board);
+    for (std::int32_t i = 0; i < pieceCount; ++i) {
+        PieceMoves& piece = moves[std::size_t(i)];
+        piece.at = board.Index(player->pieces[i].x, player->pieces[i].y);
+        board.Generate<SearchBoard::Track::Reads>(piece.at, diagonal, piece.reach);
+        FollowUp follow = BestFollowUp(piece.at, piece.reach);
+        piece.best = follow.best;
+        piece.ties = follow.ties;
+    }
     remaining = depth;
     PieceSlot move;
     if (BestMove(move) == NO_MOVE)
@@ -59,47 +80,98 @@ std::int32_t MoveSearch::BestMove(PieceSlot& move)
 
 std::int32_t MoveSearch::BestMoveForPiece(std::int32_t piece, CellPos& square)
 {
-    MoveList list;
-    const PieceSlot& slot = player->pieces[piece];
-    game->board.GenerateMoves({slot.x, slot.y}, list, game->settings.diagonalMoves);
+    const PieceMoves& mover = moves[std::size_t(piece)];
+    const ReachList& reach = mover.reach;
+    if (reach.count == 0)
+        return NO_MOVE;
+    Lift(piece);
     std::int32_t best = NO_MOVE;
-    const MoveNode* node = list.nodes.head;
-    for (std::int32_t k = 0; k < list.nodes.count; ++k, node = node->next) {
-        std::int32_t s = Evaluate(*node, piece);
+    for (std::int32_t k = 0; k < reach.count; ++k) {
+        int to = reach.cells[std::size_t(k)];
+        std::int32_t s = Evaluate(to, piece);
         if (s > best || (s == best && TieGoesToLater())) {
             best = s;
-            square = {node->x, node->y};
+            square = board.Square(to);
         }
     }
+    board.Put(mover.at, code);
     return best;
 }
 
-std::int32_t MoveSearch::Evaluate(const MoveNode& node, std::int32_t piece)
+// Takes the piece off the copy and keeps every other piece's follow-up for
+// that board, remade only where the list depended on the piece's square.
+void MoveSearch::Lift(std::int32_t piece)
 {
-    const PieceSlot& slot = player->pieces[piece];
-    CellPos origin{slot.x, slot.y};
-    CellPos to{node.x, node.y};
-    std::int32_t progress = Distance(origin, player->targetCenter) - Distance(to, player->targetCenter);
-    std::int32_t gain = std::int32_t(player->IsTarget(to)) - std::int32_t(player->IsTarget(origin));
-    std::int32_t score = TARGET_WEIGHT * gain;
-    if (progress > 0)
-        score += progress * progress;
-    else
-        score -= RETREAT_WEIGHT * progress * progress;
+    const int from = moves[std::size_t(piece)].at;
+    const std::int32_t diagonal = game->settings.diagonalMoves;
+    board.Put(from, CELL_EMPTY);
+    for (std::int32_t j = 0; j < pieceCount; ++j) {
+        const PieceMoves& other = moves[std::size_t(j)];
+        Lifted& kept = lifted[std::size_t(j)];
+        if (j == piece || !other.reach.reads.Has(from)) {
+            kept.reads = &other.reach.reads;
+            kept.follow = {other.best, other.ties};
+            continue;
+        }
+        board.Generate<SearchBoard::Track::Reads>(other.at, diagonal, kept.reach);
+        kept.reads = &kept.reach.reads;
+        kept.follow = BestFollowUp(other.at, kept.reach);
+    }
+}
+
+std::int32_t MoveSearch::Evaluate(int to, std::int32_t piece)
+{
+    std::int32_t score = board.Score(moves[std::size_t(piece)].at, to);
     --remaining;
     if (remaining > 0)
-        score += LookAhead({node.x, node.y, piece}) / FOLLOW_UP_DIVISOR;
+        score += LookAhead(to, piece) / FOLLOW_UP_DIVISOR;
     ++remaining;
     return score;
 }
 
-std::int32_t MoveSearch::LookAhead(const PieceSlot& move)
+// The best follow-up after moving the lifted piece to the square; the search
+// goes no deeper.
+std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
 {
-    const PieceSlot& slot = player->pieces[move.index];
-    PieceSlot undo{slot.x, slot.y, move.index};
-    player->ShiftPiece(move);
-    PieceSlot followUp;
-    std::int32_t f = BestMove(followUp);
-    player->ShiftPiece(undo);
-    return f;
+    const std::int32_t diagonal = game->settings.diagonalMoves;
+    board.Put(to, code);
+    std::int32_t best = NO_MOVE;
+    std::int32_t ties = 0;
+    for (std::int32_t j = 0; j < pieceCount; ++j) {
+        const Lifted& kept = lifted[std::size_t(j)];
+        FollowUp follow = kept.follow;
+        if (j == piece) {
+            board.Generate<SearchBoard::Track::Moves>(to, diagonal, scratch);
+            follow = BestFollowUp(to, scratch);
+        } else if (kept.reads->Has(to)) {
+            const int at = moves[std::size_t(j)].at;
+            board.Generate<SearchBoard::Track::Moves>(at, diagonal, scratch);
+            follow = BestFollowUp(at, scratch);
+        }
+        ties += follow.ties;
+        if (follow.best == NO_MOVE)
+            continue;
+        if (follow.best > best)
+            best = follow.best;
+        else if (follow.best == best)
+            ++ties;
+    }
+    board.Put(to, CELL_EMPTY);
+    // The follow-up's own choice is thrown away, but each of its ties drew a number.
+    for (std::int32_t t = 0; t < ties; ++t)
+        randomSource();
+    return best;
+}
+
+MoveSearch::FollowUp MoveSearch::BestFollowUp(int from, const ReachList& reach) const
+{
+    FollowUp follow;
+    for (std::int32_t k = 0; k < reach.count; ++k) {
+        std::int32_t s = board.Score(from, reach.cells[std::size_t(k)]);
+        if (s > follow.best)
+            follow.best = s;
+        else if (s == follow.best)
+            ++follow.ties;
+    }
+    return follow;
 }

@@ -1,19 +1,34 @@
 #pragma once
 
+#include "reachlist.h"
+#include "searchboard.h"
+
 #include <cstdint>
+#include <vector>
 
 class CGame;
 class Player;
-struct MoveNode;
 struct PieceSlot;
 struct CellPos;
 
-// The computer's two-ply look-ahead over its own moves. It tries each move on
-// the live board and takes it back, never copying the board.
+// The computer's two-ply look-ahead over its own moves: every move of every
+// piece is scored with a quarter of the best follow-up move of the same
+// player. Ties between equal scores are broken by rand(), consulted once per
+// tie, in the order the candidates are scored.
+//
+// The moves are tried on a private copy of the board. Each piece's move list
+// in the position to move is made once and serves both as the top-level
+// candidates and, in every look-ahead that leaves the cells it was built from
+// untouched, as that piece's follow-ups. While one piece's candidates are
+// scored, the other pieces' lists are kept for the board without that piece,
+// so each candidate remakes only the lists its destination touches. Follow-up
+// choices are thrown away, so of them only the best score and the number of
+// ties (one rand() each) count.
 class MoveSearch {
 public:
     static constexpr std::int32_t NO_MOVE = -100000;
     static constexpr std::int32_t LOOK_AHEAD_DEPTH = 2;
+    static constexpr std::int32_t FOLLOW_UP_DIVISOR = 4;
 
     CGame* game = nullptr;
     Player* player = nullptr;
@@ -22,11 +37,41 @@ public:
     std::int32_t remaining = 0;
 
     void Init(Player& owner);
+    // Plays the best move; false when no piece can move.
     bool MakeMove();
+
+private:
+    // A piece's moves in the position to move, and the best of them as a follow-up.
+    struct PieceMoves {
+        int at = 0;
+        ReachList reach;
+        std::int32_t best = NO_MOVE;
+        std::int32_t ties = 0;
+    };
+    struct FollowUp {
+        std::int32_t best = NO_MOVE;
+        std::int32_t ties = 0;
+    };
+    // Another piece's follow-up while the moving piece is lifted off the board.
+    struct Lifted {
+        ReachList reach;
+        const CellMask* reads = nullptr;
+        FollowUp follow;
+    };
+
     std::int32_t BestMove(PieceSlot& move);
     std::int32_t BestMoveForPiece(std::int32_t piece, CellPos& square);
-    std::int32_t Evaluate(const MoveNode& node, std::int32_t piece);
-    std::int32_t LookAhead(const PieceSlot& move);
+    std::int32_t Evaluate(int to, std::int32_t piece);
+    std::int32_t LookAhead(int to, std::int32_t piece);
+    FollowUp BestFollowUp(int from, const ReachList& reach) const;
+    void Lift(std::int32_t piece);
+    bool Prepared();
+
+    SearchBoard board;
+    std::vector<PieceMoves> moves;
+    std::vector<Lifted> lifted;
+    ReachList scratch;
+    std::uint8_t code = 0;
 };
 
 // The tie-break source: the C library's rand() unless a test installs another.

@@ -7,6 +7,12 @@
 inline constexpr int MAP_TEXT_SIZE = 64;  // bytes of the name and path fields, terminator included
 inline constexpr int MAP_NAME_MAX = MAP_TEXT_SIZE - 1;
 
+// The board sizes a map may give.
+inline constexpr std::int32_t MIN_BOARD_WIDTH = 2;
+inline constexpr std::int32_t MAX_BOARD_WIDTH = 20;
+inline constexpr std::int32_t MIN_BOARD_HEIGHT = 2;
+inline constexpr std::int32_t MAX_BOARD_HEIGHT = 15;
+
 struct GameSettings {
     std::int32_t playerCount = 2;
     std::int32_t piecesPerPlayer = 9;

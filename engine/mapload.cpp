@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::size_t NUMBER_LINE = 254;  // number and free lines
 constexpr std::size_t ROW_LINE = 255;     // layout rows
-constexpr std::int32_t MIN_WIDTH = 2;
-constexpr std::int32_t MAX_WIDTH = 20;
-constexpr std::int32_t MIN_HEIGHT = 2;
-constexpr std::int32_t MAX_HEIGHT = 15;
 
 std::string NameOf(std::string line)
 {
@@ -67,11 +63,11 @@ std::string CGame::ReadMap(std::string_view path)
         return "the file ends after line 1, before the width";
     std::int32_t width = ParseNumber(line).value_or(board.width);
     std::int32_t height = ReadNumber(file, line, board.height);
-    if (width < MIN_WIDTH || width > MAX_WIDTH || height < MIN_HEIGHT || height > MAX_HEIGHT) {
+    if (width < MIN_BOARD_WIDTH || width > MAX_BOARD_WIDTH || height < MIN_BOARD_HEIGHT || height > MAX_BOARD_HEIGHT) {
         return "the board is " + std::to_string(width) + " by " + std::to_string(height) +
-               " (lines 2 and 3); it must be " + std::to_string(MIN_WIDTH) + " to " +
-               std::to_string(MAX_WIDTH) + " columns by " + std::to_string(MIN_HEIGHT) + " to " +
-               std::to_string(MAX_HEIGHT) + " rows";
+               " (lines 2 and 3); it must be " + std::to_string(MIN_BOARD_WIDTH) + " to " +
+               std::to_string(MAX_BOARD_WIDTH) + " columns by " + std::to_string(MIN_BOARD_HEIGHT) + " to " +
+               std::to_string(MAX_BOARD_HEIGHT) + " rows";
     }
     settings.playerCount = ReadNumber(file, line, settings.playerCount);
     settings.piecesPerPlayer = ReadNumber(file, line, settings.piecesPerPlayer);

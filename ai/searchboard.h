@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reachlist.h"
+
+#include "engine/cellgrid.h"
+
+#include <array>
+#include <cstdint>
+
+// The board as the search sees it: a copy with a border of two cells of no
+// square all round, so that steps and jumps from any square read without
+// bounds checks, and with the player's scoring tables beside it. The search
+// tries its moves on this copy, never on the game's board.
+class SearchBoard {
+public:
+    static constexpr int BORDER = 2;
+    static constexpr int CAPACITY = CellMask::CAPACITY;  // (20 + 4) by (15 + 4) cells fit
+
+    // Lays the copy out for the grid's size and scores squares for a player.
+    // False for a grid larger than any map gives.
+    bool Prepare(const CellGrid& grid, const CellGrid& targetLayout, std::uint8_t number, CellPos targetCenter);
+    bool Fits(const CellGrid& grid) const { return grid.width == width && grid.height == height; }
+    void Load(const CellGrid& grid);
+
+    int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
+    CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
+
+    // Lists the moves of the piece on the cell exactly as CellGrid::GenerateMoves
+    // does; with Reads, also the cells the listing depends on.
+    enum class Track { Moves, Reads };
+    template <Track track>
+    void Generate(int origin, std::int32_t diagonal, ReachList& list);
+
+    // The score of moving a piece from one square to another, before any look-ahead.
+    std::int32_t Score(int from, int to) const
+    {
+        std::int32_t progress = distance[std::size_t(from)] - distance[std::size_t(to)];
+        std::int32_t gain = target[std::size_t(to)] - target[std::size_t(from)];
+        std::int32_t score = TARGET_WEIGHT * gain;
+        return progress > 0 ? score + progress * progress : score - RETREAT_WEIGHT * progress * progress;
+    }
+
+    // Puts a code on a cell, to try a move and take it back.
+    void Put(int cell, std::uint8_t code) { cells[std::size_t(cell)] = code; }
+
+    static constexpr std::int32_t TARGET_WEIGHT = 32;
+    static constexpr std::int32_t RETREAT_WEIGHT = 4;
+
+private:
+    template <Track track, int firstJump>
+    void AddJumps(int from, ReachList& list);
+    template <int firstJump>
+    unsigned OpenJumps(int from) const;
+
+    std::array<std::uint8_t, CAPACITY> cells{};
+    std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
+    std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
+    std::array<int, 8> steps{};
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    int stride = 0;
+};
