@@ -49,10 +49,7 @@ bool MoveSearch::MakeMove()
     for (std::int32_t i = 0; i < pieceCount; ++i) {
         PieceMoves& piece = moves[std::size_t(i)];
         piece.at = board.Index(player->pieces[i].x, player->pieces[i].y);
-        board.Generate<SearchBoard::Track::Reads>(piece.at, diagonal, piece.reach);
-        FollowUp follow = BestFollowUp(piece.at, piece.reach);
-        piece.best = follow.best;
-        piece.ties = follow.ties;
+        piece.follow = board.List(piece.at, diagonal, piece.reach);
     }
     remaining = depth;
     PieceSlot move;
@@ -110,12 +107,11 @@ void MoveSearch::Lift(std::int32_t piece)
         Lifted& kept = lifted[std::size_t(j)];
         if (j == piece || !other.reach.reads.Has(from)) {
             kept.reads = &other.reach.reads;
-            kept.follow = {other.best, other.ties};
+            kept.follow = other.follow;
             continue;
         }
-        board.Generate<SearchBoard::Track::Reads>(other.at, diagonal, kept.reach);
+        kept.follow = board.List(other.at, diagonal, kept.reach);
         kept.reads = &kept.reach.reads;
-        kept.follow = BestFollowUp(other.at, kept.reach);
     }
 }
 
@@ -140,14 +136,10 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
     for (std::int32_t j = 0; j < pieceCount; ++j) {
         const Lifted& kept = lifted[std::size_t(j)];
         FollowUp follow = kept.follow;
-        if (j == piece) {
-            board.Generate<SearchBoard::Track::Moves>(to, diagonal, scratch);
-            follow = BestFollowUp(to, scratch);
-        } else if (kept.reads->Has(to)) {
-            const int at = moves[std::size_t(j)].at;
-            board.Generate<SearchBoard::Track::Moves>(at, diagonal, scratch);
-            follow = BestFollowUp(at, scratch);
-        }
+        if (j == piece)
+            follow = board.Follow(to, diagonal);
+        else if (kept.reads->Has(to))
+            follow = board.Follow(moves[std::size_t(j)].at, diagonal);
         ties += follow.ties;
         if (follow.best == NO_MOVE)
             continue;
@@ -161,17 +153,4 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
     for (std::int32_t t = 0; t < ties; ++t)
         randomSource();
     return best;
-}
-
-MoveSearch::FollowUp MoveSearch::BestFollowUp(int from, const ReachList& reach) const
-{
-    FollowUp follow;
-    for (std::int32_t k = 0; k < reach.count; ++k) {
-        std::int32_t s = board.Score(from, reach.cells[std::size_t(k)]);
-        if (s > follow.best)
-            follow.best = s;
-        else if (s == follow.best)
-            ++follow.ties;
-    }
-    return follow;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "followup.h"
 #include "reachlist.h"
 #include "searchboard.h"
 
@@ -26,7 +27,7 @@ struct CellPos;
 // ties (one rand() each) count.
 class MoveSearch {
 public:
-    static constexpr std::int32_t NO_MOVE = -100000;
+    static constexpr std::int32_t NO_MOVE = FollowUp::NONE;
     static constexpr std::int32_t LOOK_AHEAD_DEPTH = 2;
     static constexpr std::int32_t FOLLOW_UP_DIVISOR = 4;
 
@@ -45,12 +46,7 @@ private:
     struct PieceMoves {
         int at = 0;
         ReachList reach;
-        std::int32_t best = NO_MOVE;
-        std::int32_t ties = 0;
-    };
-    struct FollowUp {
-        std::int32_t best = NO_MOVE;
-        std::int32_t ties = 0;
+        FollowUp follow;
     };
     // Another piece's follow-up while the moving piece is lifted off the board.
     struct Lifted {
@@ -63,14 +59,12 @@ private:
     std::int32_t BestMoveForPiece(std::int32_t piece, CellPos& square);
     std::int32_t Evaluate(int to, std::int32_t piece);
     std::int32_t LookAhead(int to, std::int32_t piece);
-    FollowUp BestFollowUp(int from, const ReachList& reach) const;
     void Lift(std::int32_t piece);
     bool Prepared();
 
     SearchBoard board;
     std::vector<PieceMoves> moves;
     std::vector<Lifted> lifted;
-    ReachList scratch;
     std::uint8_t code = 0;
 };
 

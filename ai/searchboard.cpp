@@ -37,63 +37,114 @@ void SearchBoard::Load(const CellGrid& grid)
 }
 
 
+namespace {
+
+// Scores each listed square as it is found.
+struct ScoreSink {
+    const SearchBoard& board;
+    int origin;
+    FollowUp follow;
+
+    static constexpr bool KEEPS_LIST = false;
+    void Step(int cell, bool empty)
+    {
+        // An occupied neighbour scores below anything, so it neither wins nor ties.
+        follow.Take(empty ? board.Score(origin, cell) : FollowUp::NONE - 1);
+    }
+    void Land(int cell) { follow.Take(board.Score(origin, cell)); }
+};
+
+// Also keeps the list and the cells it was made from.
+struct ListSink : ScoreSink {
+    ReachList& list;
+
+    static constexpr bool KEEPS_LIST = true;
+    void Step(int cell, bool empty)
+    {
+        ScoreSink::Step(cell, empty);
+        list.reads.Add(cell);
+        list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
+        list.count += empty ? 1 : 0;
+    }
+    void Land(int cell)
+    {
+        ScoreSink::Land(cell);
+        list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
+    }
+};
+
+}  // namespace
+
+FollowUp SearchBoard::List(int origin, std::int32_t diagonal, ReachList& list)
+{
+    list.count = 0;
+    list.reads.Clear();
+    ListSink sink{{*this, origin, {}}, list};
+    Walk(origin, diagonal, sink);
+    return sink.follow;
+}
+
+FollowUp SearchBoard::Follow(int origin, std::int32_t diagonal)
+{
+    ScoreSink sink{*this, origin, {}};
+    Walk(origin, diagonal, sink);
+    return sink.follow;
+}
+
+template <class Sink>
+void SearchBoard::Walk(int origin, std::int32_t diagonal, Sink& sink)
+{
+    for (int step : steps) {
+        int cell = origin + step;
+        sink.Step(cell, cells[std::size_t(cell)] == CELL_EMPTY);
+    }
+    landingCount = 0;
+    if (diagonal != 0)
+        AddJumps<Sink, FirstJumpDirection(1)>(origin, sink);
+    else
+        AddJumps<Sink, FirstJumpDirection(0)>(origin, sink);
+    // Landings carry visit marks until the walk is over.
+    for (int k = 0; k < landingCount; ++k)
+        cells[landings[std::size_t(k)]] = CELL_EMPTY;
+}
+
 // One bit per direction, in table order: a piece to pass over and an empty,
-// unvisited square behind it.
+// unvisited square behind it. Cell codes are read as signed bytes, so holes
+// and the border (-1) are never passed over.
 template <int firstJump>
 unsigned SearchBoard::OpenJumps(int from) const
 {
+    const std::uint8_t* at = cells.data() + from;
+    const int row = stride;
     unsigned open = 0;
-    for (std::size_t d = std::size_t(firstJump); d < steps.size(); ++d) {
-        int over = from + steps[d];
-        bool piece = static_cast<std::int8_t>(cells[std::size_t(over)]) > 0;
-        bool empty = cells[std::size_t(over + steps[d])] == CELL_EMPTY;
+#pragma GCC unroll 8
+    for (std::size_t d = std::size_t(firstJump); d < DirectionTable.size(); ++d) {
+        const int step = DirectionTable[d].dy * row + DirectionTable[d].dx;
+        bool piece = static_cast<std::int8_t>(at[step]) > 0;
+        bool empty = at[2 * step] == CELL_EMPTY;
         open |= unsigned(piece & empty) << d;
     }
     return open;
 }
 
-template <SearchBoard::Track track, int firstJump>
-void SearchBoard::AddJumps(int from, ReachList& list)
+template <class Sink, int firstJump>
+void SearchBoard::AddJumps(int from, Sink& sink)
 {
-    if constexpr (track == Track::Reads) {
+    if constexpr (Sink::KEEPS_LIST) {
         for (std::size_t d = std::size_t(firstJump); d < steps.size(); ++d) {
-            list.reads.Add(from + steps[d]);
-            list.reads.Add(from + 2 * steps[d]);
+            sink.list.reads.Add(from + steps[d]);
+            sink.list.reads.Add(from + 2 * steps[d]);
         }
     }
     for (unsigned open = OpenJumps<firstJump>(from); open != 0; open &= open - 1) {
-        int landing = from + 2 * steps[std::size_t(std::countr_zero(open))];
+        const Direction& d = DirectionTable[std::size_t(std::countr_zero(open))];
+        int landing = from + 2 * (d.dy * stride + d.dx);
         // A chain tried before may have reached it meanwhile.
         if (cells[std::size_t(landing)] != CELL_EMPTY)
             continue;
-        list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(landing);
+        landings[std::size_t(landingCount++)] = static_cast<std::uint16_t>(landing);
         cells[std::size_t(landing)] = CELL_NONE;
-        AddJumps<track, firstJump>(landing, list);
+        sink.Land(landing);
+        AddJumps<Sink, firstJump>(landing, sink);
     }
 }
-
-template <SearchBoard::Track track>
-void SearchBoard::Generate(int origin, std::int32_t diagonal, ReachList& list)
-{
-    list.count = 0;
-    if constexpr (track == Track::Reads)
-        list.reads.Clear();
-    for (int step : steps) {
-        int cell = origin + step;
-        if constexpr (track == Track::Reads)
-            list.reads.Add(cell);
-        list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
-        list.count += cells[std::size_t(cell)] == CELL_EMPTY ? 1 : 0;
-    }
-    const std::int32_t stepCount = list.count;
-    if (diagonal != 0)
-        AddJumps<track, FirstJumpDirection(1)>(origin, list);
-    else
-        AddJumps<track, FirstJumpDirection(0)>(origin, list);
-    // Landings carry visit marks until the search is over.
-    for (std::int32_t k = stepCount; k < list.count; ++k)
-        cells[list.cells[std::size_t(k)]] = CELL_EMPTY;
-}
-
-template void SearchBoard::Generate<SearchBoard::Track::Moves>(int, std::int32_t, ReachList&);
-template void SearchBoard::Generate<SearchBoard::Track::Reads>(int, std::int32_t, ReachList&);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "followup.h"
 #include "reachlist.h"
 
 #include "engine/cellgrid.h"
@@ -15,6 +16,8 @@ class SearchBoard {
 public:
     static constexpr int BORDER = 2;
     static constexpr int CAPACITY = CellMask::CAPACITY;  // (20 + 4) by (15 + 4) cells fit
+    static constexpr std::int32_t TARGET_WEIGHT = 32;
+    static constexpr std::int32_t RETREAT_WEIGHT = 4;
 
     // Lays the copy out for the grid's size and scores squares for a player.
     // False for a grid larger than any map gives.
@@ -25,11 +28,14 @@ public:
     int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
     CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
 
+    // Puts a code on a cell, to try a move and take it back.
+    void Put(int cell, std::uint8_t code) { cells[std::size_t(cell)] = code; }
+
     // Lists the moves of the piece on the cell exactly as CellGrid::GenerateMoves
-    // does; with Reads, also the cells the listing depends on.
-    enum class Track { Moves, Reads };
-    template <Track track>
-    void Generate(int origin, std::int32_t diagonal, ReachList& list);
+    // does, with the cells the listing depends on, and scores them as follow-ups.
+    FollowUp List(int origin, std::int32_t diagonal, ReachList& list);
+    // The same scores without keeping the list.
+    FollowUp Follow(int origin, std::int32_t diagonal);
 
     // The score of moving a piece from one square to another, before any look-ahead.
     std::int32_t Score(int from, int to) const
@@ -40,22 +46,20 @@ public:
         return progress > 0 ? score + progress * progress : score - RETREAT_WEIGHT * progress * progress;
     }
 
-    // Puts a code on a cell, to try a move and take it back.
-    void Put(int cell, std::uint8_t code) { cells[std::size_t(cell)] = code; }
-
-    static constexpr std::int32_t TARGET_WEIGHT = 32;
-    static constexpr std::int32_t RETREAT_WEIGHT = 4;
-
 private:
-    template <Track track, int firstJump>
-    void AddJumps(int from, ReachList& list);
+    template <class Sink>
+    void Walk(int origin, std::int32_t diagonal, Sink& sink);
+    template <class Sink, int firstJump>
+    void AddJumps(int from, Sink& sink);
     template <int firstJump>
-    unsigned OpenJumps(int from) const;
+    [[gnu::always_inline]] inline unsigned OpenJumps(int from) const;
 
     std::array<std::uint8_t, CAPACITY> cells{};
     std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
     std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
     std::array<int, 8> steps{};
+    std::array<std::uint16_t, ReachList::CAPACITY> landings{};  // visited during one walk
+    int landingCount = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
     int stride = 0;
