@@ -80,6 +80,23 @@ void Play(WatchedGame& game)
     Require(game.fault);
 }
 
+void LoadInput(WatchedGame& game, const std::string& path)
+{
+    const GameSnapshot before = GameSnapshot::Take(game);
+    if (!game.LoadMap(path)) {
+        const std::string changed = before.FirstDifference(GameSnapshot::Take(game));
+        if (!changed.empty())
+            Fail("a refused map changed " + changed + " (" + game.loadError + ")");
+        if (game.loadError.empty())
+            Fail("a map was refused without a reason");
+        return;
+    }
+    if (!game.loadError.empty())
+        Fail("a map loaded with the reason '" + game.loadError + "'");
+    Require(CheckLoadedGame(game, path));
+    Play(game);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -89,21 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool baseWritten = (baseFile.Write(BASE_MAP), true);
     (void)baseWritten;
 
-    WatchedGame game;
-    Prepare(game, baseFile.Path());
     inputFile.Write({reinterpret_cast<const char*>(data), size});
-    const GameSnapshot before = GameSnapshot::Take(game);
-    if (!game.LoadMap(inputFile.Path())) {
-        const std::string changed = before.FirstDifference(GameSnapshot::Take(game));
-        if (!changed.empty())
-            Fail("a refused map changed " + changed + " (" + game.loadError + ")");
-        if (game.loadError.empty())
-            Fail("a map was refused without a reason");
-        return 0;
-    }
-    if (!game.loadError.empty())
-        Fail("a map loaded with the reason '" + game.loadError + "'");
-    Require(CheckLoadedGame(game, inputFile.Path()));
-    Play(game);
+    // Once into a game as it is built, with no map yet, and once into a game
+    // in play, whose numbers a line without a number falls back to.
+    WatchedGame fresh;
+    LoadInput(fresh, inputFile.Path());
+    WatchedGame played;
+    Prepare(played, baseFile.Path());
+    LoadInput(played, inputFile.Path());
     return 0;
 }
