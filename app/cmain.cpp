@@ -35,6 +35,16 @@ CMain::CMain()
       client(new QWidget(this)),
       statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client))
 {
+    BuildFrame();
+    BuildStatusBar();
+    currentMapPath = DEFAULT_MAP;
+    RequireDefaultMap();
+    boardView.Create(BOARD_MARGIN, BOARD_MARGIN, client);
+    StartGame();
+}
+
+void CMain::BuildFrame()
+{
     setAttribute(Qt::WA_DeleteOnClose);
     InstallQtMessageBox(this);
     setWindowTitle(QStringLiteral("Тессера"));
@@ -44,16 +54,22 @@ CMain::CMain()
     client->setPalette(background);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+}
+
+void CMain::BuildStatusBar()
+{
     statusBar->setObjectName(QString::number(STATUS_BAR_ID));
     statusBar->SetPaneText(PANE_TURN, QStringLiteral("Cool"));
+}
 
-    currentMapPath = DEFAULT_MAP;
+// The board must exist before the board view does; without the default map
+// the program does not start.
+void CMain::RequireDefaultMap()
+{
     if (!boardView.CGame::LoadMap(currentMapPath)) {
         ShowMessageBox("Немогу найти файл std.map", "Ошибка", MessageIcon::Stop);
         std::exit(EXIT_NO_DEFAULT_MAP);
     }
-    boardView.Create(BOARD_MARGIN, BOARD_MARGIN, client);
-    StartGame();
 }
 
 void CMain::StartGame()

@@ -54,6 +54,10 @@ public:
     QWidget& ClientArea() const { return *client; }
 
 private:
+    void BuildFrame();
+    void BuildStatusBar();
+    void RequireDefaultMap();
+
     CommandMenu menu;
     QWidget* client;
     PaneStatusBar* statusBar;
