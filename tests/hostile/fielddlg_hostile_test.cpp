@@ -1,6 +1,7 @@
 // The Field dialog and the main window over a map folder that holds garbage,
-// an empty file, a 100 MB file, a folder named like a map, a file that goes
-// away after the listing, and names of every awkward kind.
+// an empty file, a 100 MB file, a file without end, a folder and a pipe named
+// like maps, a file that goes away after the listing, and names of every
+// awkward kind.
 
 #include "app/cmain.h"
 #include "dialogs/cfielddlg.h"
@@ -34,11 +35,14 @@ constexpr const char* HOME_MAP =
 // The rest of a map after its name line: 7 by 3, one piece each.
 constexpr const char* CORRIDOR_BODY = "7\n3\n2\n1\nstart\n1.....2\n.x.x.x.\n.......\ntarget\n2.....1\n.x.x.x.\n.......\n";
 
+enum class Made { Written, Huge, Endless };
+
 struct Entry {
-    std::string file;   // the name's bytes
-    std::string bytes;  // the content, for all but the large file
-    QString shown;      // the text of the name box; empty for a bad file
+    std::string file;    // the name's bytes
+    std::string bytes;   // the content of a written file
+    QString shown;       // the text of the name box; empty for a bad file
     std::int32_t width;  // of a map that loads
+    Made made = Made::Written;
 };
 
 std::string Garbage()
@@ -59,7 +63,8 @@ const std::vector<Entry> ENTRIES = {
     {"corridor.map", std::string("Corridor\n") + CORRIDOR_BODY, QStringLiteral("Corridor"), 7},
     {"garbage.map", Garbage(), {}, 0},
     {"empty.map", "", {}, 0},
-    {"huge.map", "", {}, 0},    // made large at run time
+    {"huge.map", "", {}, 0, Made::Huge},
+    {"endless.map", "", {}, 0, Made::Endless},
     {"vanish.map", std::string("Vanishing\n") + CORRIDOR_BODY, {}, 0},  // removed after the listing
     {LONG_FILE, std::string("Long file\n") + CORRIDOR_BODY, QStringLiteral("Long file"), 7},
     {"long-line.map", LONG_LINE + "\n" + CORRIDOR_BODY, QString::fromStdString(LONG_LINE.substr(0, MAP_NAME_MAX)), 7},
@@ -108,18 +113,25 @@ class HostileMapFolder : public testing::Test {
 protected:
     HostileMapFolder()
     {
-        for (const Entry& entry : ENTRIES)
-            folder.Write("map/" + entry.file, entry.bytes);
-        // A real header, then rows that never end: the loader must read a few
-        // lines of it and refuse it.
-        folder.WriteLarge("map/huge.map", "Huge\n6\n5\n2\n3\nstart\n", '.', HUGE_SIZE);
+        for (const Entry& entry : ENTRIES) {
+            const std::string path = "map/" + entry.file;
+            switch (entry.made) {
+            case Made::Written: folder.Write(path, entry.bytes); break;
+            // A real header, then a row that never ends: the loader must read
+            // a few lines of it and refuse it.
+            case Made::Huge: folder.WriteLarge(path, "Huge\n6\n5\n2\n3\nstart\n", '.', HUGE_SIZE); break;
+            case Made::Endless: folder.Link(path, "/dev/zero"); break;
+            }
+        }
+        // Neither is a file to list; opening the pipe would wait for a writer.
         folder.MakeFolder("map/x.map");
+        folder.MakePipe("map/pipe.map");
     }
 
     HostileFolder folder;
 };
 
-TEST_F(HostileMapFolder, ListsEveryFileAndNoFolder)
+TEST_F(HostileMapFolder, ListsEveryFileAndNeitherFolderNorPipe)
 {
     CFieldDlg dialog;
     dialog.show();

@@ -7,9 +7,12 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr std::size_t BLOCK = 1 << 20;
+constexpr mode_t PIPE_MODE = 0644;
 
 }  // namespace
 
@@ -53,6 +56,16 @@ void HostileFolder::WriteLarge(const std::string& name, std::string_view head, c
 void HostileFolder::MakeFolder(const std::string& name) const
 {
     std::filesystem::create_directory(Full(name));
+}
+
+void HostileFolder::MakePipe(const std::string& name) const
+{
+    ::mkfifo(Full(name).c_str(), PIPE_MODE);
+}
+
+void HostileFolder::Link(const std::string& name, const std::string& target) const
+{
+    std::filesystem::create_symlink(target, Full(name));
 }
 
 void HostileFolder::Remove(const std::string& name) const

@@ -22,6 +22,8 @@ public:
     // `size` bytes: `head`, then `filler` repeated, written in blocks.
     void WriteLarge(const std::string& name, std::string_view head, char filler, std::uint64_t size) const;
     void MakeFolder(const std::string& name) const;
+    void MakePipe(const std::string& name) const;
+    void Link(const std::string& name, const std::string& target) const;  // a symbolic link
     void Remove(const std::string& name) const;
 
 private:
