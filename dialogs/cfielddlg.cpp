@@ -64,6 +64,7 @@ void CFieldDlg::OnInitDialog()
     const QPoint place = previewPlace->geometry().topLeft();
     preview.Create(place.x(), place.y(), this);
     if (mapList->count() == 0) {
+        // No map file: nothing to preview and no entry to read; OK hands back the caller's path.
         preview.SetSkin(PREVIEW_SKIN);
         HidePreview();
         return;
