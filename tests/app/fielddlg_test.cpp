@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -173,3 +174,22 @@ TEST(FieldDialogLayout, TabsThroughTheControlsInTemplateOrder)
     std::vector<QString> order = TabOrder(dialog);
     EXPECT_EQ(order, expected);
 }
+
+class FieldDialogScrollBar : public testing::TestWithParam<int> {};
+
+TEST_P(FieldDialogScrollBar, IsAlwaysThereAndWorksOnlyWhenTheListOverflows)
+{
+    WorkFolder folder;
+    for (int i = 0; i < GetParam(); ++i) {
+        folder.Write(QStringLiteral("map/m%1.map").arg(i, 2, 10, QLatin1Char('0')), NARROW_MAP);
+    }
+    CFieldDlg dialog;
+    dialog.show();
+    auto* list = ControlById<QListWidget>(dialog, CFieldDlg::IDC_MAP_LIST);
+    const bool overflows = list->count() * list->sizeHintForRow(0) > list->viewport()->height();
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(list->verticalScrollBar()->isEnabled(), overflows);
+    EXPECT_EQ(overflows, GetParam() > 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapCounts, FieldDialogScrollBar, testing::Values(1, 12));
