@@ -34,6 +34,30 @@ void SearchBoard::Load(const CellGrid& grid)
 {
     for (std::int32_t y = 0; y < height; ++y)
         std::memcpy(&cells[std::size_t(Index(0, y))], &grid.cells[std::size_t(y * width)], std::size_t(width));
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            int cell = Index(x, y);
+            unsigned bits = 0;
+            for (std::size_t d = 0; d < steps.size(); ++d)
+                bits |= unsigned(Jumpable(cell, steps[d])) << d;
+            open[std::size_t(cell)] = static_cast<std::uint8_t>(bits);
+        }
+    }
+}
+
+void SearchBoard::Put(int cell, std::uint8_t code)
+{
+    cells[std::size_t(cell)] = code;
+    // The cell is the square jumped over from one neighbour and the landing
+    // of a jump from the square beyond it, in each direction.
+    for (std::size_t d = 0; d < steps.size(); ++d) {
+        const int step = steps[d];
+        const std::uint8_t bit = static_cast<std::uint8_t>(1u << d);
+        for (int from : {cell - step, cell - 2 * step}) {
+            std::uint8_t& bits = open[std::size_t(from)];
+            bits = static_cast<std::uint8_t>(Jumpable(from, step) ? bits | bit : bits & ~bit);
+        }
+    }
 }
 
 
@@ -99,52 +123,30 @@ void SearchBoard::Walk(int origin, std::int32_t diagonal, Sink& sink)
         sink.Step(cell, cells[std::size_t(cell)] == CELL_EMPTY);
     }
     landingCount = 0;
-    if (diagonal != 0)
-        AddJumps<Sink, FirstJumpDirection(1)>(origin, sink);
-    else
-        AddJumps<Sink, FirstJumpDirection(0)>(origin, sink);
+    AddJumps(origin, diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS, sink);
     // Landings carry visit marks until the walk is over.
     for (int k = 0; k < landingCount; ++k)
         cells[landings[std::size_t(k)]] = CELL_EMPTY;
 }
 
-// One bit per direction, in table order: a piece to pass over and an empty,
-// unvisited square behind it. Cell codes are read as signed bytes, so holes
-// and the border (-1) are never passed over.
-template <int firstJump>
-unsigned SearchBoard::OpenJumps(int from) const
-{
-    const std::uint8_t* at = cells.data() + from;
-    const int row = stride;
-    unsigned open = 0;
-#pragma GCC unroll 8
-    for (std::size_t d = std::size_t(firstJump); d < DirectionTable.size(); ++d) {
-        const int step = DirectionTable[d].dy * row + DirectionTable[d].dx;
-        bool piece = static_cast<std::int8_t>(at[step]) > 0;
-        bool empty = at[2 * step] == CELL_EMPTY;
-        open |= unsigned(piece & empty) << d;
-    }
-    return open;
-}
-
-template <class Sink, int firstJump>
-void SearchBoard::AddJumps(int from, Sink& sink)
+template <class Sink>
+void SearchBoard::AddJumps(int from, unsigned allowed, Sink& sink)
 {
     if constexpr (Sink::KEEPS_LIST) {
-        for (std::size_t d = std::size_t(firstJump); d < steps.size(); ++d) {
-            sink.list.reads.Add(from + steps[d]);
-            sink.list.reads.Add(from + 2 * steps[d]);
+        for (unsigned bits = allowed; bits != 0; bits &= bits - 1) {
+            const int step = steps[std::size_t(std::countr_zero(bits))];
+            sink.list.reads.Add(from + step);
+            sink.list.reads.Add(from + 2 * step);
         }
     }
-    for (unsigned open = OpenJumps<firstJump>(from); open != 0; open &= open - 1) {
-        const Direction& d = DirectionTable[std::size_t(std::countr_zero(open))];
-        int landing = from + 2 * (d.dy * stride + d.dx);
+    for (unsigned bits = open[std::size_t(from)] & allowed; bits != 0; bits &= bits - 1) {
+        int landing = from + 2 * steps[std::size_t(std::countr_zero(bits))];
         // A chain tried before may have reached it meanwhile.
         if (cells[std::size_t(landing)] != CELL_EMPTY)
             continue;
         landings[std::size_t(landingCount++)] = static_cast<std::uint16_t>(landing);
         cells[std::size_t(landing)] = CELL_NONE;
         sink.Land(landing);
-        AddJumps<Sink, firstJump>(landing, sink);
+        AddJumps(landing, allowed, sink);
     }
 }

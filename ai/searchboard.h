@@ -29,7 +29,7 @@ public:
     CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
 
     // Puts a code on a cell, to try a move and take it back.
-    void Put(int cell, std::uint8_t code) { cells[std::size_t(cell)] = code; }
+    void Put(int cell, std::uint8_t code);
 
     // Lists the moves of the piece on the cell exactly as CellGrid::GenerateMoves
     // does, with the cells the listing depends on, and scores them as follow-ups.
@@ -49,12 +49,24 @@ public:
 private:
     template <class Sink>
     void Walk(int origin, std::int32_t diagonal, Sink& sink);
-    template <class Sink, int firstJump>
-    void AddJumps(int from, Sink& sink);
-    template <int firstJump>
-    [[gnu::always_inline]] inline unsigned OpenJumps(int from) const;
+    template <class Sink>
+    void AddJumps(int from, unsigned allowed, Sink& sink);
+
+    // A piece to pass over one step away, and an empty square behind it. Codes
+    // read as signed bytes, so holes and the border (-1) are never passed over.
+    bool Jumpable(int from, int step) const
+    {
+        return static_cast<std::int8_t>(cells[std::size_t(from + step)]) > 0 &&
+               cells[std::size_t(from + 2 * step)] == CELL_EMPTY;
+    }
+
+    static constexpr unsigned ALL_DIRECTIONS = 0xFF;
+    static constexpr unsigned ORTHOGONAL_DIRECTIONS = 0xF0;  // table entries 4 to 7
 
     std::array<std::uint8_t, CAPACITY> cells{};
+    // Per cell, one bit per table direction in which a jump is open, visit
+    // marks aside: kept up to date by Load and Put.
+    std::array<std::uint8_t, CAPACITY> open{};
     std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
     std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
     std::array<int, 8> steps{};
