@@ -7,7 +7,7 @@ WERROR  := $(if $(CI),-DTESSERA_WERROR=ON,)
 CMAKE   := cmake $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 CTEST   := ctest -j$(JOBS) --output-on-failure
 
-.PHONY: all deps configure build run test test-asan bench clean
+.PHONY: all deps configure build run test test-asan bench deb clean
 
 all: build
 
@@ -35,6 +35,10 @@ test-asan: deps
 
 bench: build
 	./build/tessera-bench
+
+# The Debian package: build/tessera_<version>_<arch>.deb.
+deb: build
+	cd build && cpack -G DEB
 
 clean:
 	rm -rf build build-asan
