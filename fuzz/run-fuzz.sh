@@ -30,8 +30,16 @@ mkdir -p "$build/corpus" "$build/artifacts"
 seeds=("$root/fuzz/corpus")
 compgen -G "$root/map/*.map" >/dev/null && seeds+=("$root/map")
 echo "fuzz: ${seconds} s on the map loader"
+log="$build/fuzz.log"
+status=0
 "$build/tessera-fuzz-map" "$build/corpus" "${seeds[@]}" \
-  -dict="$root/fuzz/map.dict" -max_len=8192 -timeout=20 -rss_limit_mb=2048 \
-  -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/artifacts/" 2>&1 |
-  grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|stat::peak_rss_mb|Done|==|map fuzz:|SUMMARY|artifact_prefix|Test unit written|    #|Running)' || true
-exit "${PIPESTATUS[0]}"
+  -dict="$root/fuzz/map.dict" -max_len=8192 -timeout=20 -rss_limit_mb=2048 -error_exitcode=1 \
+  -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/artifacts/" >"$log" 2>&1 || status=$?
+if [ "$status" -eq 0 ]; then
+  grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+else
+  # The failing input and the sanitizer's report.
+  grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' "$log" | tail -n 80
+  echo "fuzz: failed (exit $status); the input is in $build/artifacts/, replay it with $build/tessera-fuzz-map FILE"
+fi
+exit "$status"
