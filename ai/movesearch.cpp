@@ -45,11 +45,11 @@ bool MoveSearch::MakeMove()
         return false;
     const std::int32_t diagonal = game->settings.diagonalMoves;
     game->board.diagonal = diagonal;
-    board.Load(game->board);
+    board.Load(game->board, diagonal);
     for (std::int32_t i = 0; i < pieceCount; ++i) {
         PieceMoves& piece = moves[std::size_t(i)];
         piece.at = board.Index(player->pieces[i].x, player->pieces[i].y);
-        piece.follow = board.List(piece.at, diagonal, piece.reach);
+        piece.follow = board.List(piece.at, piece.reach);
     }
     remaining = depth;
     PieceSlot move;
@@ -96,22 +96,22 @@ std::int32_t MoveSearch::BestMoveForPiece(std::int32_t piece, CellPos& square)
 }
 
 // Takes the piece off the copy and keeps every other piece's follow-up for
-// that board, remade only where the list depended on the piece's square.
+// that board, remade only where emptying the square changed the list.
 void MoveSearch::Lift(std::int32_t piece)
 {
-    const int from = moves[std::size_t(piece)].at;
-    const std::int32_t diagonal = game->settings.diagonalMoves;
-    board.Put(from, CELL_EMPTY);
+    board.Put(moves[std::size_t(piece)].at, CELL_EMPTY);
     for (std::int32_t j = 0; j < pieceCount; ++j) {
         const PieceMoves& other = moves[std::size_t(j)];
         Lifted& kept = lifted[std::size_t(j)];
-        if (j == piece || !other.reach.reads.Has(from)) {
-            kept.reads = &other.reach.reads;
+        SearchBoard::Change change = j == piece ? SearchBoard::Change::None : board.ChangeTo(other.at, other.reach);
+        if (change == SearchBoard::Change::None) {
+            kept.list = &other.reach;
             kept.follow = other.follow;
             continue;
         }
-        kept.follow = board.List(other.at, diagonal, kept.reach);
-        kept.reads = &kept.reach.reads;
+        kept.follow = change == SearchBoard::Change::Steps ? board.Restep(other.at, other.reach, kept.reach)
+                                                           : board.List(other.at, kept.reach);
+        kept.list = &kept.reach;
     }
 }
 
@@ -129,17 +129,27 @@ std::int32_t MoveSearch::Evaluate(int to, std::int32_t piece)
 // goes no deeper.
 std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
 {
-    const std::int32_t diagonal = game->settings.diagonalMoves;
     board.Put(to, code);
     std::int32_t best = NO_MOVE;
     std::int32_t ties = 0;
     for (std::int32_t j = 0; j < pieceCount; ++j) {
         const Lifted& kept = lifted[std::size_t(j)];
+        const int at = moves[std::size_t(j)].at;
         FollowUp follow = kept.follow;
-        if (j == piece)
-            follow = board.Follow(to, diagonal);
-        else if (kept.reads->Has(to))
-            follow = board.Follow(moves[std::size_t(j)].at, diagonal);
+        if (j == piece) {
+            follow = board.Follow(to);
+        } else {
+            switch (board.ChangeTo(at, *kept.list)) {
+            case SearchBoard::Change::None:
+                break;
+            case SearchBoard::Change::Steps:
+                follow = board.FollowRestepped(at, *kept.list);
+                break;
+            case SearchBoard::Change::Jumps:
+                follow = board.Follow(at);
+                break;
+            }
+        }
         ties += follow.ties;
         if (follow.best == NO_MOVE)
             continue;

@@ -51,7 +51,7 @@ private:
     // Another piece's follow-up while the moving piece is lifted off the board.
     struct Lifted {
         ReachList reach;
-        const CellMask* reads = nullptr;
+        const ReachList* list = nullptr;  // this one's reach, or the piece's own when unchanged
         FollowUp follow;
     };
 

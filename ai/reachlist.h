@@ -6,13 +6,14 @@
 #include <cstdint>
 
 // The squares one piece can reach, in the order the move generator lists
-// them, and every cell the generation looked at: while none of those cells
-// changes, generating again gives the same list.
+// them, and the squares its jump search went from: the origin and every
+// landing.
 struct ReachList {
     // 8 steps and at most 79 landings (one parity class of a 20 by 15 board, less the origin).
     static constexpr int CAPACITY = 88;
 
     std::array<std::uint16_t, CAPACITY> cells;
     std::int32_t count = 0;
-    CellMask reads;
+    std::int32_t stepCount = 0;  // the steps come first, then the landings
+    CellMask sources;
 };

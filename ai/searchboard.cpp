@@ -17,7 +17,7 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
         width = height = 0;
         return false;
     }
-    cells.fill(CELL_NONE);
+    cells.fill(Byte{CELL_NONE});
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i] = DirectionTable[i].dy * stride + DirectionTable[i].dx;
     for (std::int32_t y = 0; y < height; ++y) {
@@ -30,8 +30,9 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
     return true;
 }
 
-void SearchBoard::Load(const CellGrid& grid)
+void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
 {
+    allowed = diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS;
     for (std::int32_t y = 0; y < height; ++y)
         std::memcpy(&cells[std::size_t(Index(0, y))], &grid.cells[std::size_t(y * width)], std::size_t(width));
     for (std::int32_t y = 0; y < height; ++y) {
@@ -40,24 +41,43 @@ void SearchBoard::Load(const CellGrid& grid)
             unsigned bits = 0;
             for (std::size_t d = 0; d < steps.size(); ++d)
                 bits |= unsigned(Jumpable(cell, steps[d])) << d;
-            open[std::size_t(cell)] = static_cast<std::uint8_t>(bits);
+            open[std::size_t(cell)] = Byte(bits);
         }
     }
 }
 
 void SearchBoard::Put(int cell, std::uint8_t code)
 {
-    cells[std::size_t(cell)] = code;
+    cells[std::size_t(cell)] = Byte{code};
+    lastPut = cell;
+    touchedCount = 0;
     // The cell is the square jumped over from one neighbour and the landing
-    // of a jump from the square beyond it, in each direction.
-    for (std::size_t d = 0; d < steps.size(); ++d) {
-        const int step = steps[d];
-        const std::uint8_t bit = static_cast<std::uint8_t>(1u << d);
+    // of a jump from the square beyond it, in each direction jumps may take.
+    for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
+        const int d = std::countr_zero(directions);
+        const int step = steps[std::size_t(d)];
+        const unsigned bit = 1u << d;
         for (int from : {cell - step, cell - 2 * step}) {
-            std::uint8_t& bits = open[std::size_t(from)];
-            bits = static_cast<std::uint8_t>(Jumpable(from, step) ? bits | bit : bits & ~bit);
+            const unsigned bits = unsigned(open[std::size_t(from)]);
+            const unsigned now = Jumpable(from, step) ? bit : 0u;
+            touched[std::size_t(touchedCount)] = from;
+            touchedCount += (bits & bit) != now ? 1 : 0;
+            open[std::size_t(from)] = Byte((bits & ~bit) | now);
         }
     }
+}
+
+SearchBoard::Change SearchBoard::ChangeTo(int origin, const ReachList& list) const
+{
+    for (int k = 0; k < touchedCount; ++k) {
+        if (list.sources.Has(touched[std::size_t(k)]))
+            return Change::Jumps;
+    }
+    for (int step : steps) {
+        if (origin + step == lastPut)
+            return Change::Steps;
+    }
+    return Change::None;
 }
 
 
@@ -69,24 +89,22 @@ struct ScoreSink {
     int origin;
     FollowUp follow;
 
-    static constexpr bool KEEPS_LIST = false;
     void Step(int cell, bool empty)
     {
         // An occupied neighbour scores below anything, so it neither wins nor ties.
         follow.Take(empty ? board.Score(origin, cell) : FollowUp::NONE - 1);
     }
     void Land(int cell) { follow.Take(board.Score(origin, cell)); }
+    void StepsDone() {}
 };
 
 // Also keeps the list and the cells it was made from.
 struct ListSink : ScoreSink {
     ReachList& list;
 
-    static constexpr bool KEEPS_LIST = true;
     void Step(int cell, bool empty)
     {
         ScoreSink::Step(cell, empty);
-        list.reads.Add(cell);
         list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
         list.count += empty ? 1 : 0;
     }
@@ -94,59 +112,86 @@ struct ListSink : ScoreSink {
     {
         ScoreSink::Land(cell);
         list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
+        list.sources.Add(cell);
     }
+    void StepsDone() { list.stepCount = list.count; }
 };
 
 }  // namespace
 
-FollowUp SearchBoard::List(int origin, std::int32_t diagonal, ReachList& list)
+FollowUp SearchBoard::List(int origin, ReachList& list)
 {
     list.count = 0;
-    list.reads.Clear();
+    list.sources.Clear();
+    list.sources.Add(origin);
     ListSink sink{{*this, origin, {}}, list};
-    Walk(origin, diagonal, sink);
+    Walk(origin, sink);
     return sink.follow;
 }
 
-FollowUp SearchBoard::Follow(int origin, std::int32_t diagonal)
+FollowUp SearchBoard::Follow(int origin)
 {
     ScoreSink sink{*this, origin, {}};
-    Walk(origin, diagonal, sink);
+    Walk(origin, sink);
+    return sink.follow;
+}
+
+FollowUp SearchBoard::Restep(int origin, const ReachList& before, ReachList& list)
+{
+    list.count = 0;
+    list.sources = before.sources;
+    ListSink sink{{*this, origin, {}}, list};
+    Relist(origin, before, sink);
+    return sink.follow;
+}
+
+FollowUp SearchBoard::FollowRestepped(int origin, const ReachList& before)
+{
+    ScoreSink sink{*this, origin, {}};
+    Relist(origin, before, sink);
     return sink.follow;
 }
 
 template <class Sink>
-void SearchBoard::Walk(int origin, std::int32_t diagonal, Sink& sink)
+void SearchBoard::AddSteps(int origin, Sink& sink)
 {
     for (int step : steps) {
         int cell = origin + step;
-        sink.Step(cell, cells[std::size_t(cell)] == CELL_EMPTY);
+        sink.Step(cell, Code(cell) == CELL_EMPTY);
     }
-    landingCount = 0;
-    AddJumps(origin, diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS, sink);
-    // Landings carry visit marks until the walk is over.
-    for (int k = 0; k < landingCount; ++k)
-        cells[landings[std::size_t(k)]] = CELL_EMPTY;
+    sink.StepsDone();
 }
 
 template <class Sink>
-void SearchBoard::AddJumps(int from, unsigned allowed, Sink& sink)
+void SearchBoard::Relist(int origin, const ReachList& before, Sink& sink)
 {
-    if constexpr (Sink::KEEPS_LIST) {
-        for (unsigned bits = allowed; bits != 0; bits &= bits - 1) {
-            const int step = steps[std::size_t(std::countr_zero(bits))];
-            sink.list.reads.Add(from + step);
-            sink.list.reads.Add(from + 2 * step);
-        }
-    }
-    for (unsigned bits = open[std::size_t(from)] & allowed; bits != 0; bits &= bits - 1) {
+    AddSteps(origin, sink);
+    for (std::int32_t k = before.stepCount; k < before.count; ++k)
+        sink.Land(before.cells[std::size_t(k)]);
+}
+
+template <class Sink>
+void SearchBoard::Walk(int origin, Sink& sink)
+{
+    AddSteps(origin, sink);
+    landingCount = 0;
+    AddJumps(origin, sink);
+    // Landings carry visit marks until the walk is over.
+    for (int k = 0; k < landingCount; ++k)
+        cells[landings[std::size_t(k)]] = Byte{CELL_EMPTY};
+}
+
+template <class Sink>
+void SearchBoard::AddJumps(int from, Sink& sink)
+{
+    for (unsigned bits = unsigned(open[std::size_t(from)]) & allowed; bits != 0; bits &= bits - 1) {
         int landing = from + 2 * steps[std::size_t(std::countr_zero(bits))];
         // A chain tried before may have reached it meanwhile.
-        if (cells[std::size_t(landing)] != CELL_EMPTY)
+        if (Code(landing) != CELL_EMPTY)
             continue;
         landings[std::size_t(landingCount++)] = static_cast<std::uint16_t>(landing);
-        cells[std::size_t(landing)] = CELL_NONE;
+        cells[std::size_t(landing)] = Byte{CELL_NONE};
         sink.Land(landing);
-        AddJumps(landing, allowed, sink);
+        AddJumps(landing, sink);
     }
 }

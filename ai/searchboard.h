@@ -23,7 +23,7 @@ public:
     // False for a grid larger than any map gives.
     bool Prepare(const CellGrid& grid, const CellGrid& targetLayout, std::uint8_t number, CellPos targetCenter);
     bool Fits(const CellGrid& grid) const { return grid.width == width && grid.height == height; }
-    void Load(const CellGrid& grid);
+    void Load(const CellGrid& grid, std::int32_t diagonal);
 
     int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
     CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
@@ -31,11 +31,21 @@ public:
     // Puts a code on a cell, to try a move and take it back.
     void Put(int cell, std::uint8_t code);
 
+    // What the last Put changed in the list of moves from the origin, the
+    // list being what listing gave before it: nothing; only the steps, when
+    // the cell is a neighbour; or the jumps too, when it changed an open jump
+    // from a square the jump search went from.
+    enum class Change { None, Steps, Jumps };
+    Change ChangeTo(int origin, const ReachList& list) const;
+
     // Lists the moves of the piece on the cell exactly as CellGrid::GenerateMoves
-    // does, with the cells the listing depends on, and scores them as follow-ups.
-    FollowUp List(int origin, std::int32_t diagonal, ReachList& list);
+    // does, and scores them as follow-ups.
+    FollowUp List(int origin, ReachList& list);
     // The same scores without keeping the list.
-    FollowUp Follow(int origin, std::int32_t diagonal);
+    FollowUp Follow(int origin);
+    // List and Follow for a list whose jumps are still right: only its steps are read again.
+    FollowUp Restep(int origin, const ReachList& before, ReachList& list);
+    FollowUp FollowRestepped(int origin, const ReachList& before);
 
     // The score of moving a piece from one square to another, before any look-ahead.
     std::int32_t Score(int from, int to) const
@@ -48,25 +58,39 @@ public:
 
 private:
     template <class Sink>
-    void Walk(int origin, std::int32_t diagonal, Sink& sink);
+    void Walk(int origin, Sink& sink);
     template <class Sink>
-    void AddJumps(int from, unsigned allowed, Sink& sink);
+    void AddSteps(int origin, Sink& sink);
+    template <class Sink>
+    void Relist(int origin, const ReachList& before, Sink& sink);
+    template <class Sink>
+    void AddJumps(int from, Sink& sink);
 
     // A piece to pass over one step away, and an empty square behind it. Codes
     // read as signed bytes, so holes and the border (-1) are never passed over.
     bool Jumpable(int from, int step) const
     {
-        return static_cast<std::int8_t>(cells[std::size_t(from + step)]) > 0 &&
-               cells[std::size_t(from + 2 * step)] == CELL_EMPTY;
+        return static_cast<std::int8_t>(Code(from + step)) > 0 && Code(from + 2 * step) == CELL_EMPTY;
     }
+    std::uint8_t Code(int cell) const { return std::uint8_t(cells[std::size_t(cell)]); }
 
     static constexpr unsigned ALL_DIRECTIONS = 0xFF;
     static constexpr unsigned ORTHOGONAL_DIRECTIONS = 0xF0;  // table entries 4 to 7
 
-    std::array<std::uint8_t, CAPACITY> cells{};
+    // Cells and jump bits have a byte type of their own: a store through a
+    // plain byte may alias any field, and every field would be read again.
+    enum class Byte : std::uint8_t {};
+
+    std::array<Byte, CAPACITY> cells{};
     // Per cell, one bit per table direction in which a jump is open, visit
     // marks aside: kept up to date by Load and Put.
-    std::array<std::uint8_t, CAPACITY> open{};
+    std::array<Byte, CAPACITY> open{};
+    unsigned allowed = ALL_DIRECTIONS;  // the directions jumps may take
+    int lastPut = 0;
+    // The cells whose open jumps the last Put changed: each direction has one
+    // cell whose jump passes over the cell put and one whose jump lands on it.
+    std::array<int, 16> touched{};
+    int touchedCount = 0;
     std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
     std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
     std::array<int, 8> steps{};
