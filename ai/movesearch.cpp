@@ -43,8 +43,10 @@ bool MoveSearch::MakeMove()
 {
     if (!Prepared())
         return false;
+    // Listing moves stores the setting in the board, as the game's own listing does.
     const std::int32_t diagonal = game->settings.diagonalMoves;
-    game->board.diagonal = diagonal;
+    if (pieceCount > 0)
+        game->board.diagonal = diagonal;
     board.Load(game->board, diagonal);
     for (std::int32_t i = 0; i < pieceCount; ++i) {
         PieceMoves& piece = moves[std::size_t(i)];

@@ -18,13 +18,13 @@ struct CellPos;
 // tie, in the order the candidates are scored.
 //
 // The moves are tried on a private copy of the board. Each piece's move list
-// in the position to move is made once and serves both as the top-level
-// candidates and, in every look-ahead that leaves the cells it was built from
-// untouched, as that piece's follow-ups. While one piece's candidates are
-// scored, the other pieces' lists are kept for the board without that piece,
-// so each candidate remakes only the lists its destination touches. Follow-up
-// choices are thrown away, so of them only the best score and the number of
-// ties (one rand() each) count.
+// in the position to move is made once; it gives the top-level candidates
+// and, wherever a tried move leaves its steps and open jumps as they were,
+// that piece's follow-ups. While one piece's candidates are scored, the other
+// pieces' lists are kept for the board without that piece, so a candidate
+// remakes only the lists its destination changes. Follow-up choices are
+// thrown away, so of them only the best score and the number of ties (one
+// rand() each) count.
 class MoveSearch {
 public:
     static constexpr std::int32_t NO_MOVE = FollowUp::NONE;

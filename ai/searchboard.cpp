@@ -80,7 +80,6 @@ SearchBoard::Change SearchBoard::ChangeTo(int origin, const ReachList& list) con
     return Change::None;
 }
 
-
 namespace {
 
 // Scores each listed square as it is found.
@@ -98,7 +97,7 @@ struct ScoreSink {
     void StepsDone() {}
 };
 
-// Also keeps the list and the cells it was made from.
+// Also keeps the list, and the squares its jump search went from.
 struct ListSink : ScoreSink {
     ReachList& list;
 
