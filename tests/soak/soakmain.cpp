@@ -43,7 +43,6 @@ int main(int argc, char** argv)
         }
     }
 
-    std::srand(static_cast<unsigned>(seed));  // the computer's tie-breaks
     SoakRun run(static_cast<std::uint32_t>(seed));
     const auto start = std::chrono::steady_clock::now();
     for (long g = 0; g < games; ++g) {

@@ -2,6 +2,8 @@
 
 #include "gameinvariants.h"
 #include "gamesnapshot.h"
+#include "referencesearch.h"
+#include "tiebreaks.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +70,11 @@ std::vector<WatchedGame::Shown> ExpectedShows(const CGame& game, const Path& pat
 }
 
 }  // namespace
+
+SoakRun::SoakRun(std::uint32_t seed) : generator(seed)
+{
+    TieBreaks::Install(seed);
+}
 
 std::string SoakRun::PlayGame(std::int32_t width, std::int32_t height, std::int32_t moveLimit)
 {
@@ -206,31 +213,24 @@ std::string SoakRun::PlayMove(WatchedGame& game, bool& over)
         return fault;
 
     Player& player = *game.currentPlayer;
-    if (reach.empty()) {
-        const GameSnapshot snapshot = GameSnapshot::Take(game);
-        if (player.isComputer)
-            player.PlayComputerMove();
-        GameSnapshot after = GameSnapshot::Take(game);
-        // A search leaves its depth counter at the full depth, and nothing else.
-        GameSnapshot::Search& search = after.players[static_cast<std::size_t>(mover - 1)].search;
-        if (player.isComputer && search.remaining == search.depth)
-            search.remaining = snapshot.players[static_cast<std::size_t>(mover - 1)].search.remaining;
-        const std::string changed = snapshot.FirstDifference(after);
-        if (!changed.empty())
-            return "a player without a move changed " + changed;
+    PieceSlot expected;
+    bool moved = !reach.empty();
+    game.shown.clear();
+    if (player.isComputer)
+        fault = ComputerMove(game, before, expected, moved);
+    else if (moved)
+        fault = ClickMove(game, reach);
+    if (!fault.empty())
+        return fault;
+    if (!moved) {
+        if (!reach.empty())
+            return "the rules' search found no move among " + std::to_string(reach.size());
         ++figures.blocked;
         over = true;
         return {};
     }
-    game.shown.clear();
-    if (player.isComputer)
-        player.PlayComputerMove();
-    else
-        fault = ClickMove(game, reach);
-    if (!fault.empty())
-        return fault;
     ++figures.moves;
-    fault = CheckResult(game, before, piecesBefore, mover, reach);
+    fault = CheckResult(game, before, piecesBefore, mover, reach, player.isComputer ? &expected : nullptr);
     if (fault.empty() && !game.active) {
         ++figures.wins;
         over = true;
@@ -238,9 +238,38 @@ std::string SoakRun::PlayMove(WatchedGame& game, bool& over)
     return fault;
 }
 
+// The rules' search first, then the engine's from the same place in the
+// random sequence. A player without a move must leave the game as it was.
+std::string SoakRun::ComputerMove(WatchedGame& game, const CellGrid& before, PieceSlot& expected, bool& moved)
+{
+    Player& player = *game.currentPlayer;
+    const std::uint64_t start = TieBreaks::Position();
+    moved = ReferenceSearch(player).Choose(expected);
+    const std::uint64_t draws = TieBreaks::Position() - start;
+    if (game.board.cells != before.cells)
+        return "the rules' search left a trace on the board";
+    TieBreaks::Rewind(start);
+    const GameSnapshot snapshot = GameSnapshot::Take(game);
+    player.PlayComputerMove();
+    const std::uint64_t engineDraws = TieBreaks::Position() - start;
+    if (engineDraws != draws)
+        return "the search drew " + std::to_string(engineDraws) + " tie-breaks where the rules draw " +
+               std::to_string(draws);
+    if (moved)
+        return {};
+    GameSnapshot after = GameSnapshot::Take(game);
+    // A search leaves its depth counter at the full depth, and nothing else.
+    const std::size_t mover = static_cast<std::size_t>(game.currentNumber - 1);
+    GameSnapshot::Search& search = after.players[mover].search;
+    if (search.remaining == search.depth)
+        search.remaining = snapshot.players[mover].search.remaining;
+    const std::string changed = snapshot.FirstDifference(after);
+    return changed.empty() ? std::string() : "a player without a move changed " + changed;
+}
+
 std::string SoakRun::CheckResult(WatchedGame& game, const CellGrid& before,
                                  const std::vector<std::vector<CellPos>>& piecesBefore, std::int8_t mover,
-                                 const std::vector<Reach>& reach)
+                                 const std::vector<Reach>& reach, const PieceSlot* expected)
 {
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < before.cells.size() && i < game.board.cells.size(); ++i) {
@@ -284,6 +313,9 @@ std::string SoakRun::CheckResult(WatchedGame& game, const CellGrid& before,
                                      [&](const Reach& r) { return r.piece == moved && r.to == to; });
     if (listed == reach.end())
         return "the move " + At(origin) + " to " + At(to) + " was not in the mover's list";
+    if (expected != nullptr && (expected->index != moved || !(CellPos{expected->x, expected->y} == to)))
+        return "the computer moved piece " + std::to_string(moved) + " to " + At(to) + " where the rules pick piece " +
+               std::to_string(expected->index) + " to " + At({expected->x, expected->y});
 
     CellGrid scratch;
     scratch.Assign(before);

@@ -21,9 +21,11 @@ struct SoakFigures {
 // move, which was in the mover's list; the pieces agree with the board; the
 // path of the move is sound; the turn passed or the mover won. Now and then a
 // broken map is loaded in mid-game and must leave the game exactly as it was.
+// Every computer move must be the one that the rules' search picks, with the
+// same number of random tie-break draws.
 class SoakRun {
 public:
-    explicit SoakRun(std::uint32_t seed) : generator(seed) {}
+    explicit SoakRun(std::uint32_t seed);
 
     // Plays one game on a new map of that size, at most `moveLimit` moves.
     // Empty on success, else what went wrong, with the map text.
@@ -42,8 +44,10 @@ private:
     std::string CheckKindChange(WatchedGame& game);
     std::string CheckRefusedLoad(WatchedGame& game, const GeneratedMap& map);
     std::string ClickMove(WatchedGame& game, const std::vector<Reach>& reach);
-    std::string CheckResult(WatchedGame& game, const CellGrid& before, const std::vector<std::vector<CellPos>>& piecesBefore,
-                            std::int8_t mover, const std::vector<Reach>& reach);
+    std::string ComputerMove(WatchedGame& game, const CellGrid& before, PieceSlot& expected, bool& moved);
+    std::string CheckResult(WatchedGame& game, const CellGrid& before,
+                            const std::vector<std::vector<CellPos>>& piecesBefore, std::int8_t mover,
+                            const std::vector<Reach>& reach, const PieceSlot* expected);
     std::string ListMoves(WatchedGame& game, std::vector<Reach>& reach);
 
     MapGenerator generator;
