@@ -160,7 +160,7 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
         else if (follow.best == best)
             ++ties;
     }
-    board.Put(to, CELL_EMPTY);
+    board.TakeBack(CELL_EMPTY);
     // The follow-up's own choice is thrown away, but each of its ties drew a number.
     for (std::int32_t t = 0; t < ties; ++t)
         randomSource();

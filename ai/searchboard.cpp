@@ -24,6 +24,8 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
         for (std::int32_t x = 0; x < width; ++x) {
             std::size_t cell = std::size_t(Index(x, y));
             distance[cell] = static_cast<std::int8_t>(Distance({x, y}, targetCenter));
+            column[cell] = static_cast<std::int8_t>(x);
+            row[cell] = static_cast<std::int8_t>(y);
             target[cell] = targetLayout.Get(x, y) == number ? 1 : 0;
         }
     }
@@ -51,20 +53,33 @@ void SearchBoard::Put(int cell, std::uint8_t code)
     cells[std::size_t(cell)] = Byte{code};
     lastPut = cell;
     touchedCount = 0;
+    savedCount = 0;
     // The cell is the square jumped over from one neighbour and the landing
     // of a jump from the square beyond it, in each direction jumps may take.
     for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
         const int d = std::countr_zero(directions);
         const int step = steps[std::size_t(d)];
-        const unsigned bit = 1u << d;
-        for (int from : {cell - step, cell - 2 * step}) {
-            const unsigned bits = unsigned(open[std::size_t(from)]);
-            const unsigned now = Jumpable(from, step) ? bit : 0u;
-            touched[std::size_t(touchedCount)] = from;
-            touchedCount += (bits & bit) != now ? 1 : 0;
-            open[std::size_t(from)] = Byte((bits & ~bit) | now);
-        }
+        Refresh(cell - step, step, 1u << d);
+        Refresh(cell - 2 * step, step, 1u << d);
     }
+}
+
+void SearchBoard::Refresh(int from, int step, unsigned bit)
+{
+    const unsigned bits = unsigned(open[std::size_t(from)]);
+    const unsigned now = Jumpable(from, step) ? bit : 0u;
+    saved[std::size_t(savedCount++)] = {from, open[std::size_t(from)]};
+    touched[std::size_t(touchedCount)] = from;
+    touchedCount += (bits & bit) != now ? 1 : 0;
+    open[std::size_t(from)] = Byte((bits & ~bit) | now);
+}
+
+void SearchBoard::TakeBack(std::uint8_t code)
+{
+    cells[std::size_t(lastPut)] = Byte{code};
+    for (int k = 0; k < savedCount; ++k)
+        open[std::size_t(saved[std::size_t(k)].cell)] = saved[std::size_t(k)].bits;
+    savedCount = 0;
 }
 
 SearchBoard::Change SearchBoard::ChangeTo(int origin, const ReachList& list) const
@@ -73,11 +88,9 @@ SearchBoard::Change SearchBoard::ChangeTo(int origin, const ReachList& list) con
         if (list.sources.Has(touched[std::size_t(k)]))
             return Change::Jumps;
     }
-    for (int step : steps) {
-        if (origin + step == lastPut)
-            return Change::Steps;
-    }
-    return Change::None;
+    const int across = column[std::size_t(origin)] - column[std::size_t(lastPut)];
+    const int down = row[std::size_t(origin)] - row[std::size_t(lastPut)];
+    return across * across <= 1 && down * down <= 1 ? Change::Steps : Change::None;
 }
 
 namespace {

@@ -30,6 +30,8 @@ public:
 
     // Puts a code on a cell, to try a move and take it back.
     void Put(int cell, std::uint8_t code);
+    // Undoes the last Put, which replaced the given code.
+    void TakeBack(std::uint8_t code);
 
     // What the last Put changed in the list of moves from the origin, the
     // list being what listing gave before it: nothing; only the steps, when
@@ -65,6 +67,8 @@ private:
     void Relist(int origin, const ReachList& before, Sink& sink);
     template <class Sink>
     void AddJumps(int from, Sink& sink);
+    // Brings one open-jump bit of a cell up to date, noting when it changes.
+    void Refresh(int from, int step, unsigned bit);
 
     // A piece to pass over one step away, and an empty square behind it. Codes
     // read as signed bytes, so holes and the border (-1) are never passed over.
@@ -91,8 +95,16 @@ private:
     // cell whose jump passes over the cell put and one whose jump lands on it.
     std::array<int, 16> touched{};
     int touchedCount = 0;
+    struct Saved {
+        int cell;
+        Byte bits;
+    };
+    std::array<Saved, 16> saved{};  // the open-jump bits the last Put replaced
+    int savedCount = 0;
     std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
     std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
+    std::array<std::int8_t, CAPACITY> column{};
+    std::array<std::int8_t, CAPACITY> row{};
     std::array<int, 8> steps{};
     std::array<std::uint16_t, ReachList::CAPACITY> landings{};  // visited during one walk
     int landingCount = 0;
