@@ -105,6 +105,7 @@ TEST_P(MessageBoxTest, ShowsAModalBoxOwnedByTheMainWindowWithOnlyOk)
     QString text;
     QMessageBox::Icon icon = QMessageBox::Information;
     QMessageBox::StandardButtons buttons;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (seen == nullptr)
@@ -113,6 +114,7 @@ TEST_P(MessageBoxTest, ShowsAModalBoxOwnedByTheMainWindowWithOnlyOk)
         text = seen->text();
         icon = seen->icon();
         buttons = seen->standardButtons();
+        width = seen->width();
         EXPECT_EQ(seen->parentWidget(), &mainWindow);
         seen->accept();
     });
@@ -123,6 +125,9 @@ TEST_P(MessageBoxTest, ShowsAModalBoxOwnedByTheMainWindowWithOnlyOk)
     EXPECT_EQ(text, QString::fromUtf16(u"Победил игрок 2 "));
     EXPECT_EQ(icon, GetParam().shown);
     EXPECT_EQ(buttons, QMessageBox::Ok);
+    // The short text must not leave the title bar too narrow for its caption.
+    constexpr int TITLE_BAR_BUTTONS = 100;
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + TITLE_BAR_BUTTONS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxTest,
