@@ -105,14 +105,13 @@ void MoveSearch::Lift(std::int32_t piece)
     for (std::int32_t j = 0; j < pieceCount; ++j) {
         const PieceMoves& other = moves[std::size_t(j)];
         Lifted& kept = lifted[std::size_t(j)];
-        SearchBoard::Change change = j == piece ? SearchBoard::Change::None : board.ChangeTo(other.at, other.reach);
-        if (change == SearchBoard::Change::None) {
+        const unsigned change = j == piece ? SearchBoard::UNCHANGED : board.ChangeTo(other.at, other.reach);
+        if (change == SearchBoard::UNCHANGED) {
             kept.list = &other.reach;
             kept.follow = other.follow;
             continue;
         }
-        kept.follow = change == SearchBoard::Change::Steps ? board.Restep(other.at, other.reach, kept.reach)
-                                                           : board.List(other.at, kept.reach);
+        kept.follow = board.Relist(other.at, other.reach, change, kept.reach);
         kept.list = &kept.reach;
     }
 }
@@ -140,17 +139,8 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
         FollowUp follow = kept.follow;
         if (j == piece) {
             follow = board.Follow(to);
-        } else {
-            switch (board.ChangeTo(at, *kept.list)) {
-            case SearchBoard::Change::None:
-                break;
-            case SearchBoard::Change::Steps:
-                follow = board.FollowRestepped(at, *kept.list);
-                break;
-            case SearchBoard::Change::Jumps:
-                follow = board.Follow(at);
-                break;
-            }
+        } else if (const unsigned change = board.ChangeTo(at, *kept.list); change != SearchBoard::UNCHANGED) {
+            follow = board.Refollow(at, *kept.list, change);
         }
         ties += follow.ties;
         if (follow.best == NO_MOVE)

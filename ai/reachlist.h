@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cellmask.h"
+#include "followup.h"
 
 #include <array>
 #include <cstdint>
@@ -15,5 +16,6 @@ struct ReachList {
     std::array<std::uint16_t, CAPACITY> cells;
     std::int32_t count = 0;
     std::int32_t stepCount = 0;  // the steps come first, then the landings
+    FollowUp afterSteps;         // the steps scored as follow-ups
     CellMask sources;
 };

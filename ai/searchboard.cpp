@@ -3,6 +3,7 @@
 #include "engine/directiontable.h"
 #include "engine/gamesettings.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -82,15 +83,18 @@ void SearchBoard::TakeBack(std::uint8_t code)
     savedCount = 0;
 }
 
-SearchBoard::Change SearchBoard::ChangeTo(int origin, const ReachList& list) const
+unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
 {
+    unsigned change = UNCHANGED;
     for (int k = 0; k < touchedCount; ++k) {
-        if (list.sources.Has(touched[std::size_t(k)]))
-            return Change::Jumps;
+        if (list.sources.Has(touched[std::size_t(k)])) {
+            change = JUMPS;
+            break;
+        }
     }
     const int across = column[std::size_t(origin)] - column[std::size_t(lastPut)];
     const int down = row[std::size_t(origin)] - row[std::size_t(lastPut)];
-    return across * across <= 1 && down * down <= 1 ? Change::Steps : Change::None;
+    return across * across <= 1 && down * down <= 1 ? change | STEPS : change;
 }
 
 namespace {
@@ -108,6 +112,7 @@ struct ScoreSink {
     }
     void Land(int cell) { follow.Take(board.Score(origin, cell)); }
     void StepsDone() {}
+    void SameSteps(const ReachList& before) { follow = before.afterSteps; }
 };
 
 // Also keeps the list, and the squares its jump search went from.
@@ -126,7 +131,18 @@ struct ListSink : ScoreSink {
         list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
         list.sources.Add(cell);
     }
-    void StepsDone() { list.stepCount = list.count; }
+    void StepsDone()
+    {
+        list.stepCount = list.count;
+        list.afterSteps = follow;
+    }
+    void SameSteps(const ReachList& before)
+    {
+        ScoreSink::SameSteps(before);
+        std::copy_n(before.cells.begin(), before.stepCount, list.cells.begin());
+        list.count = list.stepCount = before.stepCount;
+        list.afterSteps = before.afterSteps;
+    }
 };
 
 }  // namespace
@@ -148,19 +164,20 @@ FollowUp SearchBoard::Follow(int origin)
     return sink.follow;
 }
 
-FollowUp SearchBoard::Restep(int origin, const ReachList& before, ReachList& list)
+FollowUp SearchBoard::Relist(int origin, const ReachList& before, unsigned change, ReachList& list)
 {
     list.count = 0;
-    list.sources = before.sources;
+    list.sources.Clear();
+    list.sources.Add(origin);
     ListSink sink{{*this, origin, {}}, list};
-    Relist(origin, before, sink);
+    Redo(origin, before, change, sink);
     return sink.follow;
 }
 
-FollowUp SearchBoard::FollowRestepped(int origin, const ReachList& before)
+FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned change)
 {
     ScoreSink sink{*this, origin, {}};
-    Relist(origin, before, sink);
+    Redo(origin, before, change, sink);
     return sink.follow;
 }
 
@@ -175,9 +192,16 @@ void SearchBoard::AddSteps(int origin, Sink& sink)
 }
 
 template <class Sink>
-void SearchBoard::Relist(int origin, const ReachList& before, Sink& sink)
+void SearchBoard::Redo(int origin, const ReachList& before, unsigned change, Sink& sink)
 {
-    AddSteps(origin, sink);
+    if ((change & STEPS) != 0)
+        AddSteps(origin, sink);
+    else
+        sink.SameSteps(before);
+    if ((change & JUMPS) != 0) {
+        Jumps(origin, sink);
+        return;
+    }
     for (std::int32_t k = before.stepCount; k < before.count; ++k)
         sink.Land(before.cells[std::size_t(k)]);
 }
@@ -186,9 +210,15 @@ template <class Sink>
 void SearchBoard::Walk(int origin, Sink& sink)
 {
     AddSteps(origin, sink);
+    Jumps(origin, sink);
+}
+
+template <class Sink>
+void SearchBoard::Jumps(int origin, Sink& sink)
+{
     landingCount = 0;
     AddJumps(origin, sink);
-    // Landings carry visit marks until the walk is over.
+    // Landings carry visit marks until the search is over.
     for (int k = 0; k < landingCount; ++k)
         cells[landings[std::size_t(k)]] = Byte{CELL_EMPTY};
 }

@@ -34,20 +34,21 @@ public:
     void TakeBack(std::uint8_t code);
 
     // What the last Put changed in the list of moves from the origin, the
-    // list being what listing gave before it: nothing; only the steps, when
-    // the cell is a neighbour; or the jumps too, when it changed an open jump
-    // from a square the jump search went from.
-    enum class Change { None, Steps, Jumps };
-    Change ChangeTo(int origin, const ReachList& list) const;
+    // list being what listing gave before it: the steps when the cell is a
+    // neighbour, the jumps when it changed an open jump from a square the
+    // jump search went from.
+    enum Change : unsigned { UNCHANGED = 0, STEPS = 1, JUMPS = 2 };
+    unsigned ChangeTo(int origin, const ReachList& list) const;
 
     // Lists the moves of the piece on the cell exactly as CellGrid::GenerateMoves
     // does, and scores them as follow-ups.
     FollowUp List(int origin, ReachList& list);
     // The same scores without keeping the list.
     FollowUp Follow(int origin);
-    // List and Follow for a list whose jumps are still right: only its steps are read again.
-    FollowUp Restep(int origin, const ReachList& before, ReachList& list);
-    FollowUp FollowRestepped(int origin, const ReachList& before);
+    // List and Follow after a change: only the changed part is listed again,
+    // the rest is taken from the list before.
+    FollowUp Relist(int origin, const ReachList& before, unsigned change, ReachList& list);
+    FollowUp Refollow(int origin, const ReachList& before, unsigned change);
 
     // The score of moving a piece from one square to another, before any look-ahead.
     std::int32_t Score(int from, int to) const
@@ -64,7 +65,9 @@ private:
     template <class Sink>
     void AddSteps(int origin, Sink& sink);
     template <class Sink>
-    void Relist(int origin, const ReachList& before, Sink& sink);
+    void Redo(int origin, const ReachList& before, unsigned change, Sink& sink);
+    template <class Sink>
+    void Jumps(int origin, Sink& sink);
     template <class Sink>
     void AddJumps(int from, Sink& sink);
     // Brings one open-jump bit of a cell up to date, noting when it changes.
