@@ -3,6 +3,7 @@
 #include "cellmask.h"
 #include "followup.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -18,4 +19,25 @@ struct ReachList {
     std::int32_t stepCount = 0;  // the steps come first, then the landings
     FollowUp afterSteps;         // the steps scored as follow-ups
     CellMask sources;
+    // The columns and rows the sources span.
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+
+    void StartSources(int cell, std::int32_t column, std::int32_t row)
+    {
+        sources.Clear();
+        sources.Add(cell);
+        left = right = column;
+        top = bottom = row;
+    }
+    void AddSource(int cell, std::int32_t column, std::int32_t row)
+    {
+        sources.Add(cell);
+        left = std::min(left, column);
+        right = std::max(right, column);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
 };

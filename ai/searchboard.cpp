@@ -54,37 +54,49 @@ void SearchBoard::Put(int cell, std::uint8_t code)
     cells[std::size_t(cell)] = Byte{code};
     lastPut = cell;
     touchedCount = 0;
-    savedCount = 0;
-    // The cell is the square jumped over from one neighbour and the landing
-    // of a jump from the square beyond it, in each direction jumps may take.
+    const bool piece = static_cast<std::int8_t>(code) > 0;
+    const bool empty = code == CELL_EMPTY;
+    int k = 0;
+    // In each direction jumps may take, the cell is the square jumped over
+    // from one step back and the landing of the jump from two steps back.
     for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
         const int d = std::countr_zero(directions);
         const int step = steps[std::size_t(d)];
-        Refresh(cell - step, step, 1u << d);
-        Refresh(cell - 2 * step, step, 1u << d);
+        const unsigned bit = 1u << d;
+        Refresh(cell - step, bit, piece && Code(cell + step) == CELL_EMPTY, k++);
+        Refresh(cell - 2 * step, bit, empty && static_cast<std::int8_t>(Code(cell - step)) > 0, k++);
     }
 }
 
-void SearchBoard::Refresh(int from, int step, unsigned bit)
+void SearchBoard::Refresh(int from, unsigned bit, bool jumpable, int slot)
 {
-    const unsigned bits = unsigned(open[std::size_t(from)]);
-    const unsigned now = Jumpable(from, step) ? bit : 0u;
-    saved[std::size_t(savedCount++)] = {from, open[std::size_t(from)]};
+    const unsigned before = unsigned(open[std::size_t(from)]);
+    const unsigned after = jumpable ? before | bit : before & ~bit;
+    saved[std::size_t(slot)] = Byte(before);
     touched[std::size_t(touchedCount)] = from;
-    touchedCount += (bits & bit) != now ? 1 : 0;
-    open[std::size_t(from)] = Byte((bits & ~bit) | now);
+    touchedCount += after != before ? 1 : 0;
+    open[std::size_t(from)] = Byte(after);
 }
 
 void SearchBoard::TakeBack(std::uint8_t code)
 {
-    cells[std::size_t(lastPut)] = Byte{code};
-    for (int k = 0; k < savedCount; ++k)
-        open[std::size_t(saved[std::size_t(k)].cell)] = saved[std::size_t(k)].bits;
-    savedCount = 0;
+    const int cell = lastPut;
+    cells[std::size_t(cell)] = Byte{code};
+    int k = 0;
+    for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
+        const int step = steps[std::size_t(std::countr_zero(directions))];
+        open[std::size_t(cell - step)] = saved[std::size_t(k++)];
+        open[std::size_t(cell - 2 * step)] = saved[std::size_t(k++)];
+    }
 }
 
 unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
 {
+    // What a Put changes lies within two squares of it.
+    const std::int32_t x = Column(lastPut);
+    const std::int32_t y = Row(lastPut);
+    if (x < list.left - 2 || x > list.right + 2 || y < list.top - 2 || y > list.bottom + 2)
+        return UNCHANGED;
     unsigned change = UNCHANGED;
     for (int k = 0; k < touchedCount; ++k) {
         if (list.sources.Has(touched[std::size_t(k)])) {
@@ -92,8 +104,8 @@ unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
             break;
         }
     }
-    const int across = column[std::size_t(origin)] - column[std::size_t(lastPut)];
-    const int down = row[std::size_t(origin)] - row[std::size_t(lastPut)];
+    const std::int32_t across = Column(origin) - x;
+    const std::int32_t down = Row(origin) - y;
     return across * across <= 1 && down * down <= 1 ? change | STEPS : change;
 }
 
@@ -129,7 +141,7 @@ struct ListSink : ScoreSink {
     {
         ScoreSink::Land(cell);
         list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
-        list.sources.Add(cell);
+        list.AddSource(cell, board.Column(cell), board.Row(cell));
     }
     void StepsDone()
     {
@@ -150,8 +162,7 @@ struct ListSink : ScoreSink {
 FollowUp SearchBoard::List(int origin, ReachList& list)
 {
     list.count = 0;
-    list.sources.Clear();
-    list.sources.Add(origin);
+    list.StartSources(origin, Column(origin), Row(origin));
     ListSink sink{{*this, origin, {}}, list};
     Walk(origin, sink);
     return sink.follow;
@@ -167,8 +178,7 @@ FollowUp SearchBoard::Follow(int origin)
 FollowUp SearchBoard::Relist(int origin, const ReachList& before, unsigned change, ReachList& list)
 {
     list.count = 0;
-    list.sources.Clear();
-    list.sources.Add(origin);
+    list.StartSources(origin, Column(origin), Row(origin));
     ListSink sink{{*this, origin, {}}, list};
     Redo(origin, before, change, sink);
     return sink.follow;

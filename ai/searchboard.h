@@ -27,6 +27,8 @@ public:
 
     int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
     CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
+    std::int32_t Column(int cell) const { return column[std::size_t(cell)]; }
+    std::int32_t Row(int cell) const { return row[std::size_t(cell)]; }
 
     // Puts a code on a cell, to try a move and take it back.
     void Put(int cell, std::uint8_t code);
@@ -70,8 +72,8 @@ private:
     void Jumps(int origin, Sink& sink);
     template <class Sink>
     void AddJumps(int from, Sink& sink);
-    // Brings one open-jump bit of a cell up to date, noting when it changes.
-    void Refresh(int from, int step, unsigned bit);
+    // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
+    void Refresh(int from, unsigned bit, bool jumpable, int slot);
 
     // A piece to pass over one step away, and an empty square behind it. Codes
     // read as signed bytes, so holes and the border (-1) are never passed over.
@@ -98,12 +100,7 @@ private:
     // cell whose jump passes over the cell put and one whose jump lands on it.
     std::array<int, 16> touched{};
     int touchedCount = 0;
-    struct Saved {
-        int cell;
-        Byte bits;
-    };
-    std::array<Saved, 16> saved{};  // the open-jump bits the last Put replaced
-    int savedCount = 0;
+    std::array<Byte, 16> saved{};  // the open-jump bits the last Put replaced, in its order
     std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
     std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
     std::array<std::int8_t, CAPACITY> column{};
