@@ -193,6 +193,31 @@ TEST_F(HostileMapFolder, ConfirmingABadFileKeepsThePreviousMapInPlay)
     }
 }
 
+// No good map at all, not even the default one for the preview to fall back
+// to: the preview never gets a game, and its timer ticks, the target button
+// and clicks on it must cope with that.
+TEST(OnlyBadMaps, ThePreviewStaysEmptyAndQuiet)
+{
+    HostileFolder folder;
+    folder.Write("map/garbage.map", Garbage());
+    folder.Write("map/empty.map", "");
+    CFieldDlg dialog;
+    dialog.show();
+    for (int row = 0; row < MapList(dialog).count(); ++row) {
+        MapList(dialog).setCurrentRow(row);
+        auto* target = dialog.findChild<QPushButton*>(CFieldDlg::ControlName(CFieldDlg::IDC_TARGET));
+        target->click();
+        dialog.preview.OnTimer();
+        dialog.preview.OnLButtonDown({1, 1});
+        target->click();
+        dialog.preview.OnTimer();
+        EXPECT_EQ(NameBox(dialog), QString::fromUtf8(BAD_FILE));
+        EXPECT_EQ(dialog.preview.geometry().size(), QSize(0, 0));
+        EXPECT_EQ(dialog.preview.players, nullptr);
+        EXPECT_EQ(dialog.preview.active, 0);
+    }
+}
+
 // Whatever the listing makes of the name, choosing any entry and confirming
 // it leaves a whole game on the main board.
 TEST_F(HostileMapFolder, AFileNamedInWindows1251BreaksNothing)
