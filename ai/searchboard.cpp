@@ -233,17 +233,38 @@ void SearchBoard::Jumps(int origin, Sink& sink)
         cells[landings[std::size_t(k)]] = Byte{CELL_EMPTY};
 }
 
+// Depth first in table order, as the rules' recursive search goes, with the
+// squares still to go back to kept on a stack of their own.
 template <class Sink>
-void SearchBoard::AddJumps(int from, Sink& sink)
+void SearchBoard::AddJumps(int origin, Sink& sink)
 {
-    for (unsigned bits = unsigned(open[std::size_t(from)]) & allowed; bits != 0; bits &= bits - 1) {
-        int landing = from + 2 * steps[std::size_t(std::countr_zero(bits))];
+    struct Resume {
+        int from;
+        unsigned directions;  // the open directions not tried yet
+    };
+    std::array<Resume, ReachList::CAPACITY> pending;
+    int depth = 0;
+    int from = origin;
+    unsigned directions = unsigned(open[std::size_t(from)]) & allowed;
+    for (;;) {
+        if (directions == 0) {
+            if (depth == 0)
+                return;
+            --depth;
+            from = pending[std::size_t(depth)].from;
+            directions = pending[std::size_t(depth)].directions;
+            continue;
+        }
+        const int landing = from + 2 * steps[std::size_t(std::countr_zero(directions))];
+        directions &= directions - 1;
         // A chain tried before may have reached it meanwhile.
         if (Code(landing) != CELL_EMPTY)
             continue;
         landings[std::size_t(landingCount++)] = static_cast<std::uint16_t>(landing);
         cells[std::size_t(landing)] = Byte{CELL_NONE};
         sink.Land(landing);
-        AddJumps(landing, sink);
+        pending[std::size_t(depth++)] = {from, directions};
+        from = landing;
+        directions = unsigned(open[std::size_t(from)]) & allowed;
     }
 }
