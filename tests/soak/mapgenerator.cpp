@@ -13,6 +13,8 @@ constexpr std::int32_t MAX_PIECES = 12;
 constexpr double MAX_HOLE_SHARE = 0.35;
 constexpr double MAX_OBSTACLE_SHARE = 0.15;
 constexpr const char HOLE_CHARACTERS[] = "x 09#-a";
+constexpr double LATTICE_SHARE = 0.2;
+constexpr double LATTICE_HOLE_DIVISOR = 4.0;
 
 }  // namespace
 
@@ -78,12 +80,20 @@ GeneratedMap MapGenerator::Make(std::int32_t width, std::int32_t height)
     const double holeShare = std::uniform_real_distribution<double>(0.0, MAX_HOLE_SHARE)(random);
     const double obstacleShare = std::uniform_real_distribution<double>(0.0, MAX_OBSTACLE_SHARE)(random);
 
+    // Some boards carry obstacles on every other square of every other row:
+    // a lattice that a piece can cross in long chains of jumps.
+    const bool lattice = Chance(LATTICE_SHARE);
+    const std::int32_t latticeX = Uniform(0, 1);
+    const std::int32_t latticeY = Uniform(0, 1);
     std::vector<std::uint8_t> board(size, EMPTY);
-    for (std::uint8_t& cell : board) {
-        if (Chance(holeShare))
-            cell = NONE;
-        else if (Chance(obstacleShare))
-            cell = static_cast<std::uint8_t>(Uniform(FIRST_OBSTACLE, LAST_OBSTACLE));
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto x = static_cast<std::int32_t>(i) % width;
+        const auto y = static_cast<std::int32_t>(i) / width;
+        const bool onLattice = lattice && x % 2 == latticeX && y % 2 == latticeY;
+        if (onLattice || (!lattice && Chance(obstacleShare)))
+            board[i] = static_cast<std::uint8_t>(Uniform(FIRST_OBSTACLE, LAST_OBSTACLE));
+        else if (Chance(lattice ? holeShare / LATTICE_HOLE_DIVISOR : holeShare))
+            board[i] = NONE;
     }
     std::vector<std::size_t> empty;
     for (std::size_t i = 0; i < size; ++i) {

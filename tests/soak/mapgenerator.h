@@ -17,7 +17,8 @@ struct GeneratedMap {
     std::vector<std::uint8_t> targetCells;
 };
 
-// Makes maps of any size from 2 x 2 to 20 x 15 with holes, obstacles 5 to 8,
+// Makes maps of any size from 2 x 2 to 20 x 15 with holes, obstacles 5 to 8
+// (scattered, or on a lattice that gives long chains of jumps),
 // pieces of players beyond the player count, one to four players, and the
 // liberties of the file format: CR LF, blanks, signs and comments on number
 // lines, any character for a hole, short rows and text past the width.

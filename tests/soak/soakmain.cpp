@@ -56,9 +56,10 @@ int main(int argc, char** argv)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const SoakFigures& figures = run.Figures();
-    std::printf("soak: seed %ld, %lld games, %lld moves (%lld won, %lld blocked), %lld refused loads, %.1f s\n", seed,
-                static_cast<long long>(figures.games), static_cast<long long>(figures.moves),
-                static_cast<long long>(figures.wins), static_cast<long long>(figures.blocked),
+    std::printf("soak: seed %ld, %lld games, %lld moves (%lld won, %lld blocked), longest chain %d jumps, "
+                "%lld refused loads, %.1f s\n",
+                seed, static_cast<long long>(figures.games), static_cast<long long>(figures.moves),
+                static_cast<long long>(figures.wins), static_cast<long long>(figures.blocked), figures.longestChain,
                 static_cast<long long>(figures.refusedLoads), seconds);
     return 0;
 }

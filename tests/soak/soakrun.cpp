@@ -313,6 +313,8 @@ std::string SoakRun::CheckResult(WatchedGame& game, const CellGrid& before,
                                      [&](const Reach& r) { return r.piece == moved && r.to == to; });
     if (listed == reach.end())
         return "the move " + At(origin) + " to " + At(to) + " was not in the mover's list";
+    if (Distance(origin, to) > 1)
+        figures.longestChain = std::max(figures.longestChain, listed->depth);
     if (expected != nullptr && (expected->index != moved || !(CellPos{expected->x, expected->y} == to)))
         return "the computer moved piece " + std::to_string(moved) + " to " + At(to) + " where the rules pick piece " +
                std::to_string(expected->index) + " to " + At({expected->x, expected->y});

@@ -14,6 +14,7 @@ struct SoakFigures {
     std::int64_t wins = 0;
     std::int64_t blocked = 0;  // games that ended with the mover unable to move
     std::int64_t refusedLoads = 0;
+    std::int32_t longestChain = 0;  // jumps in the longest move played
 };
 
 // Self-play on random maps, with humans clicking random legal moves and the
