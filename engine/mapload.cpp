@@ -76,7 +76,7 @@ std::string CGame::ReadMap(std::string_view path)
     ReadLayout(file, line, startLayout);
     file.ReadLine(line, NUMBER_LINE);
     ReadLayout(file, line, targetLayout);
-    return MapFault();
+    return ValidateMap() ? std::string() : MapFault();
 }
 
 void CGame::TakeMap(CGame& staged, std::string_view path)
