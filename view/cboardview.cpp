@@ -45,13 +45,14 @@ bool CBoardView::LoadMap(std::string_view path)
 {
     active = 0;
     drawQueue.Clear();
-    const std::string previous = settings.mapPath;
     const bool loaded = CGame::LoadMap(path);
-    const bool playable = loaded || CGame::LoadMap(previous);
+    if (!loaded)
+        CGame::LoadMap(settings.mapPath);
     ResizeToBoard();
-    // With the previous map gone as well, the grids no longer match the
-    // players: the board is shown but not played.
-    if (playable)
+    // A refused load changes nothing, so even with the previous file gone the
+    // game still holds the last map that loaded. Only a game that never loaded
+    // one has grids that do not match its counts: that board is shown, not played.
+    if (ValidateMap())
         NewGame();
     return loaded;
 }

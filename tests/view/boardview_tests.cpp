@@ -466,19 +466,29 @@ TEST_P(FailedLoadTest, LeavesANewGameOfThePreviousMapSizedForIt)
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, FailedLoadTest, ::testing::Values(nullptr, TOO_WIDE, MISCOUNTED));
 
-TEST_F(BoardViewTest, WithThePreviousMapGoneTooNoGameStartsOnGridsThatDoNotMatchThePlayers)
+TEST_F(BoardViewTest, WithThePreviousMapGoneTooANewGameStartsOnTheMapStillHeld)
 {
-    Play(DUEL, {0, 1, 0, 0}, 0);
+    Play(DUEL, {0, 0, 0, 0}, 0);
+    Click(0, 0);
+    Click(1, 1);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(view.settings.mapPath)));
 
     EXPECT_FALSE(view.LoadMap(WriteMap("bad.map", MISCOUNTED)));
+    EXPECT_EQ(view.size(), QSize(6 * CELL, 5 * CELL));
+    EXPECT_EQ(view.active, 1);
+    EXPECT_EQ(view.currentNumber, 1);
+    EXPECT_EQ(view.board.Get(0, 0), 1);
+    EXPECT_EQ(view.board.Get(1, 1), CELL_EMPTY);
+    ExpectBoardShown();
+}
+
+TEST_F(BoardViewTest, AViewThatNeverLoadedAMapStartsNoGameOnItsEmptyBoard)
+{
+    view.settings.mapPath = folder.filePath("missing.map").toStdString();
+    EXPECT_FALSE(view.LoadMap(WriteMap("bad.map", MISCOUNTED)));
     EXPECT_EQ(view.active, 0);
-    EXPECT_EQ(view.size(), QSize(view.board.width * CELL, view.board.height * CELL));
-    const std::vector<std::uint8_t> shown = view.board.cells;
-    Click(0, 0);
-    Tick(3);
-    EXPECT_EQ(view.hasSelection, 0);
-    EXPECT_EQ(view.board.cells, shown);
+    EXPECT_EQ(view.currentPlayer, nullptr);
+    view.OnTimer();
 }
 
 TEST_F(BoardViewTest, TheWinnersBoxLetsTheAnimationPlayOnAndStartsNoSecondSearch)
