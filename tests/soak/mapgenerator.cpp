@@ -28,12 +28,6 @@ bool MapGenerator::Chance(double probability)
     return std::bernoulli_distribution(probability)(random);
 }
 
-GeneratedMap MapGenerator::MakeAnySize()
-{
-    const std::int32_t width = Uniform(MIN_SIDE, MAX_WIDTH);
-    return Make(width, Uniform(MIN_SIDE, MAX_HEIGHT));
-}
-
 std::string MapGenerator::NumberLine(std::int32_t value, const std::string& lineEnd)
 {
     std::string line(static_cast<std::size_t>(Uniform(0, 2)), ' ');

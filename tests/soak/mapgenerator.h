@@ -31,7 +31,6 @@ public:
     explicit MapGenerator(std::uint32_t seed) : random(seed) {}
 
     GeneratedMap Make(std::int32_t width, std::int32_t height);
-    GeneratedMap MakeAnySize();
 
     std::mt19937& Random() { return random; }
 
