@@ -7,6 +7,9 @@
 #include <bit>
 #include <cstring>
 
+// A Put changes open jumps up to two rows and two columns away.
+static_assert(2 * (MAX_BOARD_WIDTH + 2 * SearchBoard::BORDER) + 2 <= CellWindow::REACH);
+
 bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, std::uint8_t number,
                           CellPos targetCenter)
 {
@@ -53,7 +56,7 @@ void SearchBoard::Put(int cell, std::uint8_t code)
 {
     cells[std::size_t(cell)] = Byte{code};
     lastPut = cell;
-    touchedCount = 0;
+    touched.Centre(cell);
     const bool piece = static_cast<std::int8_t>(code) > 0;
     const bool empty = code == CELL_EMPTY;
     int k = 0;
@@ -73,8 +76,7 @@ void SearchBoard::Refresh(int from, unsigned bit, bool jumpable, int slot)
     const unsigned before = unsigned(open[std::size_t(from)]);
     const unsigned after = jumpable ? before | bit : before & ~bit;
     saved[std::size_t(slot)] = Byte(before);
-    touched[std::size_t(touchedCount)] = from;
-    touchedCount += after != before ? 1 : 0;
+    touched.AddIf(from, after != before);
     open[std::size_t(from)] = Byte(after);
 }
 
@@ -97,13 +99,7 @@ unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
     const std::int32_t y = Row(lastPut);
     if (x < list.left - 2 || x > list.right + 2 || y < list.top - 2 || y > list.bottom + 2)
         return UNCHANGED;
-    unsigned change = UNCHANGED;
-    for (int k = 0; k < touchedCount; ++k) {
-        if (list.sources.Has(touched[std::size_t(k)])) {
-            change = JUMPS;
-            break;
-        }
-    }
+    const unsigned change = touched.Meets(list.sources) ? JUMPS : UNCHANGED;
     const std::int32_t across = Column(origin) - x;
     const std::int32_t down = Row(origin) - y;
     return across * across <= 1 && down * down <= 1 ? change | STEPS : change;

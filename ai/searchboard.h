@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cellwindow.h"
 #include "followup.h"
 #include "reachlist.h"
 
@@ -97,9 +98,9 @@ private:
     unsigned allowed = ALL_DIRECTIONS;  // the directions jumps may take
     int lastPut = 0;
     // The cells whose open jumps the last Put changed: each direction has one
-    // cell whose jump passes over the cell put and one whose jump lands on it.
-    std::array<int, 16> touched{};
-    int touchedCount = 0;
+    // cell whose jump passes over the cell put and one whose jump lands on it,
+    // all within two rows of it.
+    CellWindow touched;
     std::array<Byte, 16> saved{};  // the open-jump bits the last Put replaced, in its order
     std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
     std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
