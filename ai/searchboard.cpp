@@ -41,14 +41,15 @@ void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
     allowed = diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS;
     for (std::int32_t y = 0; y < height; ++y)
         std::memcpy(&cells[std::size_t(Index(0, y))], &grid.cells[std::size_t(y * width)], std::size_t(width));
-    for (std::int32_t y = 0; y < height; ++y) {
-        for (std::int32_t x = 0; x < width; ++x) {
-            int cell = Index(x, y);
-            unsigned bits = 0;
-            for (std::size_t d = 0; d < steps.size(); ++d)
-                bits |= unsigned(Jumpable(cell, steps[d])) << d;
-            open[std::size_t(cell)] = Byte(bits);
-        }
+    // One direction at a time over the rows' whole span, so the loop runs over
+    // plain bytes; the border cells inside it get bits that no search reads.
+    const int first = Index(0, 0);
+    const int end = Index(width - 1, height - 1) + 1;
+    std::fill(open.begin() + first, open.begin() + end, Byte{0});
+    for (std::size_t d = 0; d < steps.size(); ++d) {
+        const int step = steps[d];
+        for (int cell = first; cell < end; ++cell)
+            open[std::size_t(cell)] = Byte(unsigned(open[std::size_t(cell)]) | unsigned(Jumpable(cell, step)) << d);
     }
 }
 
