@@ -193,6 +193,34 @@ TEST_F(HostileMapFolder, ConfirmingABadFileKeepsThePreviousMapInPlay)
     }
 }
 
+// Confirms the entry of that file in the Field dialog of the main window.
+void Confirm(CMain& main, const std::string& file)
+{
+    bool selected = false;
+    WhenFieldDialogOpens([&](CFieldDlg& dialog) {
+        selected = Select(dialog, file);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(CFieldDlg::ControlName(IDOK)), Qt::LeftButton);
+    });
+    main.OnFieldSettings();
+    ASSERT_TRUE(selected) << file;
+}
+
+// The map in play has lost its file by the time a bad one is confirmed: the
+// game still holds that map, and a new game of it starts.
+TEST_F(HostileMapFolder, TheLastMapStaysInPlayWhenItsFileIsGoneToo)
+{
+    CMain main;
+    Confirm(main, "corridor.map");
+    CBoardView& board = main.BoardView();
+    board.currentPlayer->isComputer = 1;
+    board.currentPlayer->PlayComputerMove();
+    ASSERT_EQ(board.currentNumber, 2);
+    folder.Remove("map/corridor.map");
+    Confirm(main, "garbage.map");
+    EXPECT_EQ(board.settings.mapPath, "map\\corridor.map");
+    EXPECT_EQ(CheckLoadedGame(board, "map\\corridor.map"), "");
+}
+
 // No good map at all, not even the default one for the preview to fall back
 // to: the preview never gets a game, and its timer ticks, the target button
 // and clicks on it must cope with that.
