@@ -22,15 +22,19 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
         return false;
     }
     cells.fill(Byte{CELL_NONE});
+    for (int from = 0; from < PLACES; ++from) {
+        for (int to = 0; to < PLACES; ++to)
+            scores[std::size_t(from * PLACES + to)] = static_cast<std::int16_t>(PlaceScore(from, to));
+    }
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i] = DirectionTable[i].dy * stride + DirectionTable[i].dx;
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
             std::size_t cell = std::size_t(Index(x, y));
-            distance[cell] = static_cast<std::int8_t>(Distance({x, y}, targetCenter));
+            const bool onTarget = targetLayout.Get(x, y) == number;
+            place[cell] = static_cast<std::uint8_t>(2 * Distance({x, y}, targetCenter) + (onTarget ? 1 : 0));
             column[cell] = static_cast<std::int8_t>(x);
             row[cell] = static_cast<std::int8_t>(y);
-            target[cell] = targetLayout.Get(x, y) == number ? 1 : 0;
         }
     }
     return true;
@@ -111,15 +115,15 @@ namespace {
 // Scores each listed square as it is found.
 struct ScoreSink {
     const SearchBoard& board;
-    int origin;
+    const std::int16_t* scores;  // from the origin
     FollowUp follow;
 
     void Step(int cell, bool empty)
     {
         // An occupied neighbour scores below anything, so it neither wins nor ties.
-        follow.Take(empty ? board.Score(origin, cell) : FollowUp::NONE - 1);
+        follow.Take(empty ? scores[board.Place(cell)] : FollowUp::NONE - 1);
     }
-    void Land(int cell) { follow.Take(board.Score(origin, cell)); }
+    void Land(int cell) { follow.Take(scores[board.Place(cell)]); }
     void StepsDone() {}
     void SameSteps(const ReachList& before) { follow = before.afterSteps; }
 };
@@ -160,14 +164,14 @@ FollowUp SearchBoard::List(int origin, ReachList& list)
 {
     list.count = 0;
     list.StartSources(origin, Column(origin), Row(origin));
-    ListSink sink{{*this, origin, {}}, list};
+    ListSink sink{{*this, ScoresFrom(origin), {}}, list};
     Walk(origin, sink);
     return sink.follow;
 }
 
 FollowUp SearchBoard::Follow(int origin)
 {
-    ScoreSink sink{*this, origin, {}};
+    ScoreSink sink{*this, ScoresFrom(origin), {}};
     Walk(origin, sink);
     return sink.follow;
 }
@@ -176,14 +180,14 @@ FollowUp SearchBoard::Relist(int origin, const ReachList& before, unsigned chang
 {
     list.count = 0;
     list.StartSources(origin, Column(origin), Row(origin));
-    ListSink sink{{*this, origin, {}}, list};
+    ListSink sink{{*this, ScoresFrom(origin), {}}, list};
     Redo(origin, before, change, sink);
     return sink.follow;
 }
 
 FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned change)
 {
-    ScoreSink sink{*this, origin, {}};
+    ScoreSink sink{*this, ScoresFrom(origin), {}};
     Redo(origin, before, change, sink);
     return sink.follow;
 }

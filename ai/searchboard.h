@@ -5,7 +5,9 @@
 #include "reachlist.h"
 
 #include "engine/cellgrid.h"
+#include "engine/gamesettings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -53,14 +55,18 @@ public:
     FollowUp Relist(int origin, const ReachList& before, unsigned change, ReachList& list);
     FollowUp Refollow(int origin, const ReachList& before, unsigned change);
 
-    // The score of moving a piece from one square to another, before any look-ahead.
-    std::int32_t Score(int from, int to) const
+    // The score of moving a piece between two places, before any look-ahead.
+    static constexpr std::int32_t PlaceScore(int from, int to)
     {
-        std::int32_t progress = distance[std::size_t(from)] - distance[std::size_t(to)];
-        std::int32_t gain = target[std::size_t(to)] - target[std::size_t(from)];
+        std::int32_t progress = from / 2 - to / 2;
+        std::int32_t gain = to % 2 - from % 2;
         std::int32_t score = TARGET_WEIGHT * gain;
         return progress > 0 ? score + progress * progress : score - RETREAT_WEIGHT * progress * progress;
     }
+    // The scores of moving a piece from a square, by the place moved to.
+    const std::int16_t* ScoresFrom(int cell) const { return &scores[std::size_t(Place(cell) * PLACES)]; }
+    int Place(int cell) const { return place[std::size_t(cell)]; }
+    std::int32_t Score(int from, int to) const { return ScoresFrom(from)[Place(to)]; }
 
 private:
     template <class Sink>
@@ -102,8 +108,11 @@ private:
     // all within two rows of it.
     CellWindow touched;
     std::array<Byte, 16> saved{};  // the open-jump bits the last Put replaced, in its order
-    std::array<std::int8_t, CAPACITY> distance{};  // to the target centre
-    std::array<std::int8_t, CAPACITY> target{};    // 1 on the player's target squares
+    // A square's place: twice its distance to the target centre, plus 1 on
+    // the player's target squares. The distance stays below the board's width.
+    static constexpr int PLACES = 2 * std::max(MAX_BOARD_WIDTH, MAX_BOARD_HEIGHT);
+    std::array<std::int16_t, PLACES * PLACES> scores{};  // by the places moved from and to
+    std::array<std::uint8_t, CAPACITY> place{};
     std::array<std::int8_t, CAPACITY> column{};
     std::array<std::int8_t, CAPACITY> row{};
     std::array<int, 8> steps{};
