@@ -227,11 +227,12 @@ void SearchBoard::Walk(int origin, Sink& sink)
 template <class Sink>
 void SearchBoard::Jumps(int origin, Sink& sink)
 {
-    landingCount = 0;
+    // A new walk number unmarks every landing of the walks before.
+    if (++walk == 0) {
+        seen.fill(0);
+        walk = 1;
+    }
     AddJumps(origin, sink);
-    // Landings carry visit marks until the search is over.
-    for (int k = 0; k < landingCount; ++k)
-        cells[landings[std::size_t(k)]] = Byte{CELL_EMPTY};
 }
 
 // Depth first in table order, as the rules' recursive search goes, with the
@@ -258,11 +259,11 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
         }
         const int landing = from + 2 * steps[std::size_t(std::countr_zero(directions))];
         directions &= directions - 1;
-        // A chain tried before may have reached it meanwhile.
-        if (Code(landing) != CELL_EMPTY)
+        // A chain tried before may have reached it meanwhile; an open jump
+        // always lands on an empty square.
+        if (seen[std::size_t(landing)] == walk)
             continue;
-        landings[std::size_t(landingCount++)] = static_cast<std::uint16_t>(landing);
-        cells[std::size_t(landing)] = Byte{CELL_NONE};
+        seen[std::size_t(landing)] = walk;
         sink.Land(landing);
         pending[std::size_t(depth++)] = {from, directions};
         from = landing;

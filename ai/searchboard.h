@@ -116,8 +116,9 @@ private:
     std::array<std::int8_t, CAPACITY> column{};
     std::array<std::int8_t, CAPACITY> row{};
     std::array<int, 8> steps{};
-    std::array<std::uint16_t, ReachList::CAPACITY> landings{};  // visited during one walk
-    int landingCount = 0;
+    // The number of the walk that last landed on each cell.
+    std::array<std::uint16_t, CAPACITY> seen{};
+    std::uint16_t walk = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
     int stride = 0;
