@@ -123,3 +123,16 @@ private:
     std::int32_t height = 0;
     int stride = 0;
 };
+
+inline unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
+{
+    // What a Put changes lies within two squares of it.
+    const std::int32_t x = Column(lastPut);
+    const std::int32_t y = Row(lastPut);
+    if (x < list.left - 2 || x > list.right + 2 || y < list.top - 2 || y > list.bottom + 2)
+        return UNCHANGED;
+    const unsigned change = touched.Meets(list.sources) ? JUMPS : UNCHANGED;
+    const std::int32_t across = Column(origin) - x;
+    const std::int32_t down = Row(origin) - y;
+    return across * across <= 1 && down * down <= 1 ? change | STEPS : change;
+}
