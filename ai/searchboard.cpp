@@ -7,6 +7,9 @@
 #include <bit>
 #include <cstring>
 
+// Loading reads and writes up to seven cells past the last square's jumps.
+static_assert((MAX_BOARD_HEIGHT + 2 * SearchBoard::BORDER) * (MAX_BOARD_WIDTH + 2 * SearchBoard::BORDER) + 7 <=
+              SearchBoard::CAPACITY);
 // A Put changes open jumps up to two rows and two columns away.
 static_assert(2 * (MAX_BOARD_WIDTH + 2 * SearchBoard::BORDER) + 2 <= CellWindow::REACH);
 
@@ -45,16 +48,35 @@ void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
     allowed = diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS;
     for (std::int32_t y = 0; y < height; ++y)
         std::memcpy(&cells[std::size_t(Index(0, y))], &grid.cells[std::size_t(y * width)], std::size_t(width));
-    // One direction at a time over the rows' whole span, so the loop runs over
-    // plain bytes; the border cells inside it get bits that no search reads.
-    const int first = Index(0, 0);
+    // Eight cells at a time over the rows' whole span; the border cells inside
+    // it, and up to seven after it, get bits that no search reads.
     const int end = Index(width - 1, height - 1) + 1;
-    std::fill(open.begin() + first, open.begin() + end, Byte{0});
-    for (std::size_t d = 0; d < steps.size(); ++d) {
-        const int step = steps[d];
-        for (int cell = first; cell < end; ++cell)
-            open[std::size_t(cell)] = Byte(unsigned(open[std::size_t(cell)]) | unsigned(Jumpable(cell, step)) << d);
+    for (int cell = Index(0, 0); cell < end; cell += 8) {
+        std::uint64_t bits = 0;
+        for (std::size_t d = 0; d < steps.size(); ++d)
+            bits |= OpenEight(cell, steps[d]) >> (7 - d);
+        std::memcpy(&open[std::size_t(cell)], &bits, sizeof bits);
     }
+}
+
+std::uint64_t SearchBoard::OpenEight(int cell, int step) const
+{
+    constexpr std::uint64_t LOW = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t HIGH = ~LOW;
+    const std::uint64_t over = Eight(cell + step);
+    const std::uint64_t landing = Eight(cell + 2 * step);
+    // Per byte: the low seven bits non-zero and the sign bit clear is a code
+    // of 1 to 127, a piece; all eight bits clear is an empty square.
+    const std::uint64_t piece = ((over & LOW) + LOW) & ~over;
+    const std::uint64_t empty = ~(((landing & LOW) + LOW) | landing);
+    return piece & empty & HIGH;
+}
+
+std::uint64_t SearchBoard::Eight(int cell) const
+{
+    std::uint64_t codes;
+    std::memcpy(&codes, &cells[std::size_t(cell)], sizeof codes);
+    return codes;
 }
 
 void SearchBoard::Put(int cell, std::uint8_t code)

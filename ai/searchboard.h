@@ -82,13 +82,12 @@ private:
     // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
     void Refresh(int from, unsigned bit, bool jumpable, int slot);
 
-    // A piece to pass over one step away, and an empty square behind it. Codes
-    // read as signed bytes, so holes and the border (-1) are never passed over.
-    bool Jumpable(int from, int step) const
-    {
-        return static_cast<std::int8_t>(Code(from + step)) > 0 && Code(from + 2 * step) == CELL_EMPTY;
-    }
     std::uint8_t Code(int cell) const { return std::uint8_t(cells[std::size_t(cell)]); }
+    // For eight cells in a row, the top bit of each one's byte: a piece to pass
+    // over one step away and an empty square behind it. Codes read as signed
+    // bytes, so holes and the border (-1) are never passed over.
+    std::uint64_t OpenEight(int cell, int step) const;
+    std::uint64_t Eight(int cell) const;  // the codes of eight cells in a row
 
     static constexpr unsigned ALL_DIRECTIONS = 0xFF;
     static constexpr unsigned ORTHOGONAL_DIRECTIONS = 0xF0;  // table entries 4 to 7
