@@ -81,11 +81,20 @@ std::uint64_t SearchBoard::Eight(int cell) const
 
 void SearchBoard::Put(int cell, std::uint8_t code)
 {
+    if (code == CELL_EMPTY)
+        PutCode<false>(cell, code);
+    else
+        PutCode<true>(cell, code);
+}
+
+// Knowing which kind of code is put, each direction reads only the square
+// that can open a jump.
+template <bool PIECE>
+void SearchBoard::PutCode(int cell, std::uint8_t code)
+{
     cells[std::size_t(cell)] = Byte{code};
     lastPut = cell;
     touched.Centre(cell);
-    const bool piece = static_cast<std::int8_t>(code) > 0;
-    const bool empty = code == CELL_EMPTY;
     int k = 0;
     // In each direction jumps may take, the cell is the square jumped over
     // from one step back and the landing of the jump from two steps back.
@@ -93,8 +102,8 @@ void SearchBoard::Put(int cell, std::uint8_t code)
         const int d = std::countr_zero(directions);
         const int step = steps[std::size_t(d)];
         const unsigned bit = 1u << d;
-        Refresh(cell - step, bit, piece && Code(cell + step) == CELL_EMPTY, k++);
-        Refresh(cell - 2 * step, bit, empty && static_cast<std::int8_t>(Code(cell - step)) > 0, k++);
+        Refresh(cell - step, bit, PIECE && Code(cell + step) == CELL_EMPTY, k++);
+        Refresh(cell - 2 * step, bit, !PIECE && static_cast<std::int8_t>(Code(cell - step)) > 0, k++);
     }
 }
 

@@ -33,7 +33,7 @@ public:
     std::int32_t Column(int cell) const { return column[std::size_t(cell)]; }
     std::int32_t Row(int cell) const { return row[std::size_t(cell)]; }
 
-    // Puts a code on a cell, to try a move and take it back.
+    // Puts a piece's code or an empty square on a cell, to try a move and take it back.
     void Put(int cell, std::uint8_t code);
     // Undoes the last Put, which replaced the given code.
     void TakeBack(std::uint8_t code);
@@ -79,6 +79,8 @@ private:
     void Jumps(int origin, Sink& sink);
     template <class Sink>
     void AddJumps(int from, Sink& sink);
+    template <bool PIECE>
+    void PutCode(int cell, std::uint8_t code);
     // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
     void Refresh(int from, unsigned bit, bool jumpable, int slot);
 
