@@ -19,7 +19,9 @@ struct ReachList {
     std::int32_t stepCount = 0;  // the steps come first, then the landings
     FollowUp afterSteps;         // the steps scored as follow-ups
     CellMask sources;
-    // The columns and rows the sources span.
+    // The columns and rows the sources span, widened by the reach of a put's
+    // changes: a put outside them leaves the list as it is.
+    static constexpr std::int32_t PUT_REACH = 2;
     std::int32_t left = 0;
     std::int32_t right = 0;
     std::int32_t top = 0;
@@ -29,15 +31,17 @@ struct ReachList {
     {
         sources.Clear();
         sources.Add(cell);
-        left = right = column;
-        top = bottom = row;
+        left = column - PUT_REACH;
+        right = column + PUT_REACH;
+        top = row - PUT_REACH;
+        bottom = row + PUT_REACH;
     }
     void AddSource(int cell, std::int32_t column, std::int32_t row)
     {
         sources.Add(cell);
-        left = std::min(left, column);
-        right = std::max(right, column);
-        top = std::min(top, row);
-        bottom = std::max(bottom, row);
+        left = std::min(left, column - PUT_REACH);
+        right = std::max(right, column + PUT_REACH);
+        top = std::min(top, row - PUT_REACH);
+        bottom = std::max(bottom, row + PUT_REACH);
     }
 };

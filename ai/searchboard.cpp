@@ -94,6 +94,8 @@ void SearchBoard::PutCode(int cell, std::uint8_t code)
 {
     cells[std::size_t(cell)] = Byte{code};
     lastPut = cell;
+    putColumn = Column(cell);
+    putRow = Row(cell);
     touched.Centre(cell);
     int k = 0;
     // In each direction jumps may take, the cell is the square jumped over

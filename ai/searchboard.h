@@ -104,6 +104,8 @@ private:
     std::array<Byte, CAPACITY> open{};
     unsigned allowed = ALL_DIRECTIONS;  // the directions jumps may take
     int lastPut = 0;
+    std::int32_t putColumn = 0;
+    std::int32_t putRow = 0;
     // The cells whose open jumps the last Put changed: each direction has one
     // cell whose jump passes over the cell put and one whose jump lands on it,
     // all within two rows of it.
@@ -127,10 +129,9 @@ private:
 
 inline unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
 {
-    // What a Put changes lies within two squares of it.
-    const std::int32_t x = Column(lastPut);
-    const std::int32_t y = Row(lastPut);
-    if (x < list.left - 2 || x > list.right + 2 || y < list.top - 2 || y > list.bottom + 2)
+    const std::int32_t x = putColumn;
+    const std::int32_t y = putRow;
+    if (x < list.left || x > list.right || y < list.top || y > list.bottom)
         return UNCHANGED;
     const unsigned change = touched.Meets(list.sources) ? JUMPS : UNCHANGED;
     const std::int32_t across = Column(origin) - x;
