@@ -47,9 +47,9 @@ void HostileFolder::WriteLarge(const std::string& name, std::string_view head, c
     out.write(head.data(), static_cast<std::streamsize>(head.size()));
     const std::vector<char> block(BLOCK, filler);
     for (std::uint64_t written = head.size(); written < size;) {
-        const std::uint64_t part = std::min<std::uint64_t>(BLOCK, size - written);
-        out.write(block.data(), static_cast<std::streamsize>(part));
-        written += part;
+        const std::uint64_t chunk = std::min<std::uint64_t>(BLOCK, size - written);
+        out.write(block.data(), static_cast<std::streamsize>(chunk));
+        written += chunk;
     }
 }
 

@@ -15,12 +15,12 @@ constexpr std::uint8_t LAST_PIECE_CODE = 8;
 // Collects the first failure of a series of checks.
 class Verdict {
 public:
-    template <typename... Parts>
-    bool Require(bool holds, const Parts&... parts)
+    template <typename... Texts>
+    bool Require(bool holds, const Texts&... texts)
     {
         if (!holds && text.empty()) {
             std::ostringstream out;
-            (out << ... << parts);
+            (out << ... << texts);
             text = out.str();
         }
         return holds;
