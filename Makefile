@@ -7,7 +7,7 @@ WERROR  := $(if $(CI),-DTESSERA_WERROR=ON,)
 CMAKE   := cmake $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 CTEST   := ctest -j$(JOBS) --output-on-failure
 
-.PHONY: all deps configure build run test test-asan bench deb clean
+.PHONY: all deps configure build run test test-asan asan-configure bench fuzz soak deb clean
 
 all: build
 
@@ -27,18 +27,34 @@ test: build
 	cd build && $(CTEST)
 	$(MAKE) test-asan
 
-# The engine and the computer again, under AddressSanitizer and UBSan.
-test-asan: deps
+asan-configure: deps
 	@$(CMAKE) -S . -B build-asan -DTESSERA_SANITIZE=ON -DTESSERA_GUI=OFF >/dev/null
+
+# The engine and the computer again, under AddressSanitizer and UBSan.
+test-asan: asan-configure
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && $(CTEST)
 
 bench: build
 	./build/tessera-bench
 
+# The map-loader fuzzer for FUZZ_SECONDS; finds collect in build-fuzz/.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	fuzz/run-fuzz.sh $(FUZZ_SECONDS)
+
+# A long self-play run over random maps under AddressSanitizer and UBSan.
+# 266 games cover every board size from 2 x 2 to 20 x 15 once.
+SOAK_GAMES ?= 2660
+SOAK_MOVES ?= 400
+SOAK_SEED  ?= 1
+soak: asan-configure
+	cmake --build build-asan --target tessera-soak -j$(JOBS)
+	./build-asan/tessera-soak --games $(SOAK_GAMES) --moves $(SOAK_MOVES) --seed $(SOAK_SEED)
+
 # The Debian package: build/tessera_<version>_<arch>.deb.
 deb: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz build-hostile

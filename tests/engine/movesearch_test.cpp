@@ -3,6 +3,7 @@
 
 #include "referencesearch.h"
 #include "testmaps.h"
+#include "tiebreaks.h"
 
 #include <gtest/gtest.h>
 
@@ -115,21 +116,21 @@ namespace {
 // move, the same number of random draws, the board changed by that move alone.
 void CompareWithReference(WatchedGame& game, int moves, unsigned seed)
 {
-    SetRandomSource(TestRandom::Next);
+    TieBreaks::Install(seed);
     for (int m = 0; m < moves && game.active == 1; ++m) {
         Player& mover = *game.currentPlayer;
         const std::vector<std::uint8_t> board = game.board.cells;
-        TestRandom::Start(seed + unsigned(m));
+        const std::uint64_t start = TieBreaks::Position();
         PieceSlot expected;
         bool found = ReferenceSearch(mover).Choose(expected);
-        const unsigned expectedDraws = TestRandom::Draws();
+        const std::uint64_t expectedDraws = TieBreaks::Position() - start;
         ASSERT_EQ(game.board.cells, board);
         CellPos from{found ? mover.pieces[expected.index].x : 0, found ? mover.pieces[expected.index].y : 0};
 
-        TestRandom::Start(seed + unsigned(m));
+        TieBreaks::Rewind(start);
         game.played.clear();
         mover.PlayComputerMove();
-        ASSERT_EQ(TestRandom::Draws(), expectedDraws) << "move " << m;
+        ASSERT_EQ(TieBreaks::Position() - start, expectedDraws) << "move " << m;
         if (!found) {
             ASSERT_TRUE(game.played.empty());
             ASSERT_EQ(game.board.cells, board);
