@@ -232,6 +232,7 @@ protected:
                                                     << sprite.column << " row " << sprite.row;
     }
 
+    void ExpectNewDuelGame() const;
     void ExpectBoardShown() const
     {
         for (int y = 0; y < view.board.height; ++y)
@@ -444,6 +445,17 @@ INSTANTIATE_TEST_SUITE_P(Pixels, ClickEdgeTest,
 
 class FailedLoadTest : public BoardViewTest, public ::testing::WithParamInterface<const char*> {};
 
+// After a refused load: the duel's start layout, drawn whole, player 1 to move.
+void BoardViewTest::ExpectNewDuelGame() const
+{
+    EXPECT_EQ(view.size(), QSize(6 * CELL, 5 * CELL));
+    EXPECT_EQ(view.active, 1);
+    EXPECT_EQ(view.currentNumber, 1);
+    EXPECT_EQ(view.board.Get(0, 0), 1);
+    EXPECT_EQ(view.board.Get(1, 1), CELL_EMPTY);
+    ExpectBoardShown();
+}
+
 TEST_P(FailedLoadTest, LeavesANewGameOfThePreviousMapSizedForIt)
 {
     Play(DUEL, {0, 0, 0, 0}, 0);
@@ -456,12 +468,7 @@ TEST_P(FailedLoadTest, LeavesANewGameOfThePreviousMapSizedForIt)
                                                   : WriteMap("bad.map", GetParam());
     EXPECT_FALSE(view.LoadMap(bad));
     EXPECT_EQ(view.settings.mapPath, duel);
-    EXPECT_EQ(view.size(), QSize(6 * CELL, 5 * CELL));
-    EXPECT_EQ(view.active, 1);
-    EXPECT_EQ(view.currentNumber, 1);
-    EXPECT_EQ(view.board.Get(0, 0), 1);
-    EXPECT_EQ(view.board.Get(1, 1), CELL_EMPTY);
-    ExpectBoardShown();
+    ExpectNewDuelGame();
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, FailedLoadTest, ::testing::Values(nullptr, TOO_WIDE, MISCOUNTED));
@@ -474,12 +481,7 @@ TEST_F(BoardViewTest, WithThePreviousMapGoneTooANewGameStartsOnTheMapStillHeld)
     ASSERT_TRUE(QFile::remove(QString::fromStdString(view.settings.mapPath)));
 
     EXPECT_FALSE(view.LoadMap(WriteMap("bad.map", MISCOUNTED)));
-    EXPECT_EQ(view.size(), QSize(6 * CELL, 5 * CELL));
-    EXPECT_EQ(view.active, 1);
-    EXPECT_EQ(view.currentNumber, 1);
-    EXPECT_EQ(view.board.Get(0, 0), 1);
-    EXPECT_EQ(view.board.Get(1, 1), CELL_EMPTY);
-    ExpectBoardShown();
+    ExpectNewDuelGame();
 }
 
 TEST_F(BoardViewTest, AViewThatNeverLoadedAMapStartsNoGameOnItsEmptyBoard)
