@@ -3,7 +3,10 @@
 #include "classicstyle.h"
 #include "cmain.h"
 
-CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {}
+CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setDesktopFileName(QStringLiteral(TESSERA_APP_ID));
+}
 
 // The raised gray look of the controls that the game's pictures were drawn
 // for, then the main window, which loads the default map or ends the program.
