@@ -130,7 +130,7 @@ std::int32_t MoveSearch::Evaluate(int to, std::int32_t piece)
 // goes no deeper.
 std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
 {
-    board.Put(to, code);
+    board.Occupy(to, code);
     std::int32_t best = NO_MOVE;
     std::int32_t ties = 0;
     for (std::int32_t j = 0; j < pieceCount; ++j) {
@@ -150,7 +150,7 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
         else if (follow.best == best)
             ++ties;
     }
-    board.TakeBack(CELL_EMPTY);
+    board.Vacate();
     // The follow-up's own choice is thrown away, but each of its ties drew a number.
     for (std::int32_t t = 0; t < ties; ++t)
         randomSource();

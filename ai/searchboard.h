@@ -33,15 +33,19 @@ public:
     std::int32_t Column(int cell) const { return column[std::size_t(cell)]; }
     std::int32_t Row(int cell) const { return row[std::size_t(cell)]; }
 
-    // Puts a piece's code or an empty square on a cell, to try a move and take it back.
+    // Puts a piece's code or an empty square on a cell, to lift a piece and put it back.
     void Put(int cell, std::uint8_t code);
-    // Undoes the last Put, which replaced the given code.
-    void TakeBack(std::uint8_t code);
+    // Puts a piece on an empty square for one look-ahead, until Vacate. Only
+    // the jumps over it are opened: the jumps that land on it stay open, and
+    // every jump search skips the square instead. Those jumps start on its
+    // own parity class, the jumps over it on the others, so no search meets both.
+    void Occupy(int cell, std::uint8_t code);
+    void Vacate();
 
-    // What the last Put changed in the list of moves from the origin, the
-    // list being what listing gave before it: the steps when the cell is a
-    // neighbour, the jumps when it changed an open jump from a square the
-    // jump search went from.
+    // What the last Put or Occupy changed in the list of moves from the
+    // origin, the list being what listing gave before it: the steps when the
+    // cell is a neighbour, the jumps when it changed an open jump from a
+    // square the jump search went from, or is one of its landings.
     enum Change : unsigned { UNCHANGED = 0, STEPS = 1, JUMPS = 2 };
     unsigned ChangeTo(int origin, const ReachList& list) const;
 
@@ -82,7 +86,7 @@ private:
     template <bool PIECE>
     void PutCode(int cell, std::uint8_t code);
     // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
-    void Refresh(int from, unsigned bit, bool jumpable, int slot);
+    void Refresh(int from, unsigned bit, bool jumpable);
 
     std::uint8_t Code(int cell) const { return std::uint8_t(cells[std::size_t(cell)]); }
     // For eight cells in a row, the top bit of each one's byte: a piece to pass
@@ -103,14 +107,16 @@ private:
     // marks aside: kept up to date by Load and Put.
     std::array<Byte, CAPACITY> open{};
     unsigned allowed = ALL_DIRECTIONS;  // the directions jumps may take
-    int lastPut = 0;
+    // The square every jump search skips: the occupied one, else a border cell.
+    static constexpr int NOWHERE = 0;
+    int blocked = NOWHERE;
     std::int32_t putColumn = 0;
     std::int32_t putRow = 0;
     // The cells whose open jumps the last Put changed: each direction has one
     // cell whose jump passes over the cell put and one whose jump lands on it,
-    // all within two rows of it.
+    // all within two rows of it. After Occupy, the cells whose jumps over it
+    // opened, and the cell itself.
     CellWindow touched;
-    std::array<Byte, 16> saved{};  // the open-jump bits the last Put replaced, in its order
     // A square's place: twice its distance to the target centre, plus 1 on
     // the player's target squares. The distance stays below the board's width.
     static constexpr int PLACES = 2 * std::max(MAX_BOARD_WIDTH, MAX_BOARD_HEIGHT);
