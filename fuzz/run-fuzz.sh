@@ -36,10 +36,10 @@ status=0
   -dict="$root/fuzz/map.dict" -max_len=8192 -timeout=20 -rss_limit_mb=2048 -error_exitcode=1 \
   -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/artifacts/" >"$log" 2>&1 || status=$?
 if [ "$status" -eq 0 ]; then
-  grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  grep -a -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
 else
   # The failing input and the sanitizer's report.
-  grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' "$log" | tail -n 80
+  grep -a -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' "$log" | tail -n 80
   echo "fuzz: failed (exit $status); the input is in $build/artifacts/, replay it with $build/tessera-fuzz-map FILE"
 fi
 exit "$status"
