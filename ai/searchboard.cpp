@@ -29,8 +29,10 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
         for (int to = 0; to < PLACES; ++to)
             scores[std::size_t(from * PLACES + to)] = static_cast<std::int16_t>(PlaceScore(from, to));
     }
-    for (std::size_t i = 0; i < steps.size(); ++i)
+    for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i] = DirectionTable[i].dy * stride + DirectionTable[i].dx;
+        jumps[i] = 2 * steps[i];
+    }
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
             std::size_t cell = std::size_t(Index(x, y));
@@ -55,6 +57,8 @@ void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
         std::uint64_t bits = 0;
         for (std::size_t d = 0; d < steps.size(); ++d)
             bits |= OpenEight(cell, steps[d]) >> (7 - d);
+        // Only the directions jumps may take, so a search reads the bits as they are.
+        bits &= std::uint64_t{allowed} * 0x0101010101010101u;
         std::memcpy(&open[std::size_t(cell)], &bits, sizeof bits);
     }
 }
@@ -123,10 +127,11 @@ void SearchBoard::Occupy(int cell, std::uint8_t code)
     putRow = Row(cell);
     touched.Centre(cell);
     touched.AddIf(cell, true);
-    for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
-        const int d = std::countr_zero(directions);
-        const int step = steps[std::size_t(d)];
-        const bool opens = Code(cell + step) == CELL_EMPTY;
+    // Every direction without a branch, those jumps may not take opening nothing.
+#pragma GCC unroll 8
+    for (std::size_t d = 0; d < steps.size(); ++d) {
+        const int step = steps[d];
+        const bool opens = ((allowed >> d & 1) != 0) & (Code(cell + step) == CELL_EMPTY);
         const std::size_t from = std::size_t(cell - step);
         open[from] = Byte(unsigned(open[from]) | unsigned(opens) << d);
         touched.AddIf(cell - step, opens);
@@ -139,9 +144,9 @@ void SearchBoard::Vacate()
     const int cell = blocked;
     cells[std::size_t(cell)] = Byte{CELL_EMPTY};
     blocked = NOWHERE;
-    for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
-        const int d = std::countr_zero(directions);
-        const std::size_t from = std::size_t(cell - steps[std::size_t(d)]);
+#pragma GCC unroll 8
+    for (std::size_t d = 0; d < steps.size(); ++d) {
+        const std::size_t from = std::size_t(cell - steps[d]);
         open[from] = Byte(unsigned(open[from]) & ~(1u << d));
     }
 }
@@ -284,7 +289,7 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
     std::array<Resume, ReachList::CAPACITY> pending;
     int depth = 0;
     int from = origin;
-    unsigned directions = unsigned(open[std::size_t(from)]) & allowed;
+    unsigned directions = unsigned(open[std::size_t(from)]);
     for (;;) {
         if (directions == 0) {
             if (depth == 0)
@@ -294,7 +299,7 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
             directions = pending[std::size_t(depth)].directions;
             continue;
         }
-        const int landing = from + 2 * steps[std::size_t(std::countr_zero(directions))];
+        const int landing = from + jumps[std::size_t(std::countr_zero(directions))];
         directions &= directions - 1;
         // A chain tried before may have reached it meanwhile; an open jump
         // always lands on an empty square.
@@ -304,6 +309,6 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
         sink.Land(landing);
         pending[std::size_t(depth++)] = {from, directions};
         from = landing;
-        directions = unsigned(open[std::size_t(from)]) & allowed;
+        directions = unsigned(open[std::size_t(from)]);
     }
 }

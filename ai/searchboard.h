@@ -103,8 +103,8 @@ private:
     enum class Byte : std::uint8_t {};
 
     std::array<Byte, CAPACITY> cells{};
-    // Per cell, one bit per table direction in which a jump is open, visit
-    // marks aside: kept up to date by Load and Put.
+    // Per cell, one bit per table direction jumps may take in which a jump
+    // is open: kept up to date by Load and Put.
     std::array<Byte, CAPACITY> open{};
     unsigned allowed = ALL_DIRECTIONS;  // the directions jumps may take
     // The square every jump search skips: the occupied one, else a border cell.
@@ -125,6 +125,7 @@ private:
     std::array<std::int8_t, CAPACITY> column{};
     std::array<std::int8_t, CAPACITY> row{};
     std::array<int, 8> steps{};
+    std::array<int, 8> jumps{};  // twice the steps
     // The number of the walk that last landed on each cell.
     std::array<std::uint16_t, CAPACITY> seen{};
     std::uint16_t walk = 0;
