@@ -18,6 +18,8 @@ struct ReachList {
     std::int32_t count = 0;
     std::int32_t stepCount = 0;  // the steps come first, then the landings
     FollowUp afterSteps;         // the steps scored as follow-ups
+    // Each step's score in table order, below anything where the neighbour is taken.
+    std::array<std::int32_t, 8> stepScores;
     CellMask sources;
     // The columns and rows the sources span, widened by the reach of a put's
     // changes: a put outside them leaves the list as it is.

@@ -159,25 +159,41 @@ struct ScoreSink {
     const std::int16_t* scores;  // from the origin
     FollowUp follow;
 
-    void Step(int cell, bool empty)
+    std::int32_t Step(int cell, bool empty, std::size_t)
     {
         // An occupied neighbour scores below anything, so it neither wins nor ties.
-        follow.Take(empty ? scores[board.Place(cell)] : FollowUp::NONE - 1);
+        const std::int32_t score = empty ? scores[board.Place(cell)] : FollowUp::NONE - 1;
+        follow.Take(score);
+        return score;
     }
     void Land(int cell) { follow.Take(scores[board.Place(cell)]); }
     void StepsDone() {}
     void SameSteps(const ReachList& before) { follow = before.afterSteps; }
+    // The steps as before, but for the one to a neighbour now taken.
+    void StepsTaken(const ReachList& before, std::size_t taken)
+    {
+        std::int32_t best = follow.best;
+        std::int32_t ties = follow.ties;
+        for (std::size_t d = 0; d < before.stepScores.size(); ++d) {
+            const std::int32_t score = d == taken ? FollowUp::NONE - 1 : before.stepScores[d];
+            ties += score == best ? 1 : 0;
+            best = score > best ? score : best;
+        }
+        follow = {best, ties};
+    }
 };
 
 // Also keeps the list, and the squares its jump search went from.
 struct ListSink : ScoreSink {
     ReachList& list;
 
-    void Step(int cell, bool empty)
+    std::int32_t Step(int cell, bool empty, std::size_t direction)
     {
-        ScoreSink::Step(cell, empty);
+        const std::int32_t score = ScoreSink::Step(cell, empty, direction);
+        list.stepScores[direction] = score;
         list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
         list.count += empty ? 1 : 0;
+        return score;
     }
     void Land(int cell)
     {
@@ -196,6 +212,7 @@ struct ListSink : ScoreSink {
         std::copy_n(before.cells.begin(), before.stepCount, list.cells.begin());
         list.count = list.stepCount = before.stepCount;
         list.afterSteps = before.afterSteps;
+        list.stepScores = before.stepScores;
     }
 };
 
@@ -229,16 +246,24 @@ FollowUp SearchBoard::Relist(int origin, const ReachList& before, unsigned chang
 FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned change)
 {
     ScoreSink sink{*this, ScoresFrom(origin), {}};
-    Redo(origin, before, change, sink);
+    if ((change & STEPS) != 0) {
+        // Only the step to the occupied square changed.
+        const int across = Column(blocked) - Column(origin);
+        const int down = Row(blocked) - Row(origin);
+        sink.StepsTaken(before, NEIGHBOUR_DIRECTION[std::size_t(3 * (down + 1) + across + 1)]);
+    } else {
+        sink.SameSteps(before);
+    }
+    Rejump(origin, before, change, sink);
     return sink.follow;
 }
 
 template <class Sink>
 void SearchBoard::AddSteps(int origin, Sink& sink)
 {
-    for (int step : steps) {
-        int cell = origin + step;
-        sink.Step(cell, Code(cell) == CELL_EMPTY);
+    for (std::size_t d = 0; d < steps.size(); ++d) {
+        const int cell = origin + steps[d];
+        sink.Step(cell, Code(cell) == CELL_EMPTY, d);
     }
     sink.StepsDone();
 }
@@ -250,6 +275,12 @@ void SearchBoard::Redo(int origin, const ReachList& before, unsigned change, Sin
         AddSteps(origin, sink);
     else
         sink.SameSteps(before);
+    Rejump(origin, before, change, sink);
+}
+
+template <class Sink>
+void SearchBoard::Rejump(int origin, const ReachList& before, unsigned change, Sink& sink)
+{
     if ((change & JUMPS) != 0) {
         Jumps(origin, sink);
         return;

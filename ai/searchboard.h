@@ -5,6 +5,7 @@
 #include "reachlist.h"
 
 #include "engine/cellgrid.h"
+#include "engine/directiontable.h"
 #include "engine/gamesettings.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ public:
     // The same scores without keeping the list.
     FollowUp Follow(int origin);
     // List and Follow after a change: only the changed part is listed again,
-    // the rest is taken from the list before.
+    // the rest is taken from the list before. Relist follows a Put, Refollow
+    // an Occupy.
     FollowUp Relist(int origin, const ReachList& before, unsigned change, ReachList& list);
     FollowUp Refollow(int origin, const ReachList& before, unsigned change);
 
@@ -79,6 +81,9 @@ private:
     void AddSteps(int origin, Sink& sink);
     template <class Sink>
     void Redo(int origin, const ReachList& before, unsigned change, Sink& sink);
+    // The jumps after a change: searched again, or taken from the list before.
+    template <class Sink>
+    void Rejump(int origin, const ReachList& before, unsigned change, Sink& sink);
     template <class Sink>
     void Jumps(int origin, Sink& sink);
     template <class Sink>
@@ -95,6 +100,13 @@ private:
     std::uint64_t OpenEight(int cell, int step) const;
     std::uint64_t Eight(int cell) const;  // the codes of eight cells in a row
 
+    // The table direction of each neighbour, by 3 * (row offset + 1) + column offset + 1.
+    static constexpr std::array<std::uint8_t, 9> NEIGHBOUR_DIRECTION = [] {
+        std::array<std::uint8_t, 9> directions{};
+        for (std::size_t d = 0; d < DirectionTable.size(); ++d)
+            directions[std::size_t(3 * (DirectionTable[d].dy + 1) + DirectionTable[d].dx + 1)] = std::uint8_t(d);
+        return directions;
+    }();
     static constexpr unsigned ALL_DIRECTIONS = 0xFF;
     static constexpr unsigned ORTHOGONAL_DIRECTIONS = 0xF0;  // table entries 4 to 7
 
