@@ -330,7 +330,8 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
             directions = pending[std::size_t(depth)].directions;
             continue;
         }
-        const int landing = from + jumps[std::size_t(std::countr_zero(directions))];
+        const std::size_t d = std::size_t(std::countr_zero(directions));
+        const int landing = from + jumps[d];
         directions &= directions - 1;
         // A chain tried before may have reached it meanwhile; an open jump
         // always lands on an empty square.
@@ -340,6 +341,7 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
         sink.Land(landing);
         pending[std::size_t(depth++)] = {from, directions};
         from = landing;
-        directions = unsigned(open[std::size_t(from)]);
+        // The jump back goes to a landing or to the taken origin, so it is never tried.
+        directions = unsigned(open[std::size_t(from)]) & BACK_CLOSED[d];
     }
 }

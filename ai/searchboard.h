@@ -107,6 +107,17 @@ private:
             directions[std::size_t(3 * (DirectionTable[d].dy + 1) + DirectionTable[d].dx + 1)] = std::uint8_t(d);
         return directions;
     }();
+    // Per direction, every direction but the opposite one.
+    static constexpr std::array<unsigned, 8> BACK_CLOSED = [] {
+        std::array<unsigned, 8> masks{};
+        for (std::size_t d = 0; d < DirectionTable.size(); ++d) {
+            for (std::size_t e = 0; e < DirectionTable.size(); ++e) {
+                const bool back = DirectionTable[e].dx == -DirectionTable[d].dx && DirectionTable[e].dy == -DirectionTable[d].dy;
+                masks[d] |= back ? 0u : 1u << e;
+            }
+        }
+        return masks;
+    }();
     static constexpr unsigned ALL_DIRECTIONS = 0xFF;
     static constexpr unsigned ORTHOGONAL_DIRECTIONS = 0xF0;  // table entries 4 to 7
 
