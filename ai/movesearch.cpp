@@ -93,7 +93,7 @@ std::int32_t MoveSearch::BestMoveForPiece(std::int32_t piece, CellPos& square)
             square = board.Square(to);
         }
     }
-    board.Put(mover.at, code);
+    board.TakeBack(code);
     return best;
 }
 

@@ -97,26 +97,41 @@ template <bool PIECE>
 void SearchBoard::PutCode(int cell, std::uint8_t code)
 {
     cells[std::size_t(cell)] = Byte{code};
+    lastPut = cell;
     putColumn = Column(cell);
     putRow = Row(cell);
     touched.Centre(cell);
+    int k = 0;
     // In each direction jumps may take, the cell is the square jumped over
     // from one step back and the landing of the jump from two steps back.
     for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
         const int d = std::countr_zero(directions);
         const int step = steps[std::size_t(d)];
         const unsigned bit = 1u << d;
-        Refresh(cell - step, bit, PIECE && Code(cell + step) == CELL_EMPTY);
-        Refresh(cell - 2 * step, bit, !PIECE && static_cast<std::int8_t>(Code(cell - step)) > 0);
+        Refresh(cell - step, bit, PIECE && Code(cell + step) == CELL_EMPTY, k++);
+        Refresh(cell - 2 * step, bit, !PIECE && static_cast<std::int8_t>(Code(cell - step)) > 0, k++);
     }
 }
 
-void SearchBoard::Refresh(int from, unsigned bit, bool jumpable)
+void SearchBoard::Refresh(int from, unsigned bit, bool jumpable, int slot)
 {
     const unsigned before = unsigned(open[std::size_t(from)]);
     const unsigned after = jumpable ? before | bit : before & ~bit;
+    saved[std::size_t(slot)] = Byte(before);
     touched.AddIf(from, after != before);
     open[std::size_t(from)] = Byte(after);
+}
+
+void SearchBoard::TakeBack(std::uint8_t code)
+{
+    const int cell = lastPut;
+    cells[std::size_t(cell)] = Byte{code};
+    int k = 0;
+    for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
+        const int step = steps[std::size_t(std::countr_zero(directions))];
+        open[std::size_t(cell - step)] = saved[std::size_t(k++)];
+        open[std::size_t(cell - 2 * step)] = saved[std::size_t(k++)];
+    }
 }
 
 void SearchBoard::Occupy(int cell, std::uint8_t code)

@@ -34,8 +34,11 @@ public:
     std::int32_t Column(int cell) const { return column[std::size_t(cell)]; }
     std::int32_t Row(int cell) const { return row[std::size_t(cell)]; }
 
-    // Puts a piece's code or an empty square on a cell, to lift a piece and put it back.
+    // Puts a piece's code or an empty square on a cell, to lift a piece.
     void Put(int cell, std::uint8_t code);
+    // Undoes the last Put, which replaced the given code; an Occupy and its
+    // Vacate in between undo themselves.
+    void TakeBack(std::uint8_t code);
     // Puts a piece on an empty square for one look-ahead, until Vacate. Only
     // the jumps over it are opened: the jumps that land on it stay open, and
     // every jump search skips the square instead. Those jumps start on its
@@ -91,7 +94,7 @@ private:
     template <bool PIECE>
     void PutCode(int cell, std::uint8_t code);
     // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
-    void Refresh(int from, unsigned bit, bool jumpable);
+    void Refresh(int from, unsigned bit, bool jumpable, int slot);
 
     std::uint8_t Code(int cell) const { return std::uint8_t(cells[std::size_t(cell)]); }
     // For eight cells in a row, the top bit of each one's byte: a piece to pass
@@ -133,6 +136,7 @@ private:
     // The square every jump search skips: the occupied one, else a border cell.
     static constexpr int NOWHERE = 0;
     int blocked = NOWHERE;
+    int lastPut = 0;
     std::int32_t putColumn = 0;
     std::int32_t putRow = 0;
     // The cells whose open jumps the last Put changed: each direction has one
@@ -140,6 +144,7 @@ private:
     // all within two rows of it. After Occupy, the cells whose jumps over it
     // opened, and the cell itself.
     CellWindow touched;
+    std::array<Byte, 16> saved{};  // the open-jump bits the last Put replaced, in its order
     // A square's place: twice its distance to the target centre, plus 1 on
     // the player's target squares. The distance stays below the board's width.
     static constexpr int PLACES = 2 * std::max(MAX_BOARD_WIDTH, MAX_BOARD_HEIGHT);
