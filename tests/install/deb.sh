@@ -23,8 +23,8 @@ for path in "${expected[@]}"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
 
-dpkg-deb -x "$package" "$work/root"
-desktop=$work/root/usr/$applications_dir/$app_id.desktop
+dpkg-deb -x "$package" "$work/unpacked"
+desktop=$work/unpacked/usr/$applications_dir/$app_id.desktop
 [ "$(desktop_value "$desktop" Path)" = "/usr/$data_dir" ] || fail "packaged Path= is not /usr/$data_dir"
 [ "$(desktop_value "$desktop" Exec)" = "/usr/$bin_dir/tessera" ] || fail "packaged Exec= is not /usr/$bin_dir/tessera"
 
