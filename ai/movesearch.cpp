@@ -131,8 +131,7 @@ std::int32_t MoveSearch::Evaluate(int to, std::int32_t piece)
 std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
 {
     board.Occupy(to, code);
-    std::int32_t best = NO_MOVE;
-    std::int32_t ties = 0;
+    FollowUp total;
     for (std::int32_t j = 0; j < pieceCount; ++j) {
         const Lifted& kept = lifted[std::size_t(j)];
         const int at = moves[std::size_t(j)].at;
@@ -142,17 +141,13 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
         } else if (const unsigned change = board.ChangeTo(at, *kept.list); change != SearchBoard::UNCHANGED) {
             follow = board.Refollow(at, *kept.list, change);
         }
-        ties += follow.ties;
-        if (follow.best == NO_MOVE)
-            continue;
-        if (follow.best > best)
-            best = follow.best;
-        else if (follow.best == best)
-            ++ties;
+        total.ties += follow.ties;
+        if (follow.best != NO_MOVE)
+            total.Take(follow.best);
     }
     board.Vacate();
     // The follow-up's own choice is thrown away, but each of its ties drew a number.
-    for (std::int32_t t = 0; t < ties; ++t)
+    for (std::int32_t t = 0; t < total.ties; ++t)
         randomSource();
-    return best;
+    return total.best;
 }
