@@ -38,18 +38,19 @@ CPlayersDlg::CPlayersDlg(QWidget* parent)
     AddButton(IDOK, QStringLiteral("OK"), 25, 100, 50, 14);
     AddButton(IDCANCEL, QStringLiteral("Отмена"), 87, 100, 50, 14);
     for (int player = 0; player < 4; ++player) {
-        AddPlayerGroup(player, PLACES[player].frameLeft, PLACES[player].frameTop);
+        AddPlayerGroup(player);
     }
     for (const PlayerPlace& place : PLACES) {
         AddPicture(0, place.pictureId, place.pictureLeft, place.pictureTop);
     }
 }
 
-void CPlayersDlg::AddPlayerGroup(int player, int left, int top)
+void CPlayersDlg::AddPlayerGroup(int player)
 {
-    AddFrame(QString(), left, top, FRAME_WIDTH, FRAME_HEIGHT);
-    const int radioLeft = left + RADIO_INSET;
-    const int radioTop = PLACES[player].radioTop;
+    const PlayerPlace& place = PLACES[std::size_t(player)];
+    AddFrame(QString(), place.frameLeft, place.frameTop, FRAME_WIDTH, FRAME_HEIGHT);
+    const int radioLeft = place.frameLeft + RADIO_INSET;
+    const int radioTop = place.radioTop;
     auto* human = Place(new QRadioButton(QStringLiteral("Человек"), this), IDC_HUMAN[player], radioLeft,
                         radioTop, HUMAN_WIDTH, RADIO_HEIGHT);
     auto* computer = Place(new QRadioButton(QStringLiteral("Компьютер"), this), IDC_COMPUTER[player],

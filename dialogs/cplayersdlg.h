@@ -26,7 +26,7 @@ protected:
     void DoDataExchange(bool save) override;
 
 private:
-    void AddPlayerGroup(int player, int left, int top);
+    void AddPlayerGroup(int player);
 
     std::array<QButtonGroup*, 4> groups{};
 };

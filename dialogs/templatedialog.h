@@ -46,8 +46,6 @@ protected:
     QLabel* AddPicture(int id, int imageId, int x, int y);
     void AddFrame(const QString& title, int x, int y, int width, int height);
 
-    const DialogUnits& Units() const { return units; }
-
 private:
     void PlaceRect(QWidget* control, int id, int x, int y, int width, int height);
 
