@@ -21,10 +21,14 @@ fi
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ \
-  -DTESSERA_GUI=OFF -DTESSERA_FUZZ=ON >/dev/null
-cmake --build "$build" --target tessera-fuzz-map -j"$(nproc)" >/dev/null
+mkdir -p "$build"
+build_log="$build/build.log"
+{
+  cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTESSERA_WERROR="${TESSERA_WERROR:-OFF}" \
+    -DTESSERA_GUI=OFF -DTESSERA_FUZZ=ON &&
+  cmake --build "$build" --target tessera-fuzz-map -j"$(nproc)"
+} >"$build_log" 2>&1 || { tail -n 60 "$build_log"; echo "fuzz: the clang build failed; its log is $build_log"; exit 1; }
 
 mkdir -p "$build/corpus" "$build/artifacts"
 seeds=("$root/fuzz/corpus")

@@ -19,8 +19,3 @@ void WorkFolder::Write(const QString& name, std::string_view bytes) const
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
-
-void WorkFolder::Remove(const QString& name) const
-{
-    QFile::remove(QDir(folder.path()).filePath(name));
-}

@@ -15,7 +15,6 @@ public:
 
     // Writes `bytes` to `name`, relative to the folder ("map/std.map", "Tessera.txt").
     void Write(const QString& name, std::string_view bytes) const;
-    void Remove(const QString& name) const;
 
 private:
     QTemporaryDir folder;

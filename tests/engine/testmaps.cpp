@@ -1,22 +1,20 @@
 #include "testmaps.h"
 
+#include "scratchfile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
-#include <fstream>
 
-#include <unistd.h>
-
+// The files live as long as the test process, and go with it.
 std::string WriteMapFile(std::string_view text)
 {
-    static int serial = 0;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tessera-maps-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::path file = dir / ("m" + std::to_string(++serial) + ".map");
-    std::ofstream(file, std::ios::binary) << text;
-    return file.string();
+    static std::deque<ScratchFile> files;
+    const ScratchFile& file = files.emplace_back("tessera-test-map-" + std::to_string(files.size()));
+    file.Write(text);
+    return file.Path();
 }
 
 std::string MapText(int players, int pieces, const std::vector<std::string>& start,

@@ -9,6 +9,11 @@ build=${HOSTILE_BUILD_DIR:-$root/build-hostile}
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSERA_SANITIZE=ON >/dev/null
-cmake --build "$build" --target tessera_hostile_tests -j"$(nproc)" >/dev/null
+mkdir -p "$build"
+log="$build/build.log"
+{
+  cmake "${generator[@]}" -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSERA_SANITIZE=ON \
+    -DTESSERA_WERROR="${TESSERA_WERROR:-OFF}" &&
+  cmake --build "$build" --target tessera_hostile_tests -j"$(nproc)"
+} >"$log" 2>&1 || { tail -n 60 "$log"; echo "hostile: the sanitizer build failed; its log is $log"; exit 1; }
 QT_QPA_PLATFORM=offscreen "$build/tests/hostile/tessera_hostile_tests"

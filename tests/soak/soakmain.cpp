@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr std::int32_t DEFAULT_GAMES = 266;
-constexpr std::uint32_t DEFAULT_SEED = 1;
-constexpr std::int32_t DEFAULT_MOVES = 200;
 constexpr std::int32_t WIDTHS = MapGenerator::MAX_WIDTH - MapGenerator::MIN_SIDE + 1;
 constexpr std::int32_t HEIGHTS = MapGenerator::MAX_HEIGHT - MapGenerator::MIN_SIDE + 1;
+constexpr std::int32_t DEFAULT_GAMES = WIDTHS * HEIGHTS;  // every size once
+constexpr std::uint32_t DEFAULT_SEED = 1;
+constexpr std::int32_t DEFAULT_MOVES = 200;
 
 bool ReadNumber(const char* text, long& value)
 {
