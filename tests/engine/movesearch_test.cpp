@@ -23,26 +23,10 @@ int AlwaysEven()
     return 2;
 }
 
-struct Played {
-    CellPos from, to;
-    friend bool operator==(const Played&, const Played&) = default;
-};
-
-// A game that remembers the moves it shows.
-class WatchedGame : public CGame {
+// A game of computers that remembers the moves it shows.
+class WatchedGame : public MoveLog {
 public:
-    std::vector<Played> played;
     WatchedGame() { settings.playerKinds = {1, 1, 1, 1}; }
-    void ShowCell(CellPos square, std::int32_t kind, std::int32_t, std::int32_t) override
-    {
-        if (kind == KIND_EMPTY)
-            from = square;
-        else if (kind == KIND_PIECE)
-            played.push_back({from, square});
-    }
-
-private:
-    CellPos from;
 };
 
 class ComputerMove : public ::testing::Test {

@@ -6,20 +6,6 @@
 
 namespace {
 
-// Records the moves handed on to the game.
-class MoveLog : public CGame {
-public:
-    std::vector<std::pair<CellPos, CellPos>> shown;  // (from, to)
-    CellPos from;
-    void ShowCell(CellPos square, std::int32_t kind, std::int32_t, std::int32_t) override
-    {
-        if (kind == KIND_EMPTY)
-            from = square;
-        else if (kind == KIND_PIECE)
-            shown.push_back({from, square});
-    }
-};
-
 std::vector<CellPos> Squares(const SlotArray& slots)
 {
     std::vector<CellPos> squares;
@@ -92,13 +78,13 @@ TEST(Player, MovePieceNeedsOneOfItsPiecesOnTheOrigin)
     Player& first = game.players[0];
     for (CellPos origin : {CellPos{1, 0}, CellPos{3, 0}})
         EXPECT_FALSE(first.MovePiece({2, 0}, origin));
-    EXPECT_TRUE(game.shown.empty());
+    EXPECT_TRUE(game.played.empty());
     EXPECT_EQ(game.currentNumber, 1);
 
     EXPECT_TRUE(first.MovePiece({1, 1}, {0, 1}));
     EXPECT_EQ(Squares(first.pieces), (std::vector<CellPos>{{0, 0}, {1, 1}}));
-    ASSERT_EQ(game.shown.size(), 1u);
-    EXPECT_EQ(game.shown[0], std::make_pair(CellPos{0, 1}, CellPos{1, 1}));
+    ASSERT_EQ(game.played.size(), 1u);
+    EXPECT_EQ(game.played[0], (Played{{0, 1}, {1, 1}}));
     EXPECT_EQ(game.board.Get(1, 1), 1);
     EXPECT_EQ(game.currentNumber, 2);
     EXPECT_TRUE(PiecesMatchBoard(game));
