@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/templatedialog.h"
+
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -12,7 +14,7 @@ void WhenModalOpens(std::function<void(QDialog& dialog)> act);
 template <typename Control>
 Control* ControlById(const QWidget& dialog, int id)
 {
-    return dialog.findChild<Control*>(QString::number(id));
+    return dialog.findChild<Control*>(TemplateDialog::ControlName(id));
 }
 
 // The ids of the controls that Tab visits, in order, from the first one.

@@ -15,6 +15,7 @@ public:
 
     // Writes `bytes` to `name`, relative to the folder ("map/std.map", "Tessera.txt").
     void Write(const QString& name, std::string_view bytes) const;
+    QString Path() const { return folder.path(); }
 
 private:
     QTemporaryDir folder;

@@ -7,14 +7,13 @@
 #include "dialogs/cfielddlg.h"
 #include "gameinvariants.h"
 #include "hostilefolder.h"
+#include "modaldriver.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,7 +24,6 @@
 namespace {
 
 constexpr int PREVIEW_CELL = 8;
-constexpr int POLL_MS = 10;
 constexpr std::uint64_t HUGE_SIZE = 100ull << 20;
 constexpr std::size_t GARBAGE_SIZE = 4096;
 constexpr const char* BAD_FILE = "Плохой файл";
@@ -82,21 +80,17 @@ const std::string NAME_1251 = "\xea\xe0\xf0\xf2\xe0.map";
 // Acts on the Field dialog once it runs modally, from inside its own loop.
 void WhenFieldDialogOpens(const std::function<void(CFieldDlg&)>& act)
 {
-    if (auto* dialog = dynamic_cast<CFieldDlg*>(QApplication::activeModalWidget())) {
-        act(*dialog);
-        return;
-    }
-    QTimer::singleShot(POLL_MS, [act] { WhenFieldDialogOpens(act); });
+    WhenModalOpens([act](QDialog& dialog) { act(dynamic_cast<CFieldDlg&>(dialog)); });
 }
 
 QListWidget& MapList(const CFieldDlg& dialog)
 {
-    return *dialog.findChild<QListWidget*>(CFieldDlg::ControlName(CFieldDlg::IDC_MAP_LIST));
+    return *ControlById<QListWidget>(dialog, CFieldDlg::IDC_MAP_LIST);
 }
 
 QString NameBox(const CFieldDlg& dialog)
 {
-    return dialog.findChild<QLineEdit*>(CFieldDlg::ControlName(CFieldDlg::IDC_MAP_NAME))->text();
+    return ControlById<QLineEdit>(dialog, CFieldDlg::IDC_MAP_NAME)->text();
 }
 
 // Selects the entry listed for the file name; false when it is not listed.
@@ -181,7 +175,7 @@ TEST_F(HostileMapFolder, ConfirmingABadFileKeepsThePreviousMapInPlay)
             if (entry.file == VANISHING)
                 folder.Remove("map/" + VANISHING);
             selected = Select(dialog, entry.file);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(CFieldDlg::ControlName(IDOK)), Qt::LeftButton);
+            QTest::mouseClick(ControlById<QPushButton>(dialog, IDOK), Qt::LeftButton);
         });
         main.OnFieldSettings();
         ASSERT_TRUE(selected);
@@ -199,7 +193,7 @@ void Confirm(CMain& main, const std::string& file)
     bool selected = false;
     WhenFieldDialogOpens([&](CFieldDlg& dialog) {
         selected = Select(dialog, file);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(CFieldDlg::ControlName(IDOK)), Qt::LeftButton);
+        QTest::mouseClick(ControlById<QPushButton>(dialog, IDOK), Qt::LeftButton);
     });
     main.OnFieldSettings();
     ASSERT_TRUE(selected) << file;
@@ -233,7 +227,7 @@ TEST(OnlyBadMaps, ThePreviewStaysEmptyAndQuiet)
     dialog.show();
     for (int row = 0; row < MapList(dialog).count(); ++row) {
         MapList(dialog).setCurrentRow(row);
-        auto* target = dialog.findChild<QPushButton*>(CFieldDlg::ControlName(CFieldDlg::IDC_TARGET));
+        auto* target = ControlById<QPushButton>(dialog, CFieldDlg::IDC_TARGET);
         target->click();
         dialog.preview.OnTimer();
         dialog.preview.OnLButtonDown({1, 1});
@@ -258,7 +252,7 @@ TEST_F(HostileMapFolder, AFileNamedInWindows1251BreaksNothing)
     for (int row = 0; row < rows; ++row) {
         WhenFieldDialogOpens([&](CFieldDlg& dialog) {
             MapList(dialog).setCurrentRow(row);
-            QTest::mouseClick(dialog.findChild<QPushButton*>(CFieldDlg::ControlName(IDOK)), Qt::LeftButton);
+            QTest::mouseClick(ControlById<QPushButton>(dialog, IDOK), Qt::LeftButton);
         });
         main.OnFieldSettings();
         CBoardView& board = main.BoardView();

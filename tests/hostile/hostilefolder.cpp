@@ -1,6 +1,6 @@
 #include "hostilefolder.h"
 
-#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,15 +16,8 @@ constexpr mode_t PIPE_MODE = 0644;
 
 }  // namespace
 
-HostileFolder::HostileFolder() : previous(QDir::currentPath())
-{
-    QDir(folder.path()).mkdir(QStringLiteral("map"));
-    QDir::setCurrent(folder.path());
-}
-
 HostileFolder::~HostileFolder()
 {
-    QDir::setCurrent(previous);
     // The toolkit cannot remove names that are no UTF-8; take them all first.
     std::error_code ignored;
     std::filesystem::remove_all(Full("map"), ignored);
@@ -32,7 +25,7 @@ HostileFolder::~HostileFolder()
 
 std::string HostileFolder::Full(const std::string& name) const
 {
-    return QFile::encodeName(folder.path()).toStdString() + "/" + name;
+    return QFile::encodeName(work.Path()).toStdString() + "/" + name;
 }
 
 void HostileFolder::Write(const std::string& name, std::string_view bytes) const

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QTemporaryDir>
-#include <QString>
+#include "workfolder.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// A fresh temporary folder, made the current directory for the life of the
-// object, with a "map" folder inside. Names are raw bytes, so that a file can
-// be named in any encoding.
+// A work folder whose names are raw bytes, so that a file can be named in any
+// encoding, and which holds files of every odd kind.
 class HostileFolder {
 public:
-    HostileFolder();
+    HostileFolder() = default;
     HostileFolder(const HostileFolder&) = delete;
     HostileFolder& operator=(const HostileFolder&) = delete;
     ~HostileFolder();
@@ -29,6 +27,5 @@ public:
 private:
     std::string Full(const std::string& name) const;
 
-    QTemporaryDir folder;
-    QString previous;
+    WorkFolder work;
 };
