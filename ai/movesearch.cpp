@@ -2,23 +2,9 @@
 
 #include "engine/cgame.h"
 
-#include <cstdlib>
-
-namespace {
-
-RandomSource randomSource = std::rand;
-
-// An odd value lets the later of two equal candidates win.
-bool TieGoesToLater()
+bool MoveSearch::TieGoesToLater()
 {
-    return (randomSource() & 1) != 0;
-}
-
-}  // namespace
-
-void SetRandomSource(RandomSource source)
-{
-    randomSource = source != nullptr ? source : std::rand;
+    return (game->random.Next() & 1) != 0;
 }
 
 void MoveSearch::Init(Player& owner)
@@ -147,7 +133,6 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
     }
     board.Vacate();
     // The follow-up's own choice is thrown away, but each of its ties drew a number.
-    for (std::int32_t t = 0; t < total.ties; ++t)
-        randomSource();
+    game->random.Skip(std::uint64_t(total.ties));
     return total.best;
 }

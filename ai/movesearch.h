@@ -14,8 +14,8 @@ struct CellPos;
 
 // The computer's two-ply look-ahead over its own moves: every move of every
 // piece is scored with a quarter of the best follow-up move of the same
-// player. Ties between equal scores are broken by rand(), consulted once per
-// tie, in the order the candidates are scored.
+// player. Ties between equal scores are broken by the game's random numbers
+// (rand()'s sequence), one draw per tie, in the order the candidates are scored.
 //
 // The moves are tried on a private copy of the board. Each piece's move list
 // in the position to move is made once; it gives the top-level candidates
@@ -24,7 +24,7 @@ struct CellPos;
 // pieces' lists are kept for the board without that piece, so a candidate
 // remakes only the lists its destination changes. Follow-up choices are
 // thrown away, so of them only the best score and the number of ties (one
-// rand() each) count.
+// draw each) count.
 class MoveSearch {
 public:
     static constexpr std::int32_t NO_MOVE = FollowUp::NONE;
@@ -61,13 +61,11 @@ private:
     std::int32_t LookAhead(int to, std::int32_t piece);
     void Lift(std::int32_t piece);
     bool Prepared();
+    // An odd draw lets the later of two equal candidates win.
+    bool TieGoesToLater();
 
     SearchBoard board;
     std::vector<PieceMoves> moves;
     std::vector<Lifted> lifted;
     std::uint8_t code = 0;
 };
-
-// The tie-break source: the C library's rand() unless a test installs another.
-using RandomSource = int (*)();
-void SetRandomSource(RandomSource source);  // nullptr restores rand()

@@ -28,20 +28,13 @@ std::string MapPath(const std::string& name)
     return std::string(TESSERA_MAP_DIR) + "/" + name;
 }
 
-// The game never seeds rand(); srand(1) puts it back into that unseeded
-// state, so every iteration replays the same game.
-void ReplayUnseeded()
-{
-    std::srand(1);
-}
-
 // Times every computer move of a whole game; across iterations each move
 // keeps its fastest time, which filters out the machine's noise.
 void ComputerMoves(benchmark::State& state, const std::string& name)
 {
     std::vector<double> fastest;
     for (auto _ : state) {
-        ReplayUnseeded();
+        // A new game starts unseeded, so every iteration replays the same game.
         SelfPlay game(MapPath(name));
         std::vector<double> times;
         for (int m = 0; m < MOVE_LIMIT && game.active == 1; ++m) {
@@ -65,7 +58,7 @@ void ComputerMoves(benchmark::State& state, const std::string& name)
 void WholeGame(benchmark::State& state, const std::string& name)
 {
     for (auto _ : state) {
-        ReplayUnseeded();
+        // A new game starts unseeded, so every iteration replays the same game.
         SelfPlay game(MapPath(name));
         int m = 0;
         for (; m < MOVE_LIMIT && game.active == 1; ++m)

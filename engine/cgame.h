@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cellgrid.h"
+#include "gamerandom.h"
 #include "gamesettings.h"
 #include "movelist.h"
 #include "player.h"
@@ -39,6 +40,9 @@ public:
     std::int8_t currentNumber = 1;
     std::int32_t active = 0;
     std::string loadError;  // why the last LoadMap refused its file; empty after a success
+    // The computer's tie-breaks. Never seeded by the game, and it runs on across
+    // new games and maps, as the C library's rand() would.
+    GameRandom random;
 
     CGame();
     CGame(const CGame&) = delete;

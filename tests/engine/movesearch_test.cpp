@@ -32,12 +32,10 @@ public:
 class ComputerMove : public ::testing::Test {
 protected:
     void SetUp() override { draws = 0; }
-    void TearDown() override { SetRandomSource(nullptr); }
-
     // The move the computer plays as player 1 on the map.
-    static Played PlayFirst(WatchedGame& game, RandomSource source)
+    static Played PlayFirst(WatchedGame& game, GameRandom::Source source)
     {
-        SetRandomSource(source);
+        game.random.source = source;
         game.currentPlayer->PlayComputerMove();
         EXPECT_EQ(game.played.size(), 1u);
         return game.played.empty() ? Played{} : game.played.front();
@@ -69,7 +67,7 @@ TEST_F(ComputerMove, EqualScoresGoByTheParityOfRand)
 {
     // Mirror-image pieces: both moves score the same, and nothing else ties.
     struct Case {
-        RandomSource source;
+        GameRandom::Source source;
         Played move;
     };
     for (Case c : {Case{AlwaysOdd, {{4, 0}, {3, 0}}}, Case{AlwaysEven, {{0, 0}, {1, 0}}}}) {
@@ -86,7 +84,7 @@ TEST_F(ComputerMove, ABlockedPlayerDoesNothing)
     WatchedGame game;
     LoadText(game, MapText(2, 1, {"1x2", "xx."}, {"2x.", "xx1"}));
     const std::vector<std::uint8_t> board = game.board.cells;
-    SetRandomSource(AlwaysOdd);
+    game.random.source = AlwaysOdd;
     EXPECT_TRUE(game.currentPlayer->PlayComputerMove());
     EXPECT_TRUE(game.played.empty());
     EXPECT_EQ(game.board.cells, board);
@@ -101,6 +99,7 @@ namespace {
 void CompareWithReference(WatchedGame& game, int moves, unsigned seed)
 {
     TieBreaks::Install(seed);
+    game.random.source = &TieBreaks::Draw;
     for (int m = 0; m < moves && game.active == 1; ++m) {
         Player& mover = *game.currentPlayer;
         const std::vector<std::uint8_t> board = game.board.cells;
@@ -129,10 +128,7 @@ void CompareWithReference(WatchedGame& game, int moves, unsigned seed)
     }
 }
 
-class ShippedMap : public ::testing::TestWithParam<std::string> {
-protected:
-    void TearDown() override { SetRandomSource(nullptr); }
-};
+class ShippedMap : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
 

@@ -83,6 +83,7 @@ std::string SoakRun::PlayGame(std::int32_t width, std::int32_t height, std::int3
     mapFile.Write(map.text);
 
     WatchedGame game;
+    game.random.source = &TieBreaks::Draw;
     game.settings.diagonalMoves = map.diagonal;
     game.settings.showPath = std::bernoulli_distribution(SHOW_PATH_SHARE)(random) ? 1 : 0;
     for (std::int32_t& kind : game.settings.playerKinds)

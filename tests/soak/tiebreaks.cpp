@@ -1,7 +1,5 @@
 #include "tiebreaks.h"
 
-#include "ai/movesearch.h"
-
 namespace {
 
 constexpr std::uint64_t GOLDEN = 0x9E3779B97F4A7C15ull;
@@ -20,7 +18,6 @@ void Install(std::uint64_t seed)
 {
     base = seed * GOLDEN;
     position = 0;
-    SetRandomSource(&Draw);
 }
 
 int Draw()

@@ -1,0 +1,61 @@
+#include "gamerandom.h"
+
+#include <algorithm>
+
+namespace {
+
+// The seeding recurrence, 16807 * r mod (2^31 - 1), kept within 32 bits the
+// way glibc computes it, signed words and all, so large seeds agree too.
+constexpr std::int64_t MULTIPLIER = 16807;
+constexpr std::int64_t MODULUS = 2147483647;
+constexpr std::int64_t QUOTIENT = 127773;   // MODULUS / MULTIPLIER
+constexpr std::int64_t REMAINDER = 2836;    // MODULUS % MULTIPLIER
+constexpr int DISCARDED_ROUNDS = 10;        // srand() throws away 10 * 31 values
+
+}  // namespace
+
+void GameRandom::Seed(std::uint32_t seed)
+{
+    if (seed == 0)
+        seed = 1;
+    std::array<std::int32_t, DEGREE> state{};
+    state[0] = static_cast<std::int32_t>(seed);
+    std::int32_t word = state[0];
+    for (std::size_t i = 1; i < DEGREE; ++i) {
+        const std::int64_t hi = word / QUOTIENT;
+        const std::int64_t lo = word % QUOTIENT;
+        word = static_cast<std::int32_t>(MULTIPLIER * lo - REMAINDER * hi);
+        if (word < 0)
+            word += static_cast<std::int32_t>(MODULUS);
+        state[i] = word;
+    }
+    // As a sequence, the state is r[3..30] followed by r[0..2] again: the
+    // first new word adds r[0] to r[3], where glibc's front pointer starts.
+    for (std::size_t i = 0; i < DEGREE; ++i)
+        words[BLOCK + i] = static_cast<std::uint32_t>(state[(i + SEPARATION) % DEGREE]);
+    next = words.size();
+    // Refill moves the last DEGREE words to the front before making a block.
+    Skip(std::uint64_t(DISCARDED_ROUNDS) * DEGREE);
+}
+
+void GameRandom::Refill()
+{
+    std::copy(words.end() - DEGREE, words.end(), words.begin());
+    for (std::size_t i = DEGREE; i < words.size(); ++i)
+        words[i] = words[i - DEGREE] + words[i - SEPARATION];
+    next = DEGREE;
+}
+
+void GameRandom::Skip(std::uint64_t count)
+{
+    if (source != nullptr) {
+        for (; count > 0; --count)
+            source();
+        return;
+    }
+    while (count > words.size() - next) {
+        count -= words.size() - next;
+        Refill();
+    }
+    next += static_cast<std::size_t>(count);
+}
