@@ -14,12 +14,12 @@ constexpr size_t RED_ROW = 1;
 
 } // namespace
 
-QImage AboutPainter::render(int scale) const
+QImage AboutPainter::Render(int scale) const
 {
     // The violet skin, scaled down to the picture's squares.
-    SkinStyle style = SkinStyle::all().front();
+    SkinStyle style = SkinStyle::All().front();
     style.cell = SIZE / SQUARES;
-    const QImage tile = TexturePainter(style, scale).tile(0);
+    const QImage tile = TexturePainter(style, scale).Tile(0);
     const SheetPainter pieces(style, scale);
 
     QImage image(SIZE * scale, SIZE * scale, QImage::Format_RGB32);
@@ -30,9 +30,9 @@ QImage AboutPainter::render(int scale) const
             const QPointF origin(x * style.cell, y * style.cell);
             painter.drawImage(origin, tile);
             if (x < CORNER && y < CORNER)
-                pieces.mark(painter, origin, SheetPainter::PIECE, style.players[BLUE_ROW]);
+                pieces.Mark(painter, origin, SheetPainter::PIECE, style.players[BLUE_ROW]);
             else if (x >= SQUARES - CORNER && y >= SQUARES - CORNER)
-                pieces.mark(painter, origin, SheetPainter::PIECE, style.players[RED_ROW]);
+                pieces.Mark(painter, origin, SheetPainter::PIECE, style.players[RED_ROW]);
         }
     }
     return image;

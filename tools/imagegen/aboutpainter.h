@@ -8,5 +8,5 @@ class AboutPainter
 {
 public:
     static constexpr int SIZE = 128;
-    QImage render(int scale) const;
+    QImage Render(int scale) const;
 };

@@ -11,20 +11,20 @@ class BallPainter
 public:
     explicit BallPainter(QPainter& painter);
 
-    void ball(QPointF centre, qreal radius, const QColor& colour) const;
+    void Ball(QPointF centre, qreal radius, const QColor& colour) const;
     // A soft elliptic shadow on the ground under a ball.
-    void shadow(QPointF centre, qreal radiusX, qreal radiusY, qreal strength) const;
+    void Shadow(QPointF centre, qreal radiusX, qreal radiusY, qreal strength) const;
     // A soft pale spot, lighting up a square the selected piece can reach.
-    void glow(QPointF centre, qreal radius) const;
-    void ring(QPointF centre, qreal radius, qreal width) const;
-    void cross(QPointF centre, qreal arm, qreal width, const QColor& colour) const;
+    void Glow(QPointF centre, qreal radius) const;
+    void Ring(QPointF centre, qreal radius, qreal width) const;
+    void Cross(QPointF centre, qreal arm, qreal width, const QColor& colour) const;
 
     // Shared with the vector icon, which must shade its ball the same way.
-    static QGradientStops bodyStops(const QColor& colour);
-    static QGradientStops glintStops();
-    static QGradientStops shadowStops(qreal strength);
+    static QGradientStops BodyStops(const QColor& colour);
+    static QGradientStops GlintStops();
+    static QGradientStops ShadowStops(qreal strength);
     // Offset of the light's reflection from the centre, in radii.
-    static QPointF light();
+    static QPointF Light();
     static constexpr qreal GLINT_RADIUS = 0.36;
 
 private:

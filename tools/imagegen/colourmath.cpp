@@ -5,7 +5,7 @@
 
 namespace {
 
-int channel(double value)
+int Channel(double value)
 {
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
@@ -14,25 +14,25 @@ int channel(double value)
 
 namespace ColourMath {
 
-QColor blend(const QColor& from, const QColor& to, double amount)
+QColor Blend(const QColor& from, const QColor& to, double amount)
 {
     const double t = std::clamp(amount, 0.0, 1.0);
-    return QColor(channel(from.red() + (to.red() - from.red()) * t),
-                  channel(from.green() + (to.green() - from.green()) * t),
-                  channel(from.blue() + (to.blue() - from.blue()) * t),
-                  channel(from.alpha() + (to.alpha() - from.alpha()) * t));
+    return QColor(Channel(from.red() + (to.red() - from.red()) * t),
+                  Channel(from.green() + (to.green() - from.green()) * t),
+                  Channel(from.blue() + (to.blue() - from.blue()) * t),
+                  Channel(from.alpha() + (to.alpha() - from.alpha()) * t));
 }
 
-QColor scaled(const QColor& colour, double factor)
+QColor Scaled(const QColor& colour, double factor)
 {
-    return QColor(channel(colour.red() * factor), channel(colour.green() * factor),
-                  channel(colour.blue() * factor), colour.alpha());
+    return QColor(Channel(colour.red() * factor), Channel(colour.green() * factor),
+                  Channel(colour.blue() * factor), colour.alpha());
 }
 
-QColor withAlpha(const QColor& colour, double alpha)
+QColor WithAlpha(const QColor& colour, double alpha)
 {
     QColor result = colour;
-    result.setAlpha(channel(alpha * 255.0));
+    result.setAlpha(Channel(alpha * 255.0));
     return result;
 }
 

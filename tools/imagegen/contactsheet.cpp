@@ -31,7 +31,7 @@ struct SpriteCell
     int column;
 };
 
-SpriteCell spriteFor(char square)
+SpriteCell SpriteFor(char square)
 {
     switch (square) {
     case '#': return {0, SheetPainter::WALL};
@@ -44,13 +44,13 @@ SpriteCell spriteFor(char square)
 
 } // namespace
 
-QImage ContactSheet::board(const QImage& sheet, int cellPixels)
+QImage ContactSheet::Board(const QImage& sheet, int cellPixels)
 {
     QImage image(SAMPLE_WIDTH * cellPixels, SAMPLE_HEIGHT * cellPixels, QImage::Format_RGB32);
     QPainter painter(&image);
     for (int y = 0; y < SAMPLE_HEIGHT; ++y) {
         for (int x = 0; x < SAMPLE_WIDTH; ++x) {
-            const SpriteCell sprite = spriteFor(SAMPLE[static_cast<size_t>(y)][x]);
+            const SpriteCell sprite = SpriteFor(SAMPLE[static_cast<size_t>(y)][x]);
             const QRect source(sprite.column * cellPixels, sprite.row * cellPixels, cellPixels, cellPixels);
             painter.drawImage(QPoint(x * cellPixels, y * cellPixels), sheet, source);
         }
@@ -58,21 +58,21 @@ QImage ContactSheet::board(const QImage& sheet, int cellPixels)
     return image;
 }
 
-QImage ContactSheet::render() const
+QImage ContactSheet::Render() const
 {
     std::vector<std::array<QImage, 2>> boards;
     int width = MARGIN;
     int height = 0;
-    for (const SkinStyle& style : SkinStyle::all()) {
-        QImage normal = SheetPainter(style, 1).sheet();
+    for (const SkinStyle& style : SkinStyle::All()) {
+        QImage normal = SheetPainter(style, 1).Sheet();
         normal.setDevicePixelRatio(1.0);
-        QImage dense = SheetPainter(style, 2).sheet();
+        QImage dense = SheetPainter(style, 2).Sheet();
         dense.setDevicePixelRatio(1.0);
-        const QImage small = board(normal, style.cell);
+        const QImage small = Board(normal, style.cell);
         // The miniature skin is shown larger so that its pixels can be judged.
         const int zoom = std::max(2, 32 / style.cell);
         const QImage zoomed = small.scaled(small.size() * zoom);
-        const QImage big = board(dense, style.cell * 2);
+        const QImage big = Board(dense, style.cell * 2);
         boards.push_back({zoomed, big.scaled(big.size() * (zoom / 2))});
         width += zoomed.width() + MARGIN;
         height = std::max(height, zoomed.height());

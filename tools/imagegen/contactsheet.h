@@ -9,8 +9,8 @@
 class ContactSheet
 {
 public:
-    QImage render() const;
+    QImage Render() const;
 
 private:
-    static QImage board(const QImage& sheet, int cellPixels);
+    static QImage Board(const QImage& sheet, int cellPixels);
 };

@@ -19,21 +19,21 @@ constexpr qreal EDGE_WIDTH = 1.9;
 const QPointF NIB(0.55, -0.45);
 constexpr int PALETTE_SIZE = 16;
 
-QVector<QRgb> palette()
+QVector<QRgb> Palette()
 {
-    using ColourMath::blend;
+    using ColourMath::Blend;
     const std::array<QColor, 4> ramp = {GROUND, EDGE, INK, DEEP_INK};
     const std::array<int, 3> steps = {5, 6, 5};
     QVector<QRgb> colours;
     for (size_t part = 0; part < steps.size(); ++part) {
         for (int i = 0; i < steps[part]; ++i)
-            colours.push_back(blend(ramp[part], ramp[part + 1], double(i) / steps[part]).rgb());
+            colours.push_back(Blend(ramp[part], ramp[part + 1], double(i) / steps[part]).rgb());
     }
     colours.back() = DEEP_INK.rgb();
     return colours;
 }
 
-int distance(QRgb a, QRgb b)
+int Distance(QRgb a, QRgb b)
 {
     const int red = qRed(a) - qRed(b);
     const int green = qGreen(a) - qGreen(b);
@@ -43,13 +43,13 @@ int distance(QRgb a, QRgb b)
 
 } // namespace
 
-QSize DigitPainter::size(int digit)
+QSize DigitPainter::Size(int digit)
 {
     static const std::array<QSize, 4> sizes = {QSize(15, 25), QSize(23, 22), QSize(16, 21), QSize(19, 23)};
     return sizes[static_cast<size_t>(digit - 1)];
 }
 
-QPainterPath DigitPainter::path(int digit)
+QPainterPath DigitPainter::Path(int digit)
 {
     QPainterPath p;
     switch (digit) {
@@ -84,14 +84,14 @@ QPainterPath DigitPainter::path(int digit)
     return p;
 }
 
-QImage DigitPainter::render(int digit, int scale) const
+QImage DigitPainter::Render(int digit, int scale) const
 {
-    QImage image(size(digit) * scale, QImage::Format_RGB32);
+    QImage image(Size(digit) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(GROUND);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath stroke = path(digit);
+    const QPainterPath stroke = Path(digit);
     const auto drawNib = [&](const QColor& colour, qreal width) {
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const qreal along : {-0.5, 0.0, 0.5})
@@ -102,12 +102,12 @@ QImage DigitPainter::render(int digit, int scale) const
     painter.translate(-0.25, -0.25);
     drawNib(INK, INK_WIDTH * 0.6);
     painter.end();
-    return quantised(image);
+    return Quantised(image);
 }
 
-QImage DigitPainter::quantised(const QImage& image)
+QImage DigitPainter::Quantised(const QImage& image)
 {
-    const QVector<QRgb> colours = palette();
+    const QVector<QRgb> colours = Palette();
     Q_ASSERT(colours.size() == PALETTE_SIZE);
     QImage result(image.size(), QImage::Format_Indexed8);
     result.setColorTable(colours);
@@ -117,7 +117,7 @@ QImage DigitPainter::quantised(const QImage& image)
             int best = 0;
             int bestDistance = std::numeric_limits<int>::max();
             for (int i = 0; i < colours.size(); ++i) {
-                if (const int d = distance(pixel, colours[i]); d < bestDistance) {
+                if (const int d = Distance(pixel, colours[i]); d < bestDistance) {
                     best = i;
                     bestDistance = d;
                 }

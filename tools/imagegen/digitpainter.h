@@ -9,10 +9,10 @@
 class DigitPainter
 {
 public:
-    static QSize size(int digit);
-    QImage render(int digit, int scale) const;
+    static QSize Size(int digit);
+    QImage Render(int digit, int scale) const;
 
 private:
-    static QPainterPath path(int digit);
-    static QImage quantised(const QImage& image);
+    static QPainterPath Path(int digit);
+    static QImage Quantised(const QImage& image);
 };

@@ -12,7 +12,7 @@ const QColor BLUE(30, 72, 182);
 const QColor WHITE(250, 250, 250);
 
 // Stripes run on the diagonal and stay crisp: each pixel takes one colour.
-QColor field(double x, double y)
+QColor Field(double x, double y)
 {
     const bool upper = x / EmblemPainter::WIDTH + y / EmblemPainter::HEIGHT < 1.0;
     const bool coloured = static_cast<int>(std::floor((x + y) / STRIPE)) % 2 == 0;
@@ -23,13 +23,13 @@ QColor field(double x, double y)
 
 } // namespace
 
-QImage EmblemPainter::render(int scale) const
+QImage EmblemPainter::Render(int scale) const
 {
     QImage image(WIDTH * scale, HEIGHT * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, field((x + 0.5) / scale, (y + 0.5) / scale));
+            image.setPixelColor(x, y, Field((x + 0.5) / scale, (y + 0.5) / scale));
     }
     QPainter painter(&image);
 

@@ -9,5 +9,5 @@ class EmblemPainter
 public:
     static constexpr int WIDTH = 22;
     static constexpr int HEIGHT = 15;
-    QImage render(int scale) const;
+    QImage Render(int scale) const;
 };

@@ -13,13 +13,13 @@ public:
     explicit Generator(const ImageWriter& writer);
 
     // False, with a message on stderr, when any file could not be made.
-    bool writeAll() const;
+    bool WriteAll() const;
 
 private:
     using Render = std::function<QImage(int scale)>;
 
-    bool writePicture(int id, const Render& render) const;
-    bool writeIcons() const;
+    bool WritePicture(int id, const Render& render) const;
+    bool WriteIcons() const;
 
     const ImageWriter& out;
 };

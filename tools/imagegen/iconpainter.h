@@ -16,8 +16,8 @@ public:
     static constexpr int DESIGN_SIZE = 256;
 
     IconPainter();
-    QImage render(int pixels) const;
-    QByteArray svg() const;
+    QImage Render(int pixels) const;
+    QByteArray Svg() const;
 
 private:
     // Gradients are given in the shape's bounding box, 0 to 1.
@@ -29,11 +29,11 @@ private:
         Gradient gradient;
     };
 
-    static QBrush brush(const Gradient& gradient);
-    static QByteArray svgGradient(const QLinearGradient& gradient, const QByteArray& id);
-    static QByteArray svgGradient(const QRadialGradient& gradient, const QByteArray& id);
-    static QByteArray svgStops(const QGradient& gradient);
-    static QByteArray svgShape(const Shape& shape, int index);
+    static QBrush Brush(const Gradient& gradient);
+    static QByteArray SvgGradient(const QLinearGradient& gradient, const QByteArray& id);
+    static QByteArray SvgGradient(const QRadialGradient& gradient, const QByteArray& id);
+    static QByteArray SvgStops(const QGradient& gradient);
+    static QByteArray SvgShape(const Shape& shape, int index);
 
     std::vector<Shape> shapes;
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DOTS_PER_METRE = 3780; // 96 dots per inch
 
-bool makeParent(const QString& file)
+bool MakeParent(const QString& file)
 {
     return QDir().mkpath(QFileInfo(file).absolutePath());
 }
@@ -22,15 +22,15 @@ ImageWriter::ImageWriter(QString rootDirectory) : root(std::move(rootDirectory))
 {
 }
 
-QString ImageWriter::path(const QString& relativePath) const
+QString ImageWriter::Path(const QString& relativePath) const
 {
     return QDir(root).filePath(relativePath);
 }
 
-bool ImageWriter::write(const QImage& image, const QString& relativePath) const
+bool ImageWriter::Write(const QImage& image, const QString& relativePath) const
 {
-    const QString file = path(relativePath);
-    if (!makeParent(file))
+    const QString file = Path(relativePath);
+    if (!MakeParent(file))
         return false;
     QImage plain = image;
     plain.setDevicePixelRatio(1.0);
@@ -41,9 +41,9 @@ bool ImageWriter::write(const QImage& image, const QString& relativePath) const
     return writer.write(plain);
 }
 
-bool ImageWriter::writeText(const QByteArray& text, const QString& relativePath) const
+bool ImageWriter::WriteText(const QByteArray& text, const QString& relativePath) const
 {
-    const QString file = path(relativePath);
+    const QString file = Path(relativePath);
     QFile out(file);
-    return makeParent(file) && out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
+    return MakeParent(file) && out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
 }

@@ -11,9 +11,9 @@ public:
     explicit ImageWriter(QString rootDirectory);
 
     // relativePath like "images/136.png"; creates the folders it needs.
-    bool write(const QImage& image, const QString& relativePath) const;
-    bool writeText(const QByteArray& text, const QString& relativePath) const;
-    QString path(const QString& relativePath) const;
+    bool Write(const QImage& image, const QString& relativePath) const;
+    bool WriteText(const QByteArray& text, const QString& relativePath) const;
+    QString Path(const QString& relativePath) const;
 
 private:
     QString root;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int USAGE_ERROR = 2;
 
-int usage()
+int Usage()
 {
     std::fprintf(stderr, "usage: tessera-imagegen OUTDIR          write images/ and icons/ under OUTDIR\n"
                          "       tessera-imagegen --contact-sheet FILE   render every skin as a sample board\n");
@@ -29,8 +29,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == "--contact-sheet")
-        return ContactSheet().render().save(args[1]) ? 0 : 1;
+        return ContactSheet().Render().save(args[1]) ? 0 : 1;
     if (args.size() != 1 || args[0].startsWith("-"))
-        return usage();
-    return Generator(ImageWriter(args[0])).writeAll() ? 0 : 1;
+        return Usage();
+    return Generator(ImageWriter(args[0])).WriteAll() ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-quint32 mix(quint32 h)
+quint32 Mix(quint32 h)
 {
     h ^= h >> 16;
     h *= 0x7feb352du;
@@ -14,12 +14,12 @@ quint32 mix(quint32 h)
     return h;
 }
 
-double fade(double t)
+double Fade(double t)
 {
     return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
 }
 
-int wrap(int i, int period)
+int Wrap(int i, int period)
 {
     const int r = i % period;
     return r < 0 ? r + period : r;
@@ -32,15 +32,15 @@ PeriodicNoise::PeriodicNoise(quint32 noiseSeed, int lattice)
 {
 }
 
-double PeriodicNoise::lattice(int ix, int iy, int period, int level) const
+double PeriodicNoise::Lattice(int ix, int iy, int period, int level) const
 {
-    const quint32 x = static_cast<quint32>(wrap(ix, period));
-    const quint32 y = static_cast<quint32>(wrap(iy, period));
-    const quint32 h = mix(seed ^ mix(x * 0x8da6b343u + y * 0xd8163841u + static_cast<quint32>(level) * 0xcb1ab31fu));
+    const quint32 x = static_cast<quint32>(Wrap(ix, period));
+    const quint32 y = static_cast<quint32>(Wrap(iy, period));
+    const quint32 h = Mix(seed ^ Mix(x * 0x8da6b343u + y * 0xd8163841u + static_cast<quint32>(level) * 0xcb1ab31fu));
     return static_cast<double>(h) / 4294967295.0;
 }
 
-double PeriodicNoise::octave(double x, double y, int level) const
+double PeriodicNoise::Octave(double x, double y, int level) const
 {
     const int period = baseLattice << level;
     const double fx = x * period;
@@ -49,27 +49,27 @@ double PeriodicNoise::octave(double x, double y, int level) const
     const double cy = std::floor(fy);
     const int ix = static_cast<int>(cx);
     const int iy = static_cast<int>(cy);
-    const double tx = fade(fx - cx);
-    const double ty = fade(fy - cy);
-    const double top = lattice(ix, iy, period, level) * (1 - tx) + lattice(ix + 1, iy, period, level) * tx;
-    const double bottom = lattice(ix, iy + 1, period, level) * (1 - tx) + lattice(ix + 1, iy + 1, period, level) * tx;
+    const double tx = Fade(fx - cx);
+    const double ty = Fade(fy - cy);
+    const double top = Lattice(ix, iy, period, level) * (1 - tx) + Lattice(ix + 1, iy, period, level) * tx;
+    const double bottom = Lattice(ix, iy + 1, period, level) * (1 - tx) + Lattice(ix + 1, iy + 1, period, level) * tx;
     return top * (1 - ty) + bottom * ty;
 }
 
-double PeriodicNoise::fractal(double x, double y, int octaves) const
+double PeriodicNoise::Fractal(double x, double y, int octaves) const
 {
     double sum = 0;
     double weight = 1;
     double total = 0;
     for (int level = 0; level < octaves; ++level) {
-        sum += octave(x, y, level) * weight;
+        sum += Octave(x, y, level) * weight;
         total += weight;
         weight *= 0.5;
     }
     return sum / total;
 }
 
-double PeriodicNoise::ridge(double x, double y, int octaves) const
+double PeriodicNoise::Ridge(double x, double y, int octaves) const
 {
-    return 1.0 - std::abs(2.0 * fractal(x, y, octaves) - 1.0);
+    return 1.0 - std::abs(2.0 * Fractal(x, y, octaves) - 1.0);
 }

@@ -10,13 +10,13 @@ public:
     PeriodicNoise(quint32 seed, int lattice);
 
     // Smooth noise in [0, 1] at (x, y), both in tile units: octaves of halving amplitude.
-    double fractal(double x, double y, int octaves) const;
+    double Fractal(double x, double y, int octaves) const;
     // Thin bright ridges where the noise crosses its middle value.
-    double ridge(double x, double y, int octaves) const;
+    double Ridge(double x, double y, int octaves) const;
 
 private:
-    double octave(double x, double y, int level) const;
-    double lattice(int ix, int iy, int period, int level) const;
+    double Octave(double x, double y, int level) const;
+    double Lattice(int ix, int iy, int period, int level) const;
 
     quint32 seed;
     int baseLattice;

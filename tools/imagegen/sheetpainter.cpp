@@ -28,7 +28,7 @@ SheetPainter::SheetPainter(const SkinStyle& skin, int pixelScale)
 {
 }
 
-QImage SheetPainter::sheet() const
+QImage SheetPainter::Sheet() const
 {
     const TexturePainter textures(style, scale);
     QImage image(SkinStyle::COLUMNS * style.cell * scale, SkinStyle::ROWS * style.cell * scale,
@@ -36,68 +36,68 @@ QImage SheetPainter::sheet() const
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     for (int row = 0; row < SkinStyle::ROWS; ++row) {
-        const QImage tile = textures.tile(row);
+        const QImage tile = textures.Tile(row);
         const qreal top = row * cell;
-        painter.drawImage(QPointF(0, top), textures.wall(row));
+        painter.drawImage(QPointF(0, top), textures.Wall(row));
         for (int column = EMPTY; column < SkinStyle::COLUMNS; ++column) {
             const QPointF origin(column * cell, top);
             painter.drawImage(origin, tile);
             painter.save();
             painter.setClipRect(QRectF(origin, QSizeF(cell, cell)));
-            mark(painter, origin, column, style.players[static_cast<size_t>(row)]);
+            Mark(painter, origin, column, style.players[static_cast<size_t>(row)]);
             painter.restore();
         }
     }
     return image;
 }
 
-void SheetPainter::mark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour) const
+void SheetPainter::Mark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour) const
 {
     const QPointF centre = cellOrigin + QPointF(cell * 0.5, cell * 0.48);
     if (column == PIECE)
-        piece(painter, centre, colour);
+        Piece(painter, centre, colour);
     else if (column == SELECTED)
-        selected(painter, centre, colour);
+        Selected(painter, centre, colour);
     else if (column == HINT)
-        hint(painter, centre, colour);
+        Hint(painter, centre, colour);
 }
 
-void SheetPainter::piece(QPainter& painter, QPointF centre, const QColor& colour) const
+void SheetPainter::Piece(QPainter& painter, QPointF centre, const QColor& colour) const
 {
     const BallPainter balls(painter);
-    balls.shadow(centre + QPointF(cell * 0.07, cell * 0.10), cell * 0.40, cell * 0.34, 0.45);
-    balls.ball(centre, cell * BALL_RADIUS, colour);
+    balls.Shadow(centre + QPointF(cell * 0.07, cell * 0.10), cell * 0.40, cell * 0.34, 0.45);
+    balls.Ball(centre, cell * BALL_RADIUS, colour);
 }
 
-void SheetPainter::selected(QPainter& painter, QPointF centre, const QColor& colour) const
+void SheetPainter::Selected(QPainter& painter, QPointF centre, const QColor& colour) const
 {
     const BallPainter balls(painter);
     switch (style.selection) {
     case SkinStyle::Selection::Ring:
-        piece(painter, centre, colour);
-        balls.ring(centre, cell * (BALL_RADIUS + RING_GAP), cell * RING_WIDTH);
+        Piece(painter, centre, colour);
+        balls.Ring(centre, cell * (BALL_RADIUS + RING_GAP), cell * RING_WIDTH);
         return;
     case SkinStyle::Selection::Larger:
-        balls.shadow(centre + QPointF(cell * 0.06, cell * 0.08), cell * 0.48, cell * 0.44, 0.45);
-        balls.ball(centre, cell * LARGE_RADIUS, colour);
+        balls.Shadow(centre + QPointF(cell * 0.06, cell * 0.08), cell * 0.48, cell * 0.44, 0.45);
+        balls.Ball(centre, cell * LARGE_RADIUS, colour);
         return;
     case SkinStyle::Selection::Lifted:
-        balls.shadow(centre + QPointF(cell * 0.14, cell * 0.24), cell * 0.34, cell * 0.20, 0.60);
-        balls.ball(centre - QPointF(0, std::max(cell * LIFT, MIN_LIFT)), cell * BALL_RADIUS, colour);
+        balls.Shadow(centre + QPointF(cell * 0.14, cell * 0.24), cell * 0.34, cell * 0.20, 0.60);
+        balls.Ball(centre - QPointF(0, std::max(cell * LIFT, MIN_LIFT)), cell * BALL_RADIUS, colour);
         return;
     }
 }
 
-void SheetPainter::hint(QPainter& painter, QPointF centre, const QColor& colour) const
+void SheetPainter::Hint(QPainter& painter, QPointF centre, const QColor& colour) const
 {
     if (style.hint == SkinStyle::Hint::Cross) {
-        BallPainter(painter).cross(centre, cell * CROSS_ARM, cell * CROSS_WIDTH, colour);
+        BallPainter(painter).Cross(centre, cell * CROSS_ARM, cell * CROSS_WIDTH, colour);
         return;
     }
     const BallPainter balls(painter);
-    balls.glow(centre, cell * HINT_GLOW);
+    balls.Glow(centre, cell * HINT_GLOW);
     painter.save();
     painter.setOpacity(HINT_OPACITY);
-    balls.ball(centre, cell * HINT_RADIUS, colour);
+    balls.Ball(centre, cell * HINT_RADIUS, colour);
     painter.restore();
 }

@@ -14,14 +14,14 @@ public:
 
     SheetPainter(const SkinStyle& style, int scale);
 
-    QImage sheet() const;
+    QImage Sheet() const;
     // Draws what column PIECE, SELECTED or HINT adds on top of an empty square.
-    void mark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour) const;
+    void Mark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour) const;
 
 private:
-    void piece(QPainter& painter, QPointF centre, const QColor& colour) const;
-    void selected(QPainter& painter, QPointF centre, const QColor& colour) const;
-    void hint(QPainter& painter, QPointF centre, const QColor& colour) const;
+    void Piece(QPainter& painter, QPointF centre, const QColor& colour) const;
+    void Selected(QPainter& painter, QPointF centre, const QColor& colour) const;
+    void Hint(QPainter& painter, QPointF centre, const QColor& colour) const;
 
     const SkinStyle& style;
     int scale;

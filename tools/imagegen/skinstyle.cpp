@@ -1,6 +1,6 @@
 #include "skinstyle.h"
 
-const std::vector<SkinStyle>& SkinStyle::all()
+const std::vector<SkinStyle>& SkinStyle::All()
 {
     static const QColor blue(40, 92, 222);
     static const QColor red(214, 36, 36);

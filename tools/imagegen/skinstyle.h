@@ -26,5 +26,5 @@ struct SkinStyle
     Hint hint;
     quint32 seed;
 
-    static const std::vector<SkinStyle>& all();
+    static const std::vector<SkinStyle>& All();
 };

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-using ColourMath::blend;
-using ColourMath::scaled;
+using ColourMath::Blend;
+using ColourMath::Scaled;
 
 namespace {
 
@@ -15,12 +15,12 @@ constexpr double GRAIN_AMOUNT = 0.035;
 const QColor WHITE(255, 255, 255);
 const QColor BLACK(0, 0, 0);
 
-double fraction(double x)
+double Fraction(double x)
 {
     return x - std::floor(x);
 }
 
-QColor grey(double tone, double warmth)
+QColor Grey(double tone, double warmth)
 {
     const double level = std::clamp(tone, 0.0, 1.0) * 255.0;
     return QColor::fromRgbF(static_cast<float>(std::min(255.0, level + warmth) / 255.0),
@@ -35,7 +35,7 @@ TexturePainter::TexturePainter(const SkinStyle& skin, int pixelScale)
 {
 }
 
-QImage TexturePainter::render(const Shader& shader) const
+QImage TexturePainter::Render(const Shader& shader) const
 {
     const int size = style.cell * scale;
     QImage image(size, size, QImage::Format_RGB32);
@@ -47,52 +47,52 @@ QImage TexturePainter::render(const Shader& shader) const
     return image;
 }
 
-QImage TexturePainter::wall(int row) const
+QImage TexturePainter::Wall(int row) const
 {
     const PeriodicNoise grain(style.seed + 100 + static_cast<quint32>(row), 8);
-    return render([&](double u, double v) { return wallColour(u, v, grain); });
+    return Render([&](double u, double v) { return WallColour(u, v, grain); });
 }
 
-QImage TexturePainter::tile(int row) const
+QImage TexturePainter::Tile(int row) const
 {
     const PeriodicNoise grain(style.seed + 200 + static_cast<quint32>(row), 8);
-    return render([&](double u, double v) {
-        const double vary = 1.0 + GRAIN_AMOUNT * (grain.fractal(u, v, 2) - 0.5);
-        return bevelled(scaled(surface(u, v), vary), u, v);
+    return Render([&](double u, double v) {
+        const double vary = 1.0 + GRAIN_AMOUNT * (grain.Fractal(u, v, 2) - 0.5);
+        return Bevelled(Scaled(Surface(u, v), vary), u, v);
     });
 }
 
-QColor TexturePainter::wallColour(double u, double v, const PeriodicNoise& grain) const
+QColor TexturePainter::WallColour(double u, double v, const PeriodicNoise& grain) const
 {
-    const double vary = 1.0 + GRAIN_AMOUNT * (grain.fractal(u, v, 2) - 0.5);
+    const double vary = 1.0 + GRAIN_AMOUNT * (grain.Fractal(u, v, 2) - 0.5);
     switch (style.wall) {
-    case SkinStyle::Wall::Granite: return scaled(granite(u, v), vary);
-    case SkinStyle::Wall::Blocks: return scaled(blocks(u, v), vary);
-    case SkinStyle::Wall::Water: return scaled(water(u, v), vary);
-    case SkinStyle::Wall::Sand: return scaled(sand(u, v), vary);
+    case SkinStyle::Wall::Granite: return Scaled(Granite(u, v), vary);
+    case SkinStyle::Wall::Blocks: return Scaled(Blocks(u, v), vary);
+    case SkinStyle::Wall::Water: return Scaled(Water(u, v), vary);
+    case SkinStyle::Wall::Sand: return Scaled(Sand(u, v), vary);
     case SkinStyle::Wall::Flat: break;
     }
-    return scaled(QColor(150, 152, 156), 1.0 + 0.4 * (vary - 1.0));
+    return Scaled(QColor(150, 152, 156), 1.0 + 0.4 * (vary - 1.0));
 }
 
 // Speckled granite: a gently lit relief strewn with dark and light grains.
-QColor TexturePainter::granite(double u, double v) const
+QColor TexturePainter::Granite(double u, double v) const
 {
     const double step = 0.7 / style.cell;
-    const auto height = [&](double x, double y) { return coarse.fractal(x, y, 4); };
+    const auto height = [&](double x, double y) { return coarse.Fractal(x, y, 4); };
     const double slope = (height(u - step, v - step) - height(u + step, v + step)) * style.cell;
-    const double grain = detail.fractal(u * 2.0, v * 2.0, 3);
+    const double grain = detail.Fractal(u * 2.0, v * 2.0, 3);
     const double dark = std::max(0.0, grain - 0.60) * 1.3;
     const double light = std::max(0.0, 0.40 - grain) * 1.1;
     const double tone = 0.58 + 0.16 * (height(u, v) - 0.5) + 0.05 * slope - dark + light;
-    return grey(tone, 4.0 * (1.0 - grain));
+    return Grey(tone, 4.0 * (1.0 - grain));
 }
 
 // Dressed stone blocks in running bond, two courses per cell.
-QColor TexturePainter::blocks(double u, double v) const
+QColor TexturePainter::Blocks(double u, double v) const
 {
     const int course = v < 0.5 ? 0 : 1;
-    const double x = fraction(u + 0.5 * course) * style.cell;
+    const double x = Fraction(u + 0.5 * course) * style.cell;
     const double y = (v * 2.0 - course) * style.cell * 0.5;
     const double width = style.cell;
     const double height = style.cell * 0.5;
@@ -100,54 +100,54 @@ QColor TexturePainter::blocks(double u, double v) const
     const double lit = std::min(x, y) - joint;
     const double shaded = std::min(width - x, height - y) - joint;
     const double stone = 0.55 + (course == 0 ? 0.03 : -0.04)
-                         + 0.28 * (coarse.fractal(u, v, 5) - 0.5)
-                         + 0.10 * (detail.fractal(u * 2.0, v * 2.0, 3) - 0.5);
+                         + 0.28 * (coarse.Fractal(u, v, 5) - 0.5)
+                         + 0.10 * (detail.Fractal(u * 2.0, v * 2.0, 3) - 0.5);
     if (std::min(lit, shaded) < 0)
-        return grey(0.30, 2.0);
+        return Grey(0.30, 2.0);
     double tone = stone;
     if (shaded < 1.6 && shaded < lit)
         tone -= 0.16 * (1.6 - shaded) / 1.6;
     else if (lit < 1.6)
         tone += 0.16 * (1.6 - lit) / 1.6;
-    return grey(tone, 4.0);
+    return Grey(tone, 4.0);
 }
 
 // Pale water with a web of caustic light lines.
-QColor TexturePainter::water(double u, double v) const
+QColor TexturePainter::Water(double u, double v) const
 {
-    const double swell = coarse.fractal(u, v, 3);
-    const double first = std::pow(detail.ridge(u + 0.1 * swell, v, 2), 12.0);
-    const double second = std::pow(detail.ridge(v + 0.37, u + 0.1 * swell, 2), 16.0);
+    const double swell = coarse.Fractal(u, v, 3);
+    const double first = std::pow(detail.Ridge(u + 0.1 * swell, v, 2), 12.0);
+    const double second = std::pow(detail.Ridge(v + 0.37, u + 0.1 * swell, 2), 16.0);
     const QColor deep(158, 206, 236);
-    const QColor body = blend(deep, QColor(200, 230, 247), swell);
-    return blend(body, WHITE, 0.55 * first + 0.45 * second);
+    const QColor body = Blend(deep, QColor(200, 230, 247), swell);
+    return Blend(body, WHITE, 0.55 * first + 0.45 * second);
 }
 
 // Pale sand with wind ripples running across and a fine grain.
-QColor TexturePainter::sand(double u, double v) const
+QColor TexturePainter::Sand(double u, double v) const
 {
-    const double phase = 2.0 * u + v + 0.9 * coarse.fractal(u, v, 3);
+    const double phase = 2.0 * u + v + 0.9 * coarse.Fractal(u, v, 3);
     const double ripple = std::sin(2.0 * std::numbers::pi * phase);
-    const double grain = detail.fractal(u * 2.0, v * 2.0, 2);
+    const double grain = detail.Fractal(u * 2.0, v * 2.0, 2);
     const double tone = 1.0 + 0.045 * ripple + 0.10 * (grain - 0.5);
-    return scaled(QColor(234, 218, 172), tone);
+    return Scaled(QColor(234, 218, 172), tone);
 }
 
-QColor TexturePainter::surface(double u, double v) const
+QColor TexturePainter::Surface(double u, double v) const
 {
     if (style.surface == SkinStyle::Surface::Mottled) {
-        const double mottle = coarse.fractal(u, v, 4) - 0.5;
-        return scaled(style.tileColour, 1.0 + 0.14 * mottle);
+        const double mottle = coarse.Fractal(u, v, 4) - 0.5;
+        return Scaled(style.tileColour, 1.0 + 0.14 * mottle);
     }
-    const double flow = u + 2.0 * v + 1.4 * coarse.fractal(u, v, 2) + 0.15 * detail.fractal(u, v, 2);
+    const double flow = u + 2.0 * v + 1.4 * coarse.Fractal(u, v, 2) + 0.15 * detail.Fractal(u, v, 2);
     const double band = std::abs(std::sin(std::numbers::pi * flow));
     const double vein = 0.26 * std::pow(1.0 - band, 3.0) + 0.34 * std::pow(1.0 - band, 30.0);
-    const double cloud = detail.fractal(u, v, 3) - 0.5;
-    return blend(scaled(style.tileColour, 1.0 + 0.08 * cloud), QColor(120, 126, 146), vein);
+    const double cloud = detail.Fractal(u, v, 3) - 0.5;
+    return Blend(Scaled(style.tileColour, 1.0 + 0.08 * cloud), QColor(120, 126, 146), vein);
 }
 
 // Light catches the top and left edges, shadow the bottom and right ones.
-QColor TexturePainter::bevelled(const QColor& colour, double u, double v) const
+QColor TexturePainter::Bevelled(const QColor& colour, double u, double v) const
 {
     const double width = std::max(1.0, style.cell * 0.09);
     const double x = u * style.cell;
@@ -155,8 +155,8 @@ QColor TexturePainter::bevelled(const QColor& colour, double u, double v) const
     const double lit = std::min(x, y);
     const double shaded = std::min(style.cell - x, style.cell - y);
     if (shaded < width && shaded <= lit)
-        return blend(colour, BLACK, 0.14 + 0.26 * (1.0 - shaded / width));
+        return Blend(colour, BLACK, 0.14 + 0.26 * (1.0 - shaded / width));
     if (lit < width)
-        return blend(colour, WHITE, 0.12 + 0.34 * (1.0 - lit / width));
+        return Blend(colour, WHITE, 0.12 + 0.34 * (1.0 - lit / width));
     return colour;
 }

@@ -15,20 +15,20 @@ public:
     TexturePainter(const SkinStyle& style, int scale);
 
     // Row 0 is the picture the board uses; other rows vary only the fine grain.
-    QImage wall(int row) const;
-    QImage tile(int row) const;
+    QImage Wall(int row) const;
+    QImage Tile(int row) const;
 
 private:
     using Shader = std::function<QColor(double u, double v)>;
 
-    QImage render(const Shader& shader) const;
-    QColor wallColour(double u, double v, const PeriodicNoise& grain) const;
-    QColor granite(double u, double v) const;
-    QColor blocks(double u, double v) const;
-    QColor water(double u, double v) const;
-    QColor sand(double u, double v) const;
-    QColor surface(double u, double v) const;
-    QColor bevelled(const QColor& colour, double u, double v) const;
+    QImage Render(const Shader& shader) const;
+    QColor WallColour(double u, double v, const PeriodicNoise& grain) const;
+    QColor Granite(double u, double v) const;
+    QColor Blocks(double u, double v) const;
+    QColor Water(double u, double v) const;
+    QColor Sand(double u, double v) const;
+    QColor Surface(double u, double v) const;
+    QColor Bevelled(const QColor& colour, double u, double v) const;
 
     const SkinStyle& style;
     int scale;

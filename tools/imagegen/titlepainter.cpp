@@ -19,7 +19,7 @@ const QPointF SHADOW_OFFSET(1.2, 1.2);
 
 } // namespace
 
-QPainterPath TitlePainter::letters()
+QPainterPath TitlePainter::Letters()
 {
     const QRawFont font(FONT_FILE, DESIGN_SIZE, QFont::PreferNoHinting);
     QPainterPath path;
@@ -36,9 +36,9 @@ QPainterPath TitlePainter::letters()
     return QTransform(1, 0, SLANT, 1, 0, 0).map(path);
 }
 
-QImage TitlePainter::render(int scale) const
+QImage TitlePainter::Render(int scale) const
 {
-    const QPainterPath raw = letters();
+    const QPainterPath raw = Letters();
     if (raw.isEmpty())
         return {};
     const QRectF bounds = raw.boundingRect();

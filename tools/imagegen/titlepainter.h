@@ -15,8 +15,8 @@ public:
     static constexpr int HEIGHT = 26;
 
     // A null image when the font file cannot be read.
-    QImage render(int scale) const;
+    QImage Render(int scale) const;
 
 private:
-    static QPainterPath letters();
+    static QPainterPath Letters();
 };
