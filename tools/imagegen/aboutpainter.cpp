@@ -9,10 +9,10 @@ namespace {
 
 constexpr int SQUARES = 8;
 constexpr int CORNER = 3;
-constexpr size_t BLUE_ROW = 0;
-constexpr size_t RED_ROW = 1;
+constexpr std::size_t BLUE_ROW = 0;
+constexpr std::size_t RED_ROW = 1;
 
-} // namespace
+}  // namespace
 
 QImage AboutPainter::Render(int scale) const
 {

@@ -14,16 +14,17 @@ const QColor BLACK(0, 0, 0);
 // Where the light source's reflection sits, as a fraction of the radius.
 const QPointF LIGHT(-0.34, -0.40);
 
-} // namespace
+}  // namespace
 
-BallPainter::BallPainter(QPainter& target) : painter(target)
-{
-}
+BallPainter::BallPainter(QPainter& target) : painter(target) {}
 
 QGradientStops BallPainter::BodyStops(const QColor& colour)
 {
-    return {{0.00, Blend(colour, WHITE, 0.62)}, {0.28, Blend(colour, WHITE, 0.16)}, {0.68, colour},
-            {0.93, Blend(colour, BLACK, 0.42)}, {1.00, Blend(colour, BLACK, 0.30)}};
+    return {{0.00, Blend(colour, WHITE, 0.62)},
+            {0.28, Blend(colour, WHITE, 0.16)},
+            {0.68, colour},
+            {0.93, Blend(colour, BLACK, 0.42)},
+            {1.00, Blend(colour, BLACK, 0.30)}};
 }
 
 QGradientStops BallPainter::GlintStops()
@@ -33,8 +34,7 @@ QGradientStops BallPainter::GlintStops()
 
 QGradientStops BallPainter::ShadowStops(qreal strength)
 {
-    return {{0.0, WithAlpha(BLACK, strength)}, {0.55, WithAlpha(BLACK, strength * 0.6)},
-            {1.0, WithAlpha(BLACK, 0.0)}};
+    return {{0.0, WithAlpha(BLACK, strength)}, {0.55, WithAlpha(BLACK, strength * 0.6)}, {1.0, WithAlpha(BLACK, 0.0)}};
 }
 
 QPointF BallPainter::Light()

@@ -6,8 +6,7 @@
 #include <QPointF>
 
 // Draws pieces as shaded balls lit from the top left, and the marks around them.
-class BallPainter
-{
+class BallPainter {
 public:
     explicit BallPainter(QPainter& painter);
 

@@ -10,23 +10,22 @@ int Channel(double value)
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
-} // namespace
+}  // namespace
 
 namespace ColourMath {
 
 QColor Blend(const QColor& from, const QColor& to, double amount)
 {
     const double t = std::clamp(amount, 0.0, 1.0);
-    return QColor(Channel(from.red() + (to.red() - from.red()) * t),
-                  Channel(from.green() + (to.green() - from.green()) * t),
-                  Channel(from.blue() + (to.blue() - from.blue()) * t),
-                  Channel(from.alpha() + (to.alpha() - from.alpha()) * t));
+    const auto mix = [t](int a, int b) { return Channel(a + (b - a) * t); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()),
+                  mix(from.alpha(), to.alpha()));
 }
 
 QColor Scaled(const QColor& colour, double factor)
 {
-    return QColor(Channel(colour.red() * factor), Channel(colour.green() * factor),
-                  Channel(colour.blue() * factor), colour.alpha());
+    return QColor(Channel(colour.red() * factor), Channel(colour.green() * factor), Channel(colour.blue() * factor),
+                  colour.alpha());
 }
 
 QColor WithAlpha(const QColor& colour, double alpha)
@@ -36,4 +35,4 @@ QColor WithAlpha(const QColor& colour, double alpha)
     return result;
 }
 
-} // namespace ColourMath
+}  // namespace ColourMath

@@ -9,4 +9,4 @@ QColor Blend(const QColor& from, const QColor& to, double amount);
 QColor Scaled(const QColor& colour, double factor);
 QColor WithAlpha(const QColor& colour, double alpha);
 
-} // namespace ColourMath
+}  // namespace ColourMath

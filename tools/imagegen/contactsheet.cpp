@@ -5,28 +5,26 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // '#' wall, '.' empty square, digits a player's piece, 'S' player 1's
-// selected piece, 'h' player 1's hint marker.
-constexpr std::array<const char*, 7> SAMPLE = {
-    "#########",
-    "#1h.....#",
-    "#hSh..3.#",
-    "#.h##.33#",
-    "#...#...#",
-    "#22...4.#",
-    "#########",
-};
+// selected piece, 'h' player 1's hint marker; one row of the board per line.
+constexpr std::string_view SAMPLE = "#########"
+                                    "#1h.....#"
+                                    "#hSh..3.#"
+                                    "#.h##.33#"
+                                    "#...#...#"
+                                    "#22...4.#"
+                                    "#########";
 constexpr int SAMPLE_WIDTH = 9;
-constexpr int SAMPLE_HEIGHT = static_cast<int>(SAMPLE.size());
+constexpr int SAMPLE_HEIGHT = static_cast<int>(SAMPLE.size()) / SAMPLE_WIDTH;
 constexpr int MARGIN = 16;
 const QColor BACKGROUND(64, 66, 70);
 
-struct SpriteCell
-{
+struct SpriteCell {
     int row;
     int column;
 };
@@ -42,7 +40,7 @@ SpriteCell SpriteFor(char square)
     }
 }
 
-} // namespace
+}  // namespace
 
 QImage ContactSheet::Board(const QImage& sheet, int cellPixels)
 {
@@ -50,7 +48,7 @@ QImage ContactSheet::Board(const QImage& sheet, int cellPixels)
     QPainter painter(&image);
     for (int y = 0; y < SAMPLE_HEIGHT; ++y) {
         for (int x = 0; x < SAMPLE_WIDTH; ++x) {
-            const SpriteCell sprite = SpriteFor(SAMPLE[static_cast<size_t>(y)][x]);
+            const SpriteCell sprite = SpriteFor(SAMPLE[static_cast<std::size_t>(y * SAMPLE_WIDTH + x)]);
             const QRect source(sprite.column * cellPixels, sprite.row * cellPixels, cellPixels, cellPixels);
             painter.drawImage(QPoint(x * cellPixels, y * cellPixels), sheet, source);
         }

@@ -6,8 +6,7 @@
 // squares, pieces of all four players, a selected piece and its hints. The
 // top row shows the normal sheets at double size, pixel for pixel; the
 // bottom row the sheets made for high-density screens.
-class ContactSheet
-{
+class ContactSheet {
 public:
     QImage Render() const;
 

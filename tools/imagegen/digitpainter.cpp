@@ -25,7 +25,7 @@ QVector<QRgb> Palette()
     const std::array<QColor, 4> ramp = {GROUND, EDGE, INK, DEEP_INK};
     const std::array<int, 3> steps = {5, 6, 5};
     QVector<QRgb> colours;
-    for (size_t part = 0; part < steps.size(); ++part) {
+    for (std::size_t part = 0; part < steps.size(); ++part) {
         for (int i = 0; i < steps[part]; ++i)
             colours.push_back(Blend(ramp[part], ramp[part + 1], double(i) / steps[part]).rgb());
     }
@@ -41,12 +41,12 @@ int Distance(QRgb a, QRgb b)
     return red * red + green * green + blue * blue;
 }
 
-} // namespace
+}  // namespace
 
 QSize DigitPainter::Size(int digit)
 {
     static const std::array<QSize, 4> sizes = {QSize(15, 25), QSize(23, 22), QSize(16, 21), QSize(19, 23)};
-    return sizes[static_cast<size_t>(digit - 1)];
+    return sizes[static_cast<std::size_t>(digit - 1)];
 }
 
 QPainterPath DigitPainter::Path(int digit)

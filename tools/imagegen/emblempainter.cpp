@@ -21,7 +21,7 @@ QColor Field(double x, double y)
     return upper ? RED : BLUE;
 }
 
-} // namespace
+}  // namespace
 
 QImage EmblemPainter::Render(int scale) const
 {

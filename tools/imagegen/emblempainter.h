@@ -4,8 +4,7 @@
 
 // A small emblem: a field cut on the diagonal into red-and-white and
 // blue-and-white stripes.
-class EmblemPainter
-{
+class EmblemPainter {
 public:
     static constexpr int WIDTH = 22;
     static constexpr int HEIGHT = 15;

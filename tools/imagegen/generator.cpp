@@ -32,11 +32,9 @@ bool Complain(const QString& what)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-Generator::Generator(const ImageWriter& writer) : out(writer)
-{
-}
+Generator::Generator(const ImageWriter& writer) : out(writer) {}
 
 bool Generator::WritePicture(int id, const Render& render) const
 {
@@ -66,8 +64,8 @@ bool Generator::WriteAll() const
     for (const SkinStyle& style : SkinStyle::All())
         ok = WritePicture(style.imageId, [&](int scale) { return SheetPainter(style, scale).Sheet(); }) && ok;
     for (int digit = 1; digit <= 4; ++digit) {
-        ok = WritePicture(FIRST_DIGIT_ID + digit - 1,
-                          [&](int scale) { return DigitPainter().Render(digit, scale); }) && ok;
+        const auto render = [&](int scale) { return DigitPainter().Render(digit, scale); };
+        ok = WritePicture(FIRST_DIGIT_ID + digit - 1, render) && ok;
     }
     ok = WritePicture(ABOUT_ID, [](int scale) { return AboutPainter().Render(scale); }) && ok;
     ok = WritePicture(TITLE_ID, [](int scale) { return TitlePainter().Render(scale); }) && ok;

@@ -7,8 +7,7 @@
 
 // Writes every picture of the game, at normal and at double density, and the
 // application icon in the sizes a Linux desktop asks for.
-class Generator
-{
+class Generator {
 public:
     explicit Generator(const ImageWriter& writer);
 

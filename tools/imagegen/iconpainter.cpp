@@ -39,7 +39,7 @@ QRectF Around(QPointF centre, qreal radiusX, qreal radiusY)
     return QRectF(centre.x() - radiusX, centre.y() - radiusY, 2 * radiusX, 2 * radiusY);
 }
 
-} // namespace
+}  // namespace
 
 IconPainter::IconPainter()
 {
@@ -81,26 +81,25 @@ QImage IconPainter::Render(int pixels) const
 
 QByteArray IconPainter::SvgGradient(const QLinearGradient& g, const QByteArray& id)
 {
-    return "    <linearGradient id=\"" + id + "\" x1=\"" + Number(g.start().x()) + "\" y1=\""
-           + Number(g.start().y()) + "\" x2=\"" + Number(g.finalStop().x()) + "\" y2=\""
-           + Number(g.finalStop().y()) + "\">\n" + SvgStops(g) + "    </linearGradient>\n";
+    return "    <linearGradient id=\"" + id + "\" x1=\"" + Number(g.start().x()) + "\" y1=\"" + Number(g.start().y()) +
+           "\" x2=\"" + Number(g.finalStop().x()) + "\" y2=\"" + Number(g.finalStop().y()) + "\">\n" + SvgStops(g) +
+           "    </linearGradient>\n";
 }
 
 QByteArray IconPainter::SvgGradient(const QRadialGradient& g, const QByteArray& id)
 {
-    return "    <radialGradient id=\"" + id + "\" cx=\"" + Number(g.center().x()) + "\" cy=\""
-           + Number(g.center().y()) + "\" r=\"" + Number(g.radius()) + "\" fx=\""
-           + Number(g.focalPoint().x()) + "\" fy=\"" + Number(g.focalPoint().y()) + "\">\n"
-           + SvgStops(g) + "    </radialGradient>\n";
+    return "    <radialGradient id=\"" + id + "\" cx=\"" + Number(g.center().x()) + "\" cy=\"" +
+           Number(g.center().y()) + "\" r=\"" + Number(g.radius()) + "\" fx=\"" + Number(g.focalPoint().x()) +
+           "\" fy=\"" + Number(g.focalPoint().y()) + "\">\n" + SvgStops(g) + "    </radialGradient>\n";
 }
 
 QByteArray IconPainter::SvgStops(const QGradient& gradient)
 {
     QByteArray out;
     for (const QGradientStop& stop : gradient.stops()) {
-        out += "      <stop offset=\"" + Number(stop.first) + "\" stop-color=\""
-               + stop.second.name(QColor::HexRgb).toLatin1() + "\" stop-opacity=\""
-               + Number(stop.second.alphaF()) + "\"/>\n";
+        out += "      <stop offset=\"" + Number(stop.first) + "\" stop-color=\"" +
+               stop.second.name(QColor::HexRgb).toLatin1() + "\" stop-opacity=\"" + Number(stop.second.alphaF()) +
+               "\"/>\n";
     }
     return out;
 }
@@ -110,24 +109,24 @@ QByteArray IconPainter::SvgShape(const Shape& shape, int index)
     const QByteArray fill = " fill=\"url(#g" + QByteArray::number(index) + ")\"/>\n";
     const QRectF& r = shape.bounds;
     if (shape.cornerRadius > 0) {
-        return "  <rect x=\"" + Number(r.x()) + "\" y=\"" + Number(r.y()) + "\" width=\"" + Number(r.width())
-               + "\" height=\"" + Number(r.height()) + "\" rx=\"" + Number(shape.cornerRadius) + "\"" + fill;
+        return "  <rect x=\"" + Number(r.x()) + "\" y=\"" + Number(r.y()) + "\" width=\"" + Number(r.width()) +
+               "\" height=\"" + Number(r.height()) + "\" rx=\"" + Number(shape.cornerRadius) + "\"" + fill;
     }
-    return "  <ellipse cx=\"" + Number(r.center().x()) + "\" cy=\"" + Number(r.center().y()) + "\" rx=\""
-           + Number(r.width() / 2) + "\" ry=\"" + Number(r.height() / 2) + "\"" + fill;
+    return "  <ellipse cx=\"" + Number(r.center().x()) + "\" cy=\"" + Number(r.center().y()) + "\" rx=\"" +
+           Number(r.width() / 2) + "\" ry=\"" + Number(r.height() / 2) + "\"" + fill;
 }
 
 QByteArray IconPainter::Svg() const
 {
     const QByteArray size = QByteArray::number(DESIGN_SIZE);
-    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
-                     + size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n  <defs>\n";
-    for (size_t i = 0; i < shapes.size(); ++i) {
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                     size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n  <defs>\n";
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
         const QByteArray id = "g" + QByteArray::number(i);
         out += std::visit([&](const auto& g) { return SvgGradient(g, id); }, shapes[i].gradient);
     }
     out += "  </defs>\n";
-    for (size_t i = 0; i < shapes.size(); ++i)
+    for (std::size_t i = 0; i < shapes.size(); ++i)
         out += SvgShape(shapes[i], static_cast<int>(i));
     out += "</svg>\n";
     return out;

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QImage>
 #include <QRectF>
 #include <variant>
 #include <vector>
 
 // The application icon, a red ball on a violet tile, kept as a short list of
 // gradient-filled shapes so that the bitmaps and the vector file agree.
-class IconPainter
-{
+class IconPainter {
 public:
     static constexpr int DESIGN_SIZE = 256;
 
@@ -22,10 +21,9 @@ public:
 private:
     // Gradients are given in the shape's bounding box, 0 to 1.
     using Gradient = std::variant<QLinearGradient, QRadialGradient>;
-    struct Shape
-    {
+    struct Shape {
         QRectF bounds;
-        qreal cornerRadius; // 0 for an ellipse
+        qreal cornerRadius;  // 0 for an ellipse
         Gradient gradient;
     };
 

@@ -9,18 +9,16 @@
 
 namespace {
 
-constexpr int DOTS_PER_METRE = 3780; // 96 dots per inch
+constexpr int DOTS_PER_METRE = 3780;  // 96 dots per inch
 
 bool MakeParent(const QString& file)
 {
     return QDir().mkpath(QFileInfo(file).absolutePath());
 }
 
-} // namespace
+}  // namespace
 
-ImageWriter::ImageWriter(QString rootDirectory) : root(std::move(rootDirectory))
-{
-}
+ImageWriter::ImageWriter(QString rootDirectory) : root(std::move(rootDirectory)) {}
 
 QString ImageWriter::Path(const QString& relativePath) const
 {

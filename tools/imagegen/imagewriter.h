@@ -5,8 +5,7 @@
 
 // Saves PNG files that depend only on their pixels: fixed resolution
 // field, no colour profile, no text chunks.
-class ImageWriter
-{
+class ImageWriter {
 public:
     explicit ImageWriter(QString rootDirectory);
 

@@ -17,7 +17,7 @@ int Usage()
     return USAGE_ERROR;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

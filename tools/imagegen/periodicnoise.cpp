@@ -25,12 +25,9 @@ int Wrap(int i, int period)
     return r < 0 ? r + period : r;
 }
 
-} // namespace
+}  // namespace
 
-PeriodicNoise::PeriodicNoise(quint32 noiseSeed, int lattice)
-    : seed(noiseSeed), baseLattice(lattice)
-{
-}
+PeriodicNoise::PeriodicNoise(quint32 noiseSeed, int lattice) : seed(noiseSeed), baseLattice(lattice) {}
 
 double PeriodicNoise::Lattice(int ix, int iy, int period, int level) const
 {

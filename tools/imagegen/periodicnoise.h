@@ -4,8 +4,7 @@
 
 // Seeded value noise that repeats after one unit in x and y, so a texture
 // built from it joins seamlessly with copies of itself on every side.
-class PeriodicNoise
-{
+class PeriodicNoise {
 public:
     PeriodicNoise(quint32 seed, int lattice);
 

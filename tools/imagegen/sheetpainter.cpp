@@ -21,18 +21,14 @@ constexpr qreal MIN_LIFT = 1.0;
 constexpr qreal CROSS_ARM = 0.19;
 constexpr qreal CROSS_WIDTH = 0.10;
 
-} // namespace
+}  // namespace
 
-SheetPainter::SheetPainter(const SkinStyle& skin, int pixelScale)
-    : style(skin), scale(pixelScale), cell(skin.cell)
-{
-}
+SheetPainter::SheetPainter(const SkinStyle& skin, int pixelScale) : style(skin), scale(pixelScale), cell(skin.cell) {}
 
 QImage SheetPainter::Sheet() const
 {
     const TexturePainter textures(style, scale);
-    QImage image(SkinStyle::COLUMNS * style.cell * scale, SkinStyle::ROWS * style.cell * scale,
-                 QImage::Format_RGB32);
+    QImage image(SkinStyle::COLUMNS * style.cell * scale, SkinStyle::ROWS * style.cell * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     for (int row = 0; row < SkinStyle::ROWS; ++row) {
@@ -44,7 +40,7 @@ QImage SheetPainter::Sheet() const
             painter.drawImage(origin, tile);
             painter.save();
             painter.setClipRect(QRectF(origin, QSizeF(cell, cell)));
-            Mark(painter, origin, column, style.players[static_cast<size_t>(row)]);
+            Mark(painter, origin, column, style.players[static_cast<std::size_t>(row)]);
             painter.restore();
         }
     }

@@ -7,8 +7,7 @@
 
 // Lays out one skin sheet: column 0 wall, 1 empty square, 2 piece,
 // 3 selected piece, 4 hint marker; row r for player r + 1.
-class SheetPainter
-{
+class SheetPainter {
 public:
     enum Column { WALL, EMPTY, PIECE, SELECTED, HINT };
 

@@ -6,8 +6,7 @@
 
 // How one skin looks: the sheet holds 5 columns (wall, empty square, piece,
 // selected piece, hint marker) by 4 rows (players 1 to 4) of square cells.
-struct SkinStyle
-{
+struct SkinStyle {
     enum class Wall { Granite, Blocks, Water, Sand, Flat };
     enum class Surface { Mottled, Marble };
     enum class Selection { Ring, Larger, Lifted };

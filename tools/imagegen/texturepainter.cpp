@@ -28,7 +28,7 @@ QColor Grey(double tone, double warmth)
                             static_cast<float>(std::max(0.0, level - warmth) / 255.0));
 }
 
-} // namespace
+}  // namespace
 
 TexturePainter::TexturePainter(const SkinStyle& skin, int pixelScale)
     : style(skin), scale(pixelScale), coarse(skin.seed, 3), detail(skin.seed + 7, 6)
@@ -99,9 +99,8 @@ QColor TexturePainter::Blocks(double u, double v) const
     const double joint = 0.6;
     const double lit = std::min(x, y) - joint;
     const double shaded = std::min(width - x, height - y) - joint;
-    const double stone = 0.55 + (course == 0 ? 0.03 : -0.04)
-                         + 0.28 * (coarse.Fractal(u, v, 5) - 0.5)
-                         + 0.10 * (detail.Fractal(u * 2.0, v * 2.0, 3) - 0.5);
+    const double stone = 0.55 + (course == 0 ? 0.03 : -0.04) + 0.28 * (coarse.Fractal(u, v, 5) - 0.5) +
+                         0.10 * (detail.Fractal(u * 2.0, v * 2.0, 3) - 0.5);
     if (std::min(lit, shaded) < 0)
         return Grey(0.30, 2.0);
     double tone = stone;

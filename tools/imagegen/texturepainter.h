@@ -9,8 +9,7 @@
 // Renders the wall and empty-square cells of a skin pixel by pixel from
 // seeded noise. Walls repeat seamlessly, so neighbouring walls merge into one
 // frame; squares carry a bevel, so neighbouring squares read as laid tiles.
-class TexturePainter
-{
+class TexturePainter {
 public:
     TexturePainter(const SkinStyle& style, int scale);
 

@@ -17,7 +17,7 @@ constexpr qreal SLANT = -0.24;
 constexpr qreal MARGIN = 2.0;
 const QPointF SHADOW_OFFSET(1.2, 1.2);
 
-} // namespace
+}  // namespace
 
 QPainterPath TitlePainter::Letters()
 {

@@ -7,8 +7,7 @@
 // The program's title "Тессера" in red italic letters with a grey shadow on a
 // transparent ground. The letters come from a font file read directly, so
 // the result does not depend on which fonts the system would pick.
-class TitlePainter
-{
+class TitlePainter {
 public:
     static const QString FONT_FILE;
     static constexpr int WIDTH = 80;
