@@ -14,21 +14,32 @@ constexpr qreal FRAME_WIDTH = 0.09;   // the last move's frame
 constexpr qreal MIN_LINE = 1.0;       // logical pixels
 constexpr qreal FLAG_SIZE = 0.3;      // the target's corner flag, along each edge
 constexpr qreal RING_SIZE = 0.62;     // the suggested destination's ring, across
-// A dark edge around every mark keeps it apart from any picture below it.
+constexpr qreal RING_WEIGHT = 1.4;    // its line, against the frame's
+// A dark edge around every mark keeps it apart from any picture below it;
+// on the smallest cells it is thinner, so that it does not swallow the colour.
 const QColor EDGE(0, 0, 0, 170);
+constexpr qreal EDGE_WIDTH = 1.0;     // logical pixels on each side of a line
+constexpr qreal EDGE_FULL_CELL = 24;  // cells at least this wide get the whole edge
 
 qreal LineWidth(qreal cell)
 {
     return std::max(MIN_LINE, cell * FRAME_WIDTH);
 }
 
+qreal EdgeWidth(qreal cell)
+{
+    return EDGE_WIDTH * std::min(1.0, cell / EDGE_FULL_CELL);
+}
+
 // A frame just inside the square's border.
 void PaintFrame(QPainter& painter, const QRectF& cell, const QColor& colour)
 {
     const qreal line = LineWidth(cell.width());
-    const QRectF frame = cell.adjusted(line / 2 + 0.5, line / 2 + 0.5, -line / 2 - 0.5, -line / 2 - 0.5);
+    const qreal edge = EdgeWidth(cell.width());
+    const qreal inset = line / 2 + edge;
+    const QRectF frame = cell.adjusted(inset, inset, -inset, -inset);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(EDGE, line + 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(EDGE, line + 2 * edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(frame);
     painter.setPen(QPen(colour, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(frame);
@@ -37,14 +48,15 @@ void PaintFrame(QPainter& painter, const QRectF& cell, const QColor& colour)
 // A small triangle filling the top-left corner, inside a frame if there is one.
 void PaintFlag(QPainter& painter, const QRectF& cell, const QColor& colour)
 {
-    const qreal inset = LineWidth(cell.width()) + 1.0;
+    const qreal edge = EdgeWidth(cell.width());
+    const qreal inset = LineWidth(cell.width()) + 2 * edge;
     const qreal size = std::max(2.0, cell.width() * FLAG_SIZE);
     const QPointF corner = cell.topLeft() + QPointF(inset, inset);
     QPainterPath flag(corner);
     flag.lineTo(corner + QPointF(size, 0));
     flag.lineTo(corner + QPointF(0, size));
     flag.closeSubpath();
-    painter.setPen(QPen(EDGE, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(EDGE, edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(colour);
     painter.drawPath(flag);
 }
@@ -52,11 +64,11 @@ void PaintFlag(QPainter& painter, const QRectF& cell, const QColor& colour)
 // A ring around the middle of the square.
 void PaintRing(QPainter& painter, const QRectF& cell, const QColor& colour)
 {
-    const qreal line = LineWidth(cell.width());
+    const qreal line = LineWidth(cell.width()) * RING_WEIGHT;
     const qreal diameter = cell.width() * RING_SIZE;
     const QRectF ring(cell.center() - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter));
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(EDGE, line + 2.0));
+    painter.setPen(QPen(EDGE, line + 2 * EdgeWidth(cell.width())));
     painter.drawEllipse(ring);
     painter.setPen(QPen(colour, line));
     painter.drawEllipse(ring);
