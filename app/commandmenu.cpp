@@ -17,9 +17,13 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddItem(*game, QStringLiteral("Подсказать ход"), ID_HINT)->setShortcut(Qt::Key_H);
     game->addSeparator();
     AddItem(*game, QStringLiteral("Выход\tAlt+F4"), ID_APP_EXIT);
-    // The desktop's quit keys end the game too; the item goes on naming the system's close key.
+    // The desktop's quit keys end the game too, Ctrl+Q where the desktop has
+    // none; the item goes on naming the system's close key.
     auto* quit = new QAction(bar.window());
     quit->setShortcuts(QKeySequence::Quit);
+    if (quit->shortcuts().isEmpty()) {
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
     QObject::connect(quit, &QAction::triggered, quit, [this] { onCommand(ID_APP_EXIT); });
     bar.window()->addAction(quit);
 

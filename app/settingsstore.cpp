@@ -1,6 +1,5 @@
 #include "settingsstore.h"
 
-#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -32,10 +31,12 @@ QSettings Open()
 std::int32_t ReadFlag(const QSettings& settings, const char* key, std::int32_t fallback)
 {
     const QString text = settings.value(key).toString();
-    if (text == QLatin1String("true"))
+    if (text == QLatin1String("true")) {
         return 1;
-    if (text == QLatin1String("false"))
+    }
+    if (text == QLatin1String("false")) {
         return 0;
+    }
     return fallback;
 }
 
@@ -49,18 +50,27 @@ std::int32_t ReadSkin(const QSettings& settings, std::int32_t fallback)
 std::int32_t ReadKind(const QSettings& settings, std::size_t index, std::int32_t fallback)
 {
     const QString text = settings.value(PlayerKey(index)).toString();
-    if (text == HUMAN)
+    if (text == HUMAN) {
         return 0;
-    if (text == COMPUTER)
+    }
+    if (text == COMPUTER) {
         return 1;
+    }
     return fallback;
 }
 
-// A path is kept as the map folder's listing names the file.
 std::string ReadPath(const QSettings& settings, const char* key, const std::string& fallback)
 {
-    const QString text = settings.value(key).toString();
-    return text.isEmpty() ? fallback : QFile::encodeName(text).toStdString();
+    const QByteArray bytes = settings.value(key).toByteArray();
+    return bytes.isEmpty() ? fallback : bytes.toStdString();
+}
+
+// Map paths are bytes in no known encoding; those in UTF-8 are kept as text.
+QVariant PathValue(const std::string& path)
+{
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes ? QVariant(text) : QVariant(bytes);
 }
 
 std::string ReadWord(const QSettings& settings, const char* key, const std::string& fallback)
@@ -80,16 +90,18 @@ RememberedSettings SettingsStore::Load() const
 {
     RememberedSettings remembered;
     const QSettings settings = Open();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() != QSettings::NoError) {
         return remembered;
+    }
     remembered.skin = ReadSkin(settings, remembered.skin);
     remembered.showHints = ReadFlag(settings, HINTS, remembered.showHints);
     remembered.showPath = ReadFlag(settings, PATH, remembered.showPath);
     remembered.showLastMove = ReadFlag(settings, LAST_MOVE, remembered.showLastMove);
     remembered.showTargets = ReadFlag(settings, TARGETS, remembered.showTargets);
     remembered.diagonalMoves = ReadFlag(settings, DIAGONAL, remembered.diagonalMoves);
-    for (std::size_t i = 0; i < remembered.playerKinds.size(); ++i)
+    for (std::size_t i = 0; i < remembered.playerKinds.size(); ++i) {
         remembered.playerKinds[i] = ReadKind(settings, i, remembered.playerKinds[i]);
+    }
     remembered.mapPath = ReadPath(settings, MAP, remembered.mapPath);
     remembered.computerLevel = ReadWord(settings, LEVEL, remembered.computerLevel);
     return remembered;
@@ -104,8 +116,9 @@ void SettingsStore::Save(const RememberedSettings& remembered) const
     WriteFlag(settings, LAST_MOVE, remembered.showLastMove);
     WriteFlag(settings, TARGETS, remembered.showTargets);
     WriteFlag(settings, DIAGONAL, remembered.diagonalMoves);
-    for (std::size_t i = 0; i < remembered.playerKinds.size(); ++i)
+    for (std::size_t i = 0; i < remembered.playerKinds.size(); ++i) {
         settings.setValue(PlayerKey(i), remembered.playerKinds[i] != 0 ? COMPUTER : HUMAN);
-    settings.setValue(MAP, QFile::decodeName(QByteArray::fromStdString(remembered.mapPath)));
+    }
+    settings.setValue(MAP, PathValue(remembered.mapPath));
     settings.setValue(LEVEL, QString::fromStdString(remembered.computerLevel));
 }
