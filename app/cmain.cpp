@@ -86,10 +86,12 @@ void CMain::Recall(const RememberedSettings& remembered)
     settings.diagonalMoves = remembered.diagonalMoves;
     settings.playerKinds = remembered.playerKinds;
     CGame probe;
-    if (probe.LoadMap(remembered.mapPath)) {
+    if (remembered.mapPath != currentMapPath && probe.LoadMap(remembered.mapPath)) {
         currentMapPath = remembered.mapPath;
     }
-    boardView.SetSkin(remembered.skin);
+    if (remembered.skin != boardView.sprites.skinIndex) {
+        boardView.SetSkin(remembered.skin);
+    }
     menu.SetCheck(ID_TOGGLE_PATH, settings.showPath == 1);
     menu.SetCheck(ID_TOGGLE_LAST_MOVE, settings.showLastMove == 1);
     menu.SetCheck(ID_TOGGLE_TARGETS, settings.showTargets == 1);
