@@ -1,11 +1,10 @@
 #include "gamehistory.h"
 
-#include <algorithm>
-
 void GameHistory::Clear(const GameRandom& startRandom)
 {
     records.clear();
     played = 0;
+    humanPlayed = 0;
     start = startRandom;
 }
 
@@ -14,26 +13,25 @@ void GameHistory::Add(const MoveRecord& record)
     records.resize(played);
     records.push_back(record);
     played = records.size();
-}
-
-bool GameHistory::CanUndo() const
-{
-    const auto end = records.begin() + static_cast<std::ptrdiff_t>(played);
-    return std::any_of(records.begin(), end, [](const MoveRecord& record) { return record.byHuman; });
+    humanPlayed += record.byHuman ? 1 : 0;
 }
 
 const MoveRecord* GameHistory::TakeBack()
 {
     if (played == 0)
         return nullptr;
-    return &records[--played];
+    const MoveRecord& record = records[--played];
+    humanPlayed -= record.byHuman ? 1 : 0;
+    return &record;
 }
 
 const MoveRecord* GameHistory::PlayAgain()
 {
     if (!CanRedo())
         return nullptr;
-    return &records[played++];
+    const MoveRecord& record = records[played++];
+    humanPlayed += record.byHuman ? 1 : 0;
+    return &record;
 }
 
 const MoveRecord* GameHistory::LastPlayed() const

@@ -28,7 +28,7 @@ public:
     void Add(const MoveRecord& record);
 
     // Undo goes back to the last human move, so it needs one.
-    bool CanUndo() const;
+    bool CanUndo() const { return humanPlayed > 0; }
     bool CanRedo() const { return played < records.size(); }
 
     // The last move played, now taken back; nullptr when there is none.
@@ -43,5 +43,6 @@ public:
 private:
     std::vector<MoveRecord> records;
     std::size_t played = 0;
+    std::size_t humanPlayed = 0;  // human moves among those played
     GameRandom start;
 };
