@@ -16,7 +16,7 @@ namespace {
 class MarkedGame : public CGame {
 public:
     BoardMarks shown;
-    void ShowMarks(const BoardMarks& marks) override { shown = marks; }
+    void ShowMarks(const BoardMarks& update) override { shown = update; }
 };
 
 using Marked = std::map<std::tuple<int, int>, int>;  // (x, y) -> player
