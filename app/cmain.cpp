@@ -97,7 +97,7 @@ void CMain::Recall(const RememberedSettings& remembered)
     menu.SetCheck(ID_TOGGLE_TARGETS, settings.showTargets == 1);
     const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
                                     [&](const ComputerLevel& l) { return l.key == remembered.computerLevel; });
-    OnLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
+    SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
 }
 
 void CMain::Remember() const
@@ -173,12 +173,8 @@ void CMain::OnCommand(int command)
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
     default:
-        if (command >= ID_LEVEL_FIRST && command <= ID_LEVEL_LAST) {
-            OnLevel(command);
-            Remember();
-        } else {
-            OnSkin(command);
-        }
+        OnSkin(command);
+        OnLevel(command);
         break;
     }
 }
@@ -271,8 +267,16 @@ void CMain::OnToggleTargets()
     Remember();
 }
 
-// The strength is kept for the settings; the simple search is the only one.
 void CMain::OnLevel(int command)
+{
+    if (command >= ID_LEVEL_FIRST && command <= ID_LEVEL_LAST) {
+        SelectLevel(command);
+        Remember();
+    }
+}
+
+// The strength is kept for the settings; the simple search is the only one.
+void CMain::SelectLevel(int command)
 {
     menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, command);
     for (const ComputerLevel& level : COMPUTER_LEVELS) {

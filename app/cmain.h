@@ -51,6 +51,7 @@ public:
     void OnToggleLastMove();
     void OnToggleTargets();
     void OnLevel(int command);
+    void SelectLevel(int command);
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -483,7 +484,9 @@ TEST_F(MainWindowPlay, ASettingChangedIsThereAtTheNextStart)
         ClickButton(d, IDOK);
     });
     window->OnCommand(ID_TOGGLE_HINTS);
-    EXPECT_TRUE(QFile::exists(SettingsFile()));
+    window->OnCommand(ID_LEVEL_SIMPLE);
+    ASSERT_TRUE(QFile::exists(SettingsFile()));
+    EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("computer/level").toString(), "simple");
 
     window = std::make_unique<CMain>();
     EXPECT_EQ(window->CurrentMapPath(), "map\\duel.map");
