@@ -37,6 +37,15 @@ constexpr int CHANGED = 60;
 
 using Squares = std::set<std::pair<int, int>>;
 
+std::string WriteCorners(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("corners.map"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(CORNERS);
+    return path.toStdString();
+}
+
 // How many device pixels of the logical rectangle differ between two buffers.
 int Changed(const QImage& a, const QImage& b, const QRect& logical)
 {
@@ -73,12 +82,7 @@ protected:
         parent.resize(300, 200);
         ASSERT_TRUE(view.Create(2, 2, &parent));
         view.settings.playerKinds = {0, 0, 0, 0};
-        const QString path = folder.filePath(QStringLiteral("corners.map"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(CORNERS);
-        file.close();
-        ASSERT_TRUE(view.LoadMap(path.toStdString()));
+        ASSERT_TRUE(view.LoadMap(WriteCorners(folder)));
         const int id = SpriteSheet::SkinBitmapIds[std::size_t(GetParam().skin)];
         ASSERT_TRUE(view.sprites.TakeSheet(GetParam().scale == 2 ? LoadImageById2x(id) : LoadImageById(id), 5, 4));
         ASSERT_EQ(view.sprites.Scale(), GetParam().scale);
@@ -183,12 +187,8 @@ TEST(BoardMarksQueueTest, UndoAndRedoDrawTheBoardAtOnceWithNothingLeftInTheQueue
     ASSERT_TRUE(view.Create(2, 2, &parent));
     view.settings.playerKinds = {0, 1, 1, 1};
     view.settings.showPath = 1;
-    const QString path = folder.filePath(QStringLiteral("corners.map"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(CORNERS);
-    file.close();
-    ASSERT_TRUE(view.LoadMap(path.toStdString()));
+    const std::string path = WriteCorners(folder);
+    ASSERT_TRUE(view.LoadMap(path));
     const QImage start = view.BackBuffer();
 
     ASSERT_TRUE(view.OnCellClicked({1, 0}));
@@ -203,7 +203,7 @@ TEST(BoardMarksQueueTest, UndoAndRedoDrawTheBoardAtOnceWithNothingLeftInTheQueue
     CBoardView fresh;
     ASSERT_TRUE(fresh.Create(2, 2, &parent));
     fresh.settings = view.settings;
-    ASSERT_TRUE(fresh.LoadMap(path.toStdString()));
+    ASSERT_TRUE(fresh.LoadMap(path));
     fresh.board.Assign(view.board);
     fresh.RedrawAll();
     EXPECT_EQ(view.BackBuffer(), fresh.BackBuffer());
