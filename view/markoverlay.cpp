@@ -10,11 +10,11 @@
 namespace {
 
 // Proportions of a cell; the marks scale with the skin and stay sharp at any pixel ratio.
-constexpr qreal FRAME_WIDTH = 0.09;   // the last move's frame
-constexpr qreal MIN_LINE = 1.0;       // logical pixels
-constexpr qreal FLAG_SIZE = 0.3;      // the target's corner flag, along each edge
-constexpr qreal RING_SIZE = 0.62;     // the suggested destination's ring, across
-constexpr qreal RING_WEIGHT = 1.4;    // its line, against the frame's
+constexpr qreal FRAME_WIDTH = 0.09;  // the last move's frame
+constexpr qreal MIN_LINE = 1.0;      // logical pixels
+constexpr qreal FLAG_SIZE = 0.3;     // the target's corner flag, along each edge
+constexpr qreal RING_SIZE = 0.62;    // the suggested destination's ring, across
+constexpr qreal RING_WEIGHT = 1.4;   // its line, against the frame's
 // A dark edge around every mark keeps it apart from any picture below it;
 // on the smallest cells it is thinner, so that it does not swallow the colour.
 const QColor EDGE(0, 0, 0, 170);

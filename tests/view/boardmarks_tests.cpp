@@ -162,8 +162,9 @@ TEST_P(BoardMarksTest, TheSuggestedDestinationIsRingedUntilAClick)
     const QRect square = Square(changed.begin()->first, changed.begin()->second);
     const int corner = cell / 6;
     EXPECT_GT(Changed(ringed, plain, square), cell / 2);
-    for (const QPoint at : {square.topLeft(), square.topRight() - QPoint(corner - 1, 0),
-                            square.bottomLeft() - QPoint(0, corner - 1), square.bottomRight() - QPoint(corner - 1, corner - 1)})
+    for (const QPoint at :
+         {square.topLeft(), square.topRight() - QPoint(corner - 1, 0), square.bottomLeft() - QPoint(0, corner - 1),
+          square.bottomRight() - QPoint(corner - 1, corner - 1)})
         EXPECT_EQ(Changed(ringed, plain, QRect(at, QSize(corner, corner))), 0);
     EXPECT_EQ(view.board.Get(changed.begin()->first, changed.begin()->second), CELL_EMPTY);
 }
