@@ -4,13 +4,14 @@
 
 bool MoveSearch::TieGoesToLater()
 {
-    return (game->random.Next() & 1) != 0;
+    return (random->Next() & 1) != 0;
 }
 
 void MoveSearch::Init(Player& owner)
 {
     game = owner.game;
     player = &owner;
+    random = &game->random;
     pieceCount = owner.pieceCount;
     code = static_cast<std::uint8_t>(owner.number);
     moves.resize(std::size_t(pieceCount > 0 ? pieceCount : 0));
@@ -27,6 +28,15 @@ bool MoveSearch::Prepared()
 
 bool MoveSearch::MakeMove()
 {
+    PieceSlot move;
+    if (!ChooseMove(move))
+        return false;
+    player->PlayMove(move);
+    return true;
+}
+
+bool MoveSearch::ChooseMove(PieceSlot& move)
+{
     if (!Prepared())
         return false;
     // Listing moves stores the setting in the board, as the game's own listing does.
@@ -40,11 +50,7 @@ bool MoveSearch::MakeMove()
         piece.follow = board.List(piece.at, piece.reach);
     }
     remaining = depth;
-    PieceSlot move;
-    if (BestMove(move) == NO_MOVE)
-        return false;
-    player->PlayMove(move);
-    return true;
+    return BestMove(move) != NO_MOVE;
 }
 
 std::int32_t MoveSearch::BestMove(PieceSlot& move)
@@ -133,6 +139,6 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
     }
     board.Vacate();
     // The follow-up's own choice is thrown away, but each of its ties drew a number.
-    game->random.Skip(std::uint64_t(total.ties));
+    random->Skip(std::uint64_t(total.ties));
     return total.best;
 }

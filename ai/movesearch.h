@@ -8,6 +8,7 @@
 #include <vector>
 
 class CGame;
+class GameRandom;
 class Player;
 struct PieceSlot;
 struct CellPos;
@@ -16,6 +17,7 @@ struct CellPos;
 // piece is scored with a quarter of the best follow-up move of the same
 // player. Ties between equal scores are broken by the game's random numbers
 // (rand()'s sequence), one draw per tie, in the order the candidates are scored.
+// A search that only advises draws from a generator of its own instead.
 //
 // The moves are tried on a private copy of the board. Each piece's move list
 // in the position to move is made once; it gives the top-level candidates
@@ -36,10 +38,13 @@ public:
     std::int32_t pieceCount = 0;
     std::int32_t depth = LOOK_AHEAD_DEPTH;
     std::int32_t remaining = 0;
+    GameRandom* random = nullptr;  // the tie-breaks: the game's own after Init
 
     void Init(Player& owner);
     // Plays the best move; false when no piece can move.
     bool MakeMove();
+    // The best move without playing it; false when no piece can move.
+    bool ChooseMove(PieceSlot& move);
 
 private:
     // A piece's moves in the position to move, and the best of them as a follow-up.

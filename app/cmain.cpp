@@ -1,6 +1,7 @@
 #include "cmain.h"
 
 #include "commandids.h"
+#include "computerlevel.h"
 #include "dialogs/caboutdlg.h"
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
@@ -11,6 +12,7 @@
 #include "platform/qtmessagebox.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
+#include "settingsstore.h"
 
 #include <QMenuBar>
 #include <algorithm>
@@ -40,6 +42,7 @@ CMain::CMain()
     currentMapPath = DEFAULT_MAP;
     RequireDefaultMap();
     boardView.Create(BOARD_MARGIN, BOARD_MARGIN, client);
+    Recall(SettingsStore().Load());
     StartGame();
 }
 
@@ -70,6 +73,47 @@ void CMain::RequireDefaultMap()
         ShowMessageBox("Немогу найти файл std.map", "Ошибка", MessageIcon::Stop);
         std::exit(EXIT_NO_DEFAULT_MAP);
     }
+}
+
+// What the last run changed: the options, the skin, and the map as long as it still loads.
+void CMain::Recall(const RememberedSettings& remembered)
+{
+    GameSettings& settings = boardView.settings;
+    settings.showHints = remembered.showHints;
+    settings.showPath = remembered.showPath;
+    settings.showLastMove = remembered.showLastMove;
+    settings.showTargets = remembered.showTargets;
+    settings.diagonalMoves = remembered.diagonalMoves;
+    settings.playerKinds = remembered.playerKinds;
+    CGame probe;
+    if (remembered.mapPath != currentMapPath && probe.LoadMap(remembered.mapPath)) {
+        currentMapPath = remembered.mapPath;
+    }
+    if (remembered.skin != boardView.sprites.skinIndex) {
+        boardView.SetSkin(remembered.skin);
+    }
+    menu.SetCheck(ID_TOGGLE_PATH, settings.showPath == 1);
+    menu.SetCheck(ID_TOGGLE_LAST_MOVE, settings.showLastMove == 1);
+    menu.SetCheck(ID_TOGGLE_TARGETS, settings.showTargets == 1);
+    const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
+                                    [&](const ComputerLevel& l) { return l.key == remembered.computerLevel; });
+    SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
+}
+
+void CMain::Remember() const
+{
+    const GameSettings& settings = boardView.settings;
+    RememberedSettings remembered;
+    remembered.skin = boardView.sprites.skinIndex;
+    remembered.showHints = settings.showHints;
+    remembered.showPath = settings.showPath;
+    remembered.showLastMove = settings.showLastMove;
+    remembered.showTargets = settings.showTargets;
+    remembered.diagonalMoves = settings.diagonalMoves;
+    remembered.playerKinds = settings.playerKinds;
+    remembered.mapPath = currentMapPath;
+    remembered.computerLevel = computerLevel;
+    SettingsStore().Save(remembered);
 }
 
 void CMain::StartGame()
@@ -105,6 +149,13 @@ void CMain::SetStatusText(int pane, std::string_view text)
     statusBar->SetPaneText(pane, DecodeText(text));
 }
 
+void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
+{
+    menu.SetEnabled(ID_UNDO, canUndo);
+    menu.SetEnabled(ID_REDO, canRedo);
+    menu.SetEnabled(ID_HINT, canHint);
+}
+
 void CMain::OnCommand(int command)
 {
     switch (command) {
@@ -116,7 +167,15 @@ void CMain::OnCommand(int command)
     case ID_FIELD_SETTINGS: OnFieldSettings(); break;
     case ID_RULES: OnRules(); break;
     case ID_ABOUT: OnAbout(); break;
-    default: OnSkin(command); break;
+    case ID_UNDO: boardView.Undo(); break;
+    case ID_REDO: boardView.Redo(); break;
+    case ID_HINT: boardView.SuggestMove(); break;
+    case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
+    case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
+    default:
+        OnSkin(command);
+        OnLevel(command);
+        break;
     }
 }
 
@@ -128,12 +187,14 @@ void CMain::OnNewGame()
 void CMain::OnToggleHints()
 {
     menu.SetCheck(ID_TOGGLE_HINTS, boardView.ToggleHints() == 1);
+    Remember();
 }
 
 void CMain::OnTogglePath()
 {
     boardView.settings.showPath = 1 - boardView.settings.showPath;
     menu.SetCheck(ID_TOGGLE_PATH, boardView.settings.showPath == 1);
+    Remember();
 }
 
 void CMain::OnSkin(int command)
@@ -148,6 +209,7 @@ void CMain::SelectSkin(int index)
     menu.SetRadio(ID_SKIN_FIRST, ID_SKIN_LAST, ID_SKIN_FIRST + index);
     boardView.SetSkin(index);
     FitToBoard();
+    Remember();
 }
 
 void CMain::OnPlayers()
@@ -164,6 +226,7 @@ void CMain::OnPlayers()
     }
     const std::array<std::int32_t, 4> kinds = boardView.settings.playerKinds;
     boardView.ApplyPlayerKinds(kinds);
+    Remember();
 }
 
 void CMain::OnFieldSettings()
@@ -177,6 +240,7 @@ void CMain::OnFieldSettings()
     boardView.settings.diagonalMoves = dialog.diagonalOption;
     boardView.settings.showHints = dialog.hintsOption;
     StartGame();
+    Remember();
 }
 
 void CMain::OnRules()
@@ -189,4 +253,35 @@ void CMain::OnAbout()
 {
     CAboutDlg dialog(this);
     dialog.exec();
+}
+
+void CMain::OnToggleLastMove()
+{
+    menu.SetCheck(ID_TOGGLE_LAST_MOVE, boardView.ToggleLastMove() == 1);
+    Remember();
+}
+
+void CMain::OnToggleTargets()
+{
+    menu.SetCheck(ID_TOGGLE_TARGETS, boardView.ToggleTargets() == 1);
+    Remember();
+}
+
+void CMain::OnLevel(int command)
+{
+    if (command >= ID_LEVEL_FIRST && command <= ID_LEVEL_LAST) {
+        SelectLevel(command);
+        Remember();
+    }
+}
+
+// The strength is kept for the settings; the simple search is the only one.
+void CMain::SelectLevel(int command)
+{
+    menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, command);
+    for (const ComputerLevel& level : COMPUTER_LEVELS) {
+        if (level.command == command) {
+            computerLevel = level.key;
+        }
+    }
 }

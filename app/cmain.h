@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandmenu.h"
+#include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "view/cboardview.h"
 
@@ -9,11 +10,12 @@
 #include <string_view>
 
 class PaneStatusBar;
+struct RememberedSettings;
 
 // The main window: the menu, the board view at (2, 2) of a light-gray client
 // area, and the two-pane status bar below it. It cannot be resized; it fits
 // itself around the board.
-class CMain : public QMainWindow, public StatusBarHost {
+class CMain : public QMainWindow, public StatusBarHost, public CommandHost {
     Q_OBJECT
 
 public:
@@ -34,6 +36,7 @@ public:
     void UpdateMenuChecks();
 
     void SetStatusText(int pane, std::string_view text) override;
+    void SetMoveCommands(bool canUndo, bool canRedo, bool canHint) override;
 
     void OnCommand(int command);
     void OnNewGame();
@@ -45,9 +48,14 @@ public:
     void OnFieldSettings();
     void OnRules();
     void OnAbout();
+    void OnToggleLastMove();
+    void OnToggleTargets();
+    void OnLevel(int command);
+    void SelectLevel(int command);
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
+    const std::string& LevelKey() const { return computerLevel; }
     const CommandMenu& Menu() const { return menu; }
     const PaneStatusBar& StatusBar() const { return *statusBar; }
     // The area below the menu bar.
@@ -57,10 +65,13 @@ private:
     void BuildFrame();
     void BuildStatusBar();
     void RequireDefaultMap();
+    void Recall(const RememberedSettings& remembered);
+    void Remember() const;
 
     CommandMenu menu;
     QWidget* client;
     PaneStatusBar* statusBar;
     std::string currentMapPath;
+    std::string computerLevel;  // the settings' name of the computer's strength
     CBoardView boardView;
 };

@@ -8,8 +8,8 @@ class QMenu;
 class QMenuBar;
 class QString;
 
-// The main menu: its tree of items, each sending its command id, and the
-// check and radio marks, set by command id.
+// The main menu: its tree of items, each sending its command id, their keys,
+// and the check and radio marks and enabled states, set by command id.
 class CommandMenu {
 public:
     using CommandHandler = std::function<void(int command)>;
@@ -19,6 +19,7 @@ public:
     void SetCheck(int command, bool checked);
     // Gives the radio mark to `command`, taking it from the others of first..last.
     void SetRadio(int first, int last, int command);
+    void SetEnabled(int command, bool enabled);
     bool IsChecked(int command) const;
     QAction* Action(int command) const;
 

@@ -20,6 +20,10 @@ void CGame::ShowCell(CellPos, std::int32_t, std::int32_t, std::int32_t) {}
 
 void CGame::ShowStatus(std::int32_t, std::string_view) {}
 
+void CGame::ShowMarks(const BoardMarks&) {}
+
+void CGame::ShowCommands(bool, bool, bool) {}
+
 void CGame::ResizeGrids(std::int32_t width, std::int32_t height)
 {
     board.Resize(width, height);
@@ -37,22 +41,27 @@ void CGame::NewGame()
     currentNumber = 1;
     hasSelection = 0;
     active = 0;
+    suggestedFor = 0;
+    history.Clear(random);
     // A settings block no map could give leaves the game without players and inactive.
     std::int32_t count = settings.playerCount;
-    if (count < 1 || count > MAX_PLAYERS)
-        return;
-    players = std::make_unique<Player[]>(std::size_t(count));
-    playerTotal = count;
-    for (std::int32_t j = 0; j < count; ++j) {
-        players[j].Setup(*this, static_cast<std::int8_t>(j + 1));
-        players[j].isComputer = settings.playerKinds[std::size_t(j)];
+    if (count >= 1 && count <= MAX_PLAYERS) {
+        players = std::make_unique<Player[]>(std::size_t(count));
+        playerTotal = count;
+        for (std::int32_t j = 0; j < count; ++j) {
+            players[j].Setup(*this, static_cast<std::int8_t>(j + 1));
+            players[j].isComputer = settings.playerKinds[std::size_t(j)];
+        }
+        currentPlayer = &players[0];
+        active = 1;
     }
-    currentPlayer = &players[0];
-    active = 1;
+    UpdateMarks();
+    UpdateCommands();
 }
 
 bool CGame::OnCellClicked(CellPos square)
 {
+    ClearSuggestion();
     if (active == 0 || currentPlayer == nullptr || currentPlayer->isComputer != 0)
         return false;
     std::uint8_t code = board.Get(square.x, square.y);
@@ -115,6 +124,9 @@ void CGame::CompleteMove(CellPos to, CellPos from)
     }
     moves.nodes.Clear();
     board.ApplyMove(to, from);
+    history.Add({from, to, currentNumber, currentPlayer->isComputer == 0, random});
+    suggestedFor = 0;
+    UpdateMarks();
     NextTurn();
 }
 
@@ -143,28 +155,49 @@ void CGame::NextTurn()
         ShowStatus(0, text);
         ShowMessageBox(text, WIN_CAPTION, MessageIcon::None);
         active = 0;
+        UpdateCommands();
         return;
     }
     std::int32_t next = currentNumber + 1;
     if (next > playerTotal)
         next = 1;
-    currentNumber = static_cast<std::int8_t>(next);
-    currentPlayer = &players[next - 1];
+    Turn(static_cast<std::int8_t>(next));
     ShowStatus(0, FormatString(IDS_TURN, next));
+    UpdateCommands();
+}
+
+void CGame::Turn(std::int8_t number)
+{
+    currentNumber = number;
+    currentPlayer = &players[number - 1];
 }
 
 void CGame::ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds)
 {
-    if (currentPlayer != nullptr && currentPlayer->isComputer != kinds[std::size_t(currentNumber - 1)]) {
-        if (hasSelection == 1)
-            ShowCell(selectedPos, KIND_PIECE, currentNumber, 0);
-        HideHints();
-        moves.nodes.Clear();
-        hasSelection = 0;
-    }
+    if (currentPlayer != nullptr && currentPlayer->isComputer != kinds[std::size_t(currentNumber - 1)])
+        DropSelection();
+    bool changed = false;
+    for (std::int32_t j = 0; j < playerTotal; ++j)
+        changed = changed || players[j].isComputer != kinds[std::size_t(j)];
     settings.playerKinds = kinds;
     for (std::int32_t j = 0; j < playerTotal; ++j)
         players[j].isComputer = kinds[std::size_t(j)];
+    // Taking back moves goes by who made them, so new players start the history afresh.
+    if (changed) {
+        history.Clear(random);
+        suggestedFor = 0;
+        UpdateMarks();
+    }
+    UpdateCommands();
+}
+
+void CGame::DropSelection()
+{
+    if (hasSelection == 1)
+        ShowCell(selectedPos, KIND_PIECE, currentNumber, 0);
+    HideHints();
+    moves.nodes.Clear();
+    hasSelection = 0;
 }
 
 std::int32_t CGame::ToggleHints()
@@ -175,4 +208,128 @@ std::int32_t CGame::ToggleHints()
     else
         ShowHints();
     return settings.showHints;
+}
+
+std::int32_t CGame::ToggleLastMove()
+{
+    settings.showLastMove = 1 - settings.showLastMove;
+    UpdateMarks();
+    return settings.showLastMove;
+}
+
+std::int32_t CGame::ToggleTargets()
+{
+    settings.showTargets = 1 - settings.showTargets;
+    UpdateMarks();
+    return settings.showTargets;
+}
+
+bool CGame::CanUndo() const
+{
+    return currentPlayer != nullptr && history.CanUndo();
+}
+
+bool CGame::CanRedo() const
+{
+    return currentPlayer != nullptr && history.CanRedo();
+}
+
+bool CGame::CanHint() const
+{
+    return active == 1 && currentPlayer != nullptr && currentPlayer->isComputer == 0;
+}
+
+bool CGame::Undo()
+{
+    if (!CanUndo())
+        return false;
+    DropSelection();
+    suggestedFor = 0;
+    const MoveRecord* record = nullptr;
+    do {
+        record = history.TakeBack();
+        Player& mover = players[record->mover - 1];
+        mover.ShiftPiece({record->from.x, record->from.y, mover.PieceAt(record->to)});
+        ShowCell(record->to, KIND_EMPTY, record->mover, 0);
+        ShowCell(record->from, KIND_PIECE, record->mover, 0);
+    } while (!record->byHuman);
+    random = history.RandomNow();
+    Turn(record->mover);
+    active = 1;
+    ShowStatus(0, FormatString(IDS_TURN, currentNumber));
+    UpdateMarks();
+    UpdateCommands();
+    return true;
+}
+
+bool CGame::Redo()
+{
+    if (!CanRedo())
+        return false;
+    DropSelection();
+    suggestedFor = 0;
+    do {
+        const MoveRecord& record = *history.PlayAgain();
+        Turn(record.mover);
+        currentPlayer->ShiftPiece({record.to.x, record.to.y, currentPlayer->PieceAt(record.from)});
+        ShowCell(record.from, KIND_EMPTY, currentNumber, 0);
+        ShowCell(record.to, KIND_PIECE, currentNumber, 0);
+        random = record.after;
+        UpdateMarks();
+        NextTurn();
+    } while (active == 1 && history.CanRedo() && !history.NextToPlayAgain()->byHuman);
+    return true;
+}
+
+bool CGame::SuggestMove()
+{
+    if (!CanHint())
+        return false;
+    MoveSearch search;
+    search.Init(*currentPlayer);
+    search.random = &hintRandom;
+    PieceSlot move;
+    if (!search.ChooseMove(move))
+        return false;
+    const PieceSlot& piece = currentPlayer->pieces[move.index];
+    SelectPiece({piece.x, piece.y});
+    suggestedTo = {move.x, move.y};
+    suggestedFor = currentNumber;
+    UpdateMarks();
+    return true;
+}
+
+void CGame::ClearSuggestion()
+{
+    if (suggestedFor == 0)
+        return;
+    suggestedFor = 0;
+    UpdateMarks();
+}
+
+void CGame::UpdateMarks()
+{
+    marks.Reset(board.width, board.height);
+    const MoveRecord* last = history.LastPlayed();
+    if (settings.showLastMove != 0 && last != nullptr) {
+        marks.At(last->from).lastMove = static_cast<std::uint8_t>(last->mover);
+        marks.At(last->to).lastMove = static_cast<std::uint8_t>(last->mover);
+    }
+    if (settings.showTargets != 0) {
+        for (std::int32_t y = 0; y < board.height; ++y) {
+            for (std::int32_t x = 0; x < board.width; ++x) {
+                const std::uint8_t owner = targetLayout.Get(x, y);
+                if (owner >= 1 && owner <= playerTotal && board.Get(x, y) != owner)
+                    marks.At({x, y}).target = owner;
+            }
+        }
+    }
+    if (suggestedFor != 0)
+        marks.At(suggestedTo).hint = static_cast<std::uint8_t>(suggestedFor);
+    ShowMarks(marks);
+}
+
+void CGame::UpdateCommands()
+{
+    ShowCommands(CanUndo(), CanRedo(), CanHint());
 }

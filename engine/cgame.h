@@ -1,6 +1,8 @@
 #pragma once
 
+#include "boardmarks.h"
 #include "cellgrid.h"
+#include "gamehistory.h"
 #include "gamerandom.h"
 #include "gamesettings.h"
 #include "movelist.h"
@@ -43,6 +45,10 @@ public:
     // The computer's tie-breaks. Never seeded by the game, and it runs on across
     // new games and maps, as the C library's rand() would.
     GameRandom random;
+    // The suggested move's own tie-breaks, so that asking never changes the game's.
+    GameRandom hintRandom;
+    GameHistory history;   // this game's moves; a new game or new players start it afresh
+    BoardMarks marks;      // what the squares show over their pictures, as last worked out
 
     CGame();
     CGame(const CGame&) = delete;
@@ -52,6 +58,9 @@ public:
     // Display hooks; the base versions show nothing.
     virtual void ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay);
     virtual void ShowStatus(std::int32_t pane, std::string_view text);
+    virtual void ShowMarks(const BoardMarks& shown);
+    // What the player can ask for now: take back, play again, suggest a move.
+    virtual void ShowCommands(bool canUndo, bool canRedo, bool canHint);
 
     void ResizeGrids(std::int32_t width, std::int32_t height);
     // On failure the game stays exactly as it was and loadError says why.
@@ -64,6 +73,21 @@ public:
     void NextTurn();
     void ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds);
     std::int32_t ToggleHints();
+    std::int32_t ToggleLastMove();
+    std::int32_t ToggleTargets();
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool CanHint() const;
+    // Takes back the last human move and every computer move after it, so
+    // that it is that human's turn again.
+    bool Undo();
+    // Plays the moves of the last undo again as they were, without a search.
+    bool Redo();
+    // Selects the piece that the simple computer would move for the human to
+    // move and marks its destination; a click or any move clears the mark.
+    bool SuggestMove();
+    void UpdateMarks();
 
     void SelectPiece(CellPos square);
     void ShowHints();
@@ -73,4 +97,11 @@ public:
 private:
     std::string ReadMap(std::string_view path);
     void TakeMap(CGame& staged, std::string_view path);
+    void DropSelection();
+    void ClearSuggestion();
+    void UpdateCommands();
+    void Turn(std::int8_t number);
+
+    CellPos suggestedTo;
+    std::int8_t suggestedFor = 0;  // the player the suggestion is for, 0 while none shows
 };

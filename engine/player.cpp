@@ -54,16 +54,13 @@ void Player::CollectSquares(SlotArray& slots, const CellGrid& grid) const
 
 bool Player::MovePiece(CellPos to, CellPos from)
 {
-    for (std::int32_t i = 0; i < pieces.length; ++i) {
-        PieceSlot& piece = pieces[i];
-        if (piece.x == from.x && piece.y == from.y) {
-            piece.x = to.x;
-            piece.y = to.y;
-            game->CompleteMove(to, from);
-            return true;
-        }
-    }
-    return false;
+    const std::int32_t index = PieceAt(from);
+    if (index < 0)
+        return false;
+    pieces[index].x = to.x;
+    pieces[index].y = to.y;
+    game->CompleteMove(to, from);
+    return true;
 }
 
 void Player::PlayMove(const PieceSlot& move)
@@ -92,6 +89,15 @@ bool Player::HasWon() const
             return false;
     }
     return true;
+}
+
+std::int32_t Player::PieceAt(CellPos square) const
+{
+    for (std::int32_t i = 0; i < pieces.length; ++i) {
+        if (pieces[i].x == square.x && pieces[i].y == square.y)
+            return i;
+    }
+    return -1;
 }
 
 bool Player::IsTarget(CellPos square) const

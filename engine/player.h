@@ -47,6 +47,8 @@ public:
     void PlayMove(const PieceSlot& move);
     void ShiftPiece(const PieceSlot& move);
     bool HasWon() const;
+    // The index of the piece on the square, or -1.
+    std::int32_t PieceAt(CellPos square) const;
     bool IsTarget(CellPos square) const;
     bool PlayComputerMove();
 };

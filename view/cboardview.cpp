@@ -1,5 +1,6 @@
 #include "cboardview.h"
 
+#include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 
 #include <QMouseEvent>
@@ -89,6 +90,7 @@ void CBoardView::ResizeToBoard()
     backBuffer = QImage(width * scale, height * scale, QImage::Format_RGB32);
     backBuffer.setDevicePixelRatio(scale);
     backBuffer.fill(BACKGROUND);
+    overlay.Resize(board.width, board.height);
     RedrawAll();
 }
 
@@ -101,6 +103,36 @@ void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
 {
     if (auto* host = dynamic_cast<StatusBarHost*>(window()))
         host->SetStatusText(pane, text);
+}
+
+void CBoardView::ShowMarks(const BoardMarks& shown)
+{
+    for (const DrawRequest& request : overlay.Change(shown))
+        DrawNow(request);
+}
+
+void CBoardView::ShowCommands(bool canUndo, bool canRedo, bool canHint)
+{
+    if (auto* host = dynamic_cast<CommandHost*>(window()))
+        host->SetMoveCommands(canUndo, canRedo, canHint);
+}
+
+bool CBoardView::Undo()
+{
+    if (!CanUndo())
+        return false;
+    drawQueue.Clear();
+    RedrawAll();
+    return CGame::Undo();
+}
+
+bool CBoardView::Redo()
+{
+    if (!CanRedo())
+        return false;
+    drawQueue.Clear();
+    RedrawAll();
+    return CGame::Redo();
 }
 
 void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
@@ -175,4 +207,5 @@ void CBoardView::DrawNow(const DrawRequest& request)
 {
     QPainter painter(&backBuffer);
     sprites.Draw(painter, request, true);
+    overlay.Paint(painter, request, sprites);
 }

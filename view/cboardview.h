@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawqueue.h"
+#include "markoverlay.h"
 #include "spritesheet.h"
 #include "engine/cgame.h"
 
@@ -42,6 +43,11 @@ public:
 
     void ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay) override;
     void ShowStatus(std::int32_t pane, std::string_view text) override;
+    void ShowMarks(const BoardMarks& shown) override;
+    void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
+    // Taking back and playing again show the board at once: nothing waits in the queue.
+    bool Undo();
+    bool Redo();
 
     void SubmitDraw(const DrawRequest& request, std::int32_t delay);
     void TickDrawQueue();
@@ -62,6 +68,7 @@ private:
 
     QImage backBuffer;
     DrawQueue drawQueue;
+    MarkOverlay overlay;
     int left = 0;
     int top = 0;
     QTimer ticker;

@@ -44,6 +44,29 @@ void PaintNeutralPiece(QImage& sheet, int columns, int rows, QSize cell)
     }
 }
 
+// The mean of the pixels in which a player's piece differs from the empty square.
+QColor MeanPieceColour(const QImage& sheet, int columns, int row, QSize cell)
+{
+    const int pieceLeft = std::min<int>(KIND_PIECE, columns - 1) * cell.width();
+    const int squareLeft = std::min<int>(KIND_EMPTY, columns - 1) * cell.width();
+    const int top = row * cell.height();
+    long long red = 0, green = 0, blue = 0, count = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QRgb piece = sheet.pixel(pieceLeft + x, top + y);
+            if (!Differs(piece, sheet.pixel(squareLeft + x, y)))
+                continue;
+            red += qRed(piece);
+            green += qGreen(piece);
+            blue += qBlue(piece);
+            ++count;
+        }
+    }
+    if (count == 0)
+        return QColor(sheet.pixel(pieceLeft + cell.width() / 2, top + cell.height() / 2));
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
 QImage PrepareSheet(const QPixmap& image, int columns, int rows, QSize cell)
 {
     QImage sheet(image.width(), (rows + 1) * cell.height(), QImage::Format_RGB32);
@@ -91,7 +114,10 @@ bool SpriteSheet::TakeSheet(const QPixmap& image, int columns, int rows)
     if (width == 0 || height == 0)
         return false;
 
-    sheet = PrepareSheet(image, columns, rows, QSize(width * ratio, height * ratio));
+    const QSize cell(width * ratio, height * ratio);
+    sheet = PrepareSheet(image, columns, rows, cell);
+    for (int row = 0; row < SKIN_ROWS; ++row)
+        pieceColours[std::size_t(row)] = MeanPieceColour(sheet, columns, std::min(row, rows - 1), cell);
     sheet.setDevicePixelRatio(ratio);
     cellWidth = width;
     cellHeight = height;
@@ -116,6 +142,11 @@ DrawRequest SpriteSheet::Request(CellPos square, std::int32_t kind, std::int32_t
         request.row = neutralRow;
     }
     return request;
+}
+
+QColor SpriteSheet::PieceColour(int player) const
+{
+    return pieceColours[std::size_t(std::clamp(player, 1, SKIN_ROWS) - 1)];
 }
 
 void SpriteSheet::Draw(QPainter& target, const DrawRequest& request, bool invalidate) const

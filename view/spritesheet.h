@@ -3,6 +3,7 @@
 #include "drawrequest.h"
 #include "engine/cellgrid.h"
 
+#include <QColor>
 #include <QImage>
 
 #include <array>
@@ -44,10 +45,13 @@ public:
 
     // Device pixels per logical pixel of the sheet: 2 for a double-size sheet.
     int Scale() const { return scale; }
+    // The colour of a player's pieces in this skin, for marks drawn in it.
+    QColor PieceColour(int player) const;
 
 private:
     QImage sheet;              // the picture, with the neutral row below it
     QWidget* owner = nullptr;
     int scale = 1;
     std::int32_t neutralRow = SKIN_ROWS;
+    std::array<QColor, SKIN_ROWS> pieceColours{};
 };

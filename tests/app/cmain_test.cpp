@@ -1,6 +1,7 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/panestatusbar.h"
+#include "app/settingsstore.h"
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "modaldriver.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,10 +110,13 @@ TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
     std::vector<QString> items;
     ListItems(window->menuBar()->actions(), QString(), items);
     const std::vector<QString> expected = {
-        "Игра", "Игра/Новая=32771", "Игра/Выход\tAlt+F4=57665",
+        "Игра", "Игра/Новая=32771", "Игра/-", "Игра/Отменить ход=32787", "Игра/Повторить ход=32788",
+        "Игра/Подсказать ход=32789", "Игра/-", "Игра/Выход\tAlt+F4=57665",
         "Настройка", "Настройка/Подсказка ходов=32780", "Настройка/Показывать путь=32786", "Настройка/-",
         "Настройка/Скин", "Настройка/Скин/1=32782", "Настройка/Скин/2=32783", "Настройка/Скин/3=32784",
-        "Настройка/Скин/4=32785", "Настройка/Игроки=32777", "Настройка/Поле игры=32773",
+        "Настройка/Скин/4=32785", "Настройка/Игроки=32777", "Настройка/Поле игры=32773", "Настройка/-",
+        "Настройка/Последний ход=32790", "Настройка/Цель на поле=32791", "Настройка/Сила компьютера",
+        "Настройка/Сила компьютера/Простой=32792",
         "Помощь", "Помощь/Правила=32774", "Помощь/О игре=32775",
     };
     EXPECT_EQ(items, expected);
@@ -321,3 +326,208 @@ TEST_P(StartWithoutDefaultMap, ShowsTheStopBoxThenEndsWithExitCodeMinusOne)
 
 INSTANTIATE_TEST_SUITE_P(Maps, StartWithoutDefaultMap, testing::Values(std::string_view(), BAD_MAP),
                          [](const auto& test) { return test.param.empty() ? "Missing" : "Refused"; });
+
+namespace {
+
+// One player, one piece, one step from its target.
+constexpr std::string_view ONE_STEP_MAP = "One step\n3\n2\n1\n1\nstart\n1..\n...\ntarget\n.1.\n...\n";
+
+constexpr QPoint FIRST_SQUARE(16, 16);
+constexpr QPoint DIAGONAL_NEIGHBOUR(48, 48);
+
+}  // namespace
+
+// Keys as a player types them, into the window made active.
+void Press(QWidget* window, const char* keys)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence(QString::fromLatin1(keys)));
+}
+
+class MainWindowPlay : public MainWindow {
+protected:
+    bool Enabled(int command) const { return window->Menu().Action(command)->isEnabled(); }
+    void Press(const char* keys) const { ::Press(window.get(), keys); }
+    // Player 1's piece one square down to the right, then the computer's reply.
+    void MoveAndWaitForTheReply() const
+    {
+        QTest::mouseClick(&Board(), Qt::LeftButton, {}, FIRST_SQUARE);
+        QTest::mouseClick(&Board(), Qt::LeftButton, {}, DIAGONAL_NEIGHBOUR);
+        ASSERT_EQ(Board().currentNumber, 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Board().currentNumber == 1; }, WAIT_MS));
+    }
+    QString SettingsFile() const { return folder.SettingsPath() + "/tessera/tessera.conf"; }
+};
+
+TEST_F(MainWindowPlay, TheNewItemsCarryTheDesktopsStandardKeys)
+{
+    struct Case {
+        int command;
+        QKeySequence::StandardKey key;
+    };
+    for (Case c : {Case{ID_NEW_GAME, QKeySequence::New}, Case{ID_UNDO, QKeySequence::Undo},
+                   Case{ID_REDO, QKeySequence::Redo}, Case{ID_RULES, QKeySequence::HelpContents}}) {
+        EXPECT_FALSE(QKeySequence::keyBindings(c.key).isEmpty()) << c.command;
+        EXPECT_EQ(window->Menu().Action(c.command)->shortcuts(), QKeySequence::keyBindings(c.key)) << c.command;
+    }
+    EXPECT_TRUE(window->Menu().Action(ID_REDO)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+    EXPECT_EQ(window->Menu().Action(ID_HINT)->shortcut(), QKeySequence(Qt::Key_H));
+    EXPECT_FALSE(Checked(ID_TOGGLE_LAST_MOVE));
+    EXPECT_FALSE(Checked(ID_TOGGLE_TARGETS));
+    EXPECT_TRUE(Checked(ID_LEVEL_SIMPLE));
+}
+
+TEST_F(MainWindowPlay, AMoveAndItsReplyAreTakenBackAndPlayedAgainByKeysAndByTheMenu)
+{
+    const std::vector<std::uint8_t> start = Board().board.cells;
+    EXPECT_FALSE(Enabled(ID_UNDO));
+    EXPECT_FALSE(Enabled(ID_REDO));
+    MoveAndWaitForTheReply();
+    const std::vector<std::uint8_t> replied = Board().board.cells;
+    const QImage repliedShown = Board().BackBuffer();
+    EXPECT_TRUE(Enabled(ID_UNDO));
+    EXPECT_FALSE(Enabled(ID_REDO));
+
+    Press("Ctrl+Z");
+    EXPECT_EQ(Board().board.cells, start);
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+    EXPECT_FALSE(Enabled(ID_UNDO));
+    EXPECT_TRUE(Enabled(ID_REDO));
+    Press("Ctrl+Shift+Z");
+    EXPECT_EQ(Board().board.cells, replied);
+    EXPECT_EQ(Board().BackBuffer(), repliedShown);
+
+    window->Menu().Action(ID_UNDO)->trigger();
+    EXPECT_EQ(Board().board.cells, start);
+    window->Menu().Action(ID_REDO)->trigger();
+    EXPECT_EQ(Board().board.cells, replied);
+    EXPECT_EQ(Board().QueueLength(), 0);
+}
+
+TEST_F(MainWindowPlay, KeysStartANewGameSuggestAMoveOpenTheRulesAndQuit)
+{
+    MoveAndWaitForTheReply();
+    Press("Ctrl+N");
+    EXPECT_EQ(Board().board.cells, Board().startLayout.cells);
+    EXPECT_FALSE(Enabled(ID_UNDO));
+
+    Press("H");
+    EXPECT_EQ(Board().hasSelection, 1);
+    EXPECT_EQ(Board().selectedPos, (CellPos{0, 0}));
+
+    QString opened;
+    WhenModalOpens([&](QDialog& d) {
+        opened = d.windowTitle();
+        d.accept();
+    });
+    Press("F1");
+    EXPECT_EQ(opened, QStringLiteral("Помощь"));
+
+    QPointer<CMain> closing = window.release();
+    ::Press(closing.data(), "Ctrl+Q");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
+}
+
+TEST_F(MainWindowPlay, MoveCommandsThatCannotActAreDisabled)
+{
+    EXPECT_TRUE(Enabled(ID_HINT));
+    Board().ApplyPlayerKinds({1, 1, 1, 1});
+    EXPECT_FALSE(Enabled(ID_HINT));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().board.cells != Board().startLayout.cells; }, WAIT_MS));
+    EXPECT_FALSE(Enabled(ID_UNDO));
+    EXPECT_FALSE(Enabled(ID_REDO));
+
+    folder.Write("map/std.map", ONE_STEP_MAP);
+    Board().ApplyPlayerKinds({0, 1, 1, 1});
+    window->OnCommand(ID_NEW_GAME);
+    WhenModalOpens([](QDialog& d) { d.accept(); });
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, FIRST_SQUARE);
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(48, 16));
+    ASSERT_EQ(Board().active, 0);
+    EXPECT_FALSE(Enabled(ID_HINT));
+    EXPECT_TRUE(Enabled(ID_UNDO));
+}
+
+TEST_F(MainWindowPlay, TheThreeMenuTitlesFitTheNarrowestWindow)
+{
+    folder.Write("map/std.map", WIDE_MAP);
+    window->OnCommand(ID_NEW_GAME);
+    window->SelectSkin(3);
+    ASSERT_EQ(window->width(), 196);
+    const QMenuBar& bar = *window->menuBar();
+    const QList<QAction*> titles = bar.actions();
+    ASSERT_EQ(titles.size(), 3);
+    for (QAction* title : titles) {
+        EXPECT_EQ(bar.actionGeometry(title).top(), bar.actionGeometry(titles.front()).top());
+        EXPECT_LE(bar.actionGeometry(title).right(), bar.width());
+    }
+}
+
+TEST_F(MainWindowPlay, ASettingChangedIsThereAtTheNextStart)
+{
+    EXPECT_FALSE(QFile::exists(SettingsFile()));
+    ChooseMap("duel.map");
+    window->OnCommand(ID_TOGGLE_HINTS);
+    window->OnCommand(ID_TOGGLE_PATH);
+    window->OnCommand(ID_TOGGLE_LAST_MOVE);
+    window->OnCommand(ID_TOGGLE_TARGETS);
+    window->OnCommand(ID_SKIN_FIRST + 3);
+    Command(ID_PLAYERS, [](QDialog& d) {
+        ClickButton(d, CPlayersDlg::IDC_HUMAN[1]);
+        ClickButton(d, IDOK);
+    });
+    Command(ID_FIELD_SETTINGS, [](QDialog& d) {
+        auto* list = ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST);
+        list->setCurrentItem(list->findItems("duel.map", Qt::MatchExactly).front());
+        ClickButton(d, CFieldDlg::IDC_DIAGONAL);
+        ClickButton(d, IDOK);
+    });
+    window->OnCommand(ID_TOGGLE_HINTS);
+    window->OnCommand(ID_LEVEL_SIMPLE);
+    ASSERT_TRUE(QFile::exists(SettingsFile()));
+    EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("computer/level").toString(), "simple");
+
+    window = std::make_unique<CMain>();
+    EXPECT_EQ(window->CurrentMapPath(), "map\\duel.map");
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Small duel"));
+    EXPECT_EQ(Board().sprites.skinIndex, 3);
+    EXPECT_TRUE(Checked(ID_SKIN_FIRST + 3));
+    EXPECT_EQ(Settings().showHints, 0);
+    EXPECT_FALSE(Checked(ID_TOGGLE_HINTS));
+    EXPECT_EQ(Settings().showPath, 1);
+    EXPECT_TRUE(Checked(ID_TOGGLE_PATH));
+    EXPECT_EQ(Settings().showLastMove, 1);
+    EXPECT_TRUE(Checked(ID_TOGGLE_LAST_MOVE));
+    EXPECT_EQ(Settings().showTargets, 1);
+    EXPECT_TRUE(Checked(ID_TOGGLE_TARGETS));
+    EXPECT_EQ(Settings().diagonalMoves, 0);
+    EXPECT_EQ(Settings().playerKinds, (std::array<std::int32_t, 4>{0, 0, 1, 1}));
+    EXPECT_EQ(Board().players[1].isComputer, 0);
+    EXPECT_EQ(window->LevelKey(), "simple");
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+}
+
+TEST_F(MainWindowPlay, ARememberedMapThatNoLongerLoadsGivesTheDefaultStart)
+{
+    for (const char* gone : {"map\\gone.map", "map\\bad.map"}) {
+        RememberedSettings remembered;
+        remembered.mapPath = gone;
+        SettingsStore().Save(remembered);
+        window = std::make_unique<CMain>();
+        EXPECT_EQ(window->CurrentMapPath(), "map\\std.map") << gone;
+        EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow")) << gone;
+    }
+}
+
+TEST_F(MainWindowPlay, ABrokenSettingsFileGivesTheDefaultStart)
+{
+    QDir().mkpath(folder.SettingsPath() + "/tessera");
+    folder.Write("config/tessera/tessera.conf", std::string_view("\x00\xff[board]\nskin=9\nhints=x\n[", 26));
+    window = std::make_unique<CMain>();
+    EXPECT_TRUE(Checked(ID_TOGGLE_HINTS));
+    EXPECT_TRUE(Checked(ID_SKIN_FIRST + 1));
+    EXPECT_FALSE(Checked(ID_TOGGLE_PATH));
+    EXPECT_EQ(window->CurrentMapPath(), "map\\std.map");
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+}

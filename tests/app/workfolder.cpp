@@ -1,16 +1,34 @@
 #include "workfolder.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+void KeepSettingsIn(const QString& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
+
+}  // namespace
 
 WorkFolder::WorkFolder() : previous(QDir::currentPath())
 {
     QDir(folder.path()).mkdir(QStringLiteral("map"));
     QDir::setCurrent(folder.path());
+    KeepSettingsIn(SettingsPath());
 }
 
 WorkFolder::~WorkFolder()
 {
     QDir::setCurrent(previous);
+    KeepSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+QString WorkFolder::SettingsPath() const
+{
+    return QDir(folder.path()).filePath(QStringLiteral("config"));
 }
 
 void WorkFolder::Write(const QString& name, std::string_view bytes) const

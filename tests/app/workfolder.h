@@ -5,7 +5,8 @@
 #include <string_view>
 
 // A fresh temporary folder made the current directory for the life of the
-// object, with a "map" folder inside; the game reads its files from there.
+// object, with a "map" folder inside; the game reads its files from there
+// and keeps its settings in it.
 class WorkFolder {
 public:
     WorkFolder();
@@ -16,6 +17,8 @@ public:
     // Writes `bytes` to `name`, relative to the folder ("map/std.map", "Tessera.txt").
     void Write(const QString& name, std::string_view bytes) const;
     QString Path() const { return folder.path(); }
+    // Where the game's settings file goes while the folder lives.
+    QString SettingsPath() const;
 
 private:
     QTemporaryDir folder;

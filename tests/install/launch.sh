@@ -15,6 +15,8 @@ coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$wor
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 read -r -t 30 display <&"${XVFB[0]}" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display"
+# The game reads its settings from here, not from the user's configuration.
+export XDG_CONFIG_HOME="$work/config"
 
 read -r -a command <<<"$(desktop_value "$desktop_file" Exec)"
 cd "$(desktop_value "$desktop_file" Path)"

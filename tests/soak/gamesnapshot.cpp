@@ -59,6 +59,8 @@ GameSnapshot GameSnapshot::Take(const CGame& game)
     snapshot.showHints = settings.showHints;
     snapshot.diagonalMoves = settings.diagonalMoves;
     snapshot.showPath = settings.showPath;
+    snapshot.showLastMove = settings.showLastMove;
+    snapshot.showTargets = settings.showTargets;
     snapshot.mapName = settings.mapName;
     snapshot.mapPath = settings.mapPath;
     snapshot.currentNumber = game.currentNumber;
@@ -87,6 +89,8 @@ std::string GameSnapshot::FirstDifference(const GameSnapshot& other) const
         {"settings.showHints", showHints == other.showHints},
         {"settings.diagonalMoves", diagonalMoves == other.diagonalMoves},
         {"settings.showPath", showPath == other.showPath},
+        {"settings.showLastMove", showLastMove == other.showLastMove},
+        {"settings.showTargets", showTargets == other.showTargets},
         {"settings.mapName", mapName == other.mapName},
         {"settings.mapPath", mapPath == other.mapPath},
         {"currentNumber", currentNumber == other.currentNumber},

@@ -68,6 +68,8 @@ struct GameSnapshot {
     std::int32_t showHints = 0;
     std::int32_t diagonalMoves = 0;
     std::int32_t showPath = 0;
+    std::int32_t showLastMove = 0;
+    std::int32_t showTargets = 0;
     std::string mapName;
     std::string mapPath;
     std::int8_t currentNumber = 0;

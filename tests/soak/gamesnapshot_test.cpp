@@ -69,6 +69,8 @@ TEST_F(SelectedGame, NamesEveryChangedField)
         {"settings.showHints", [](CGame& g) { g.settings.showHints = 0; }},
         {"settings.diagonalMoves", [](CGame& g) { g.settings.diagonalMoves = 0; }},
         {"settings.showPath", [](CGame& g) { g.settings.showPath = 1; }},
+        {"settings.showLastMove", [](CGame& g) { g.settings.showLastMove = 1; }},
+        {"settings.showTargets", [](CGame& g) { g.settings.showTargets = 1; }},
         {"settings.mapName", [](CGame& g) { g.settings.mapName = "Other"; }},
         {"settings.mapPath", [](CGame& g) { g.settings.mapPath = "map\\other.map"; }},
         {"currentNumber", [](CGame& g) { g.currentNumber = 2; }},

@@ -1,0 +1,11 @@
+#pragma once
+
+// A window whose commands follow what its board's game can do: the main window.
+// A board view tells only a top-level window of this kind.
+class CommandHost {
+public:
+    virtual void SetMoveCommands(bool canUndo, bool canRedo, bool canHint) = 0;
+
+protected:
+    ~CommandHost() = default;
+};

@@ -1,0 +1,126 @@
+#include "markoverlay.h"
+
+#include "spritesheet.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+// Proportions of a cell; the marks scale with the skin and stay sharp at any pixel ratio.
+constexpr qreal FRAME_WIDTH = 0.09;  // the last move's frame
+constexpr qreal MIN_LINE = 1.0;      // logical pixels
+constexpr qreal FLAG_SIZE = 0.3;     // the target's corner flag, along each edge
+constexpr qreal RING_SIZE = 0.62;    // the suggested destination's ring, across
+constexpr qreal RING_WEIGHT = 1.4;   // its line, against the frame's
+// A dark edge around every mark keeps it apart from any picture below it;
+// on the smallest cells it is thinner, so that it does not swallow the colour.
+const QColor EDGE(0, 0, 0, 170);
+constexpr qreal EDGE_WIDTH = 1.0;     // logical pixels on each side of a line
+constexpr qreal EDGE_FULL_CELL = 24;  // cells at least this wide get the whole edge
+
+qreal LineWidth(qreal cell)
+{
+    return std::max(MIN_LINE, cell * FRAME_WIDTH);
+}
+
+qreal EdgeWidth(qreal cell)
+{
+    return EDGE_WIDTH * std::min(1.0, cell / EDGE_FULL_CELL);
+}
+
+// A frame just inside the square's border.
+void PaintFrame(QPainter& painter, const QRectF& cell, const QColor& colour)
+{
+    const qreal line = LineWidth(cell.width());
+    const qreal edge = EdgeWidth(cell.width());
+    const qreal inset = line / 2 + edge;
+    const QRectF frame = cell.adjusted(inset, inset, -inset, -inset);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(EDGE, line + 2 * edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(frame);
+    painter.setPen(QPen(colour, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(frame);
+}
+
+// A small triangle filling the top-left corner, inside a frame if there is one.
+void PaintFlag(QPainter& painter, const QRectF& cell, const QColor& colour)
+{
+    const qreal edge = EdgeWidth(cell.width());
+    const qreal inset = LineWidth(cell.width()) + 2 * edge;
+    const qreal size = std::max(2.0, cell.width() * FLAG_SIZE);
+    const QPointF corner = cell.topLeft() + QPointF(inset, inset);
+    QPainterPath flag(corner);
+    flag.lineTo(corner + QPointF(size, 0));
+    flag.lineTo(corner + QPointF(0, size));
+    flag.closeSubpath();
+    painter.setPen(QPen(EDGE, edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(colour);
+    painter.drawPath(flag);
+}
+
+// A ring around the middle of the square.
+void PaintRing(QPainter& painter, const QRectF& cell, const QColor& colour)
+{
+    const qreal line = LineWidth(cell.width()) * RING_WEIGHT;
+    const qreal diameter = cell.width() * RING_SIZE;
+    const QRectF ring(cell.center() - QPointF(diameter / 2, diameter / 2), QSizeF(diameter, diameter));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(EDGE, line + 2 * EdgeWidth(cell.width())));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(colour, line));
+    painter.drawEllipse(ring);
+}
+
+}  // namespace
+
+void MarkOverlay::Resize(std::int32_t newWidth, std::int32_t newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+    pictures.assign(std::size_t(width * height), DrawRequest{});
+    if (shown.width != width || shown.height != height)
+        shown.Reset(width, height);
+}
+
+std::vector<DrawRequest> MarkOverlay::Change(const BoardMarks& marks)
+{
+    std::vector<DrawRequest> changed;
+    const bool sameBoard = marks.width == width && marks.height == height && shown.width == width &&
+                           shown.height == height;
+    if (sameBoard) {
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (marks.squares[i] != shown.squares[i])
+                changed.push_back(pictures[i]);
+        }
+    }
+    // A board of another size is being loaded: its pictures come with the resize.
+    shown = marks;
+    return changed;
+}
+
+void MarkOverlay::Paint(QPainter& target, const DrawRequest& request, const SpriteSheet& sprites)
+{
+    const CellPos square{request.x / sprites.cellWidth, request.y / sprites.cellHeight};
+    if (square.x < 0 || square.x >= width || square.y < 0 || square.y >= height)
+        return;
+    pictures[std::size_t(square.y * width + square.x)] = request;
+    if (shown.width != width || shown.height != height)
+        return;
+    const SquareMarks& marks = shown.At(square);
+    if (marks == SquareMarks{})
+        return;
+    const QRectF cell(request.x, request.y, sprites.cellWidth, sprites.cellHeight);
+    target.save();
+    target.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    target.setRenderHint(QPainter::Antialiasing);
+    if (marks.lastMove != 0)
+        PaintFrame(target, cell, sprites.PieceColour(marks.lastMove));
+    if (marks.target != 0)
+        PaintFlag(target, cell, sprites.PieceColour(marks.target));
+    if (marks.hint != 0)
+        PaintRing(target, cell, sprites.PieceColour(marks.hint));
+    target.restore();
+}

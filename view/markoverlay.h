@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drawrequest.h"
+#include "engine/boardmarks.h"
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+class SpriteSheet;
+
+// The marks drawn over the squares' pictures. It remembers the picture each
+// square shows, so that a square whose marks change can be drawn again, and
+// paints a square's marks over its picture; a square without marks stays a
+// plain copy of its sprite.
+class MarkOverlay {
+public:
+    // A board of that size, whose pictures are all drawn again next. Marks
+    // made for that size are kept; any others are dropped.
+    void Resize(std::int32_t width, std::int32_t height);
+    // Takes the marks to show and gives the pictures of the squares whose
+    // marks changed, to be drawn again.
+    std::vector<DrawRequest> Change(const BoardMarks& marks);
+    // Notes the picture just drawn by the request and paints its square's marks over it.
+    void Paint(QPainter& target, const DrawRequest& request, const SpriteSheet& sprites);
+
+private:
+    BoardMarks shown;
+    std::vector<DrawRequest> pictures;  // the last picture drawn on each square
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
