@@ -129,7 +129,7 @@ void CMain::StartGame()
 // w by h and a status bar s high; the window keeps its top-left corner.
 void CMain::FitToBoard()
 {
-    const int width = std::max(boardView.width(), MIN_BOARD_WIDTH) + 2 * BOARD_MARGIN;
+    const int width = std::max(boardView.width(), MIN_VIEW_WIDTH_PX) + 2 * BOARD_MARGIN;
     const int boardBottom = boardView.height() + 2 * BOARD_MARGIN;
     const int statusHeight = statusBar->sizeHint().height();
     client->setFixedSize(width, boardBottom + statusHeight);

@@ -23,6 +23,7 @@ constexpr const char* BAD_FILE = "Плохой файл";
 CFieldDlg::CFieldDlg(QWidget* parent)
     : TemplateDialog(parent, QStringLiteral("Поле"), 257, 154, CloseBox::Shown)
 {
+    // Cyrillic "ОК" on purpose: this dialog's button is spelled so, unlike the others' Latin "OK".
     AddButton(IDOK, QStringLiteral("ОК"), 121, 121, 50, 14);
     AddButton(IDCANCEL, QStringLiteral("Отмена"), 187, 121, 50, 14);
     AddFrame(QStringLiteral("Поле игры"), 7, 7, 243, 95);
