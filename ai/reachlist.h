@@ -15,6 +15,8 @@ struct ReachList {
     static constexpr int CAPACITY = 88;
 
     std::array<std::uint16_t, CAPACITY> cells;
+    // Each landing's number of jumps from the origin in the search that found it.
+    std::array<std::uint8_t, CAPACITY> depths;
     std::int32_t count = 0;
     std::int32_t stepCount = 0;  // the steps come first, then the landings
     FollowUp afterSteps;         // the steps scored as follow-ups
@@ -28,6 +30,22 @@ struct ReachList {
     std::int32_t right = 0;
     std::int32_t top = 0;
     std::int32_t bottom = 0;
+
+    // The position of a landing in the list, or -1.
+    std::int32_t LandingAt(int cell) const
+    {
+        for (std::int32_t k = stepCount; k < count; ++k) {
+            if (cells[std::size_t(k)] == cell)
+                return k;
+        }
+        return -1;
+    }
+    // Whether the search found nothing new from the landing: the next one, if
+    // any, was found from a square before it.
+    bool DeadEnd(std::int32_t k) const
+    {
+        return k + 1 == count || depths[std::size_t(k + 1)] <= depths[std::size_t(k)];
+    }
 
     void StartSources(int cell, std::int32_t column, std::int32_t row)
     {

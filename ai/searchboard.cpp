@@ -181,7 +181,7 @@ struct ScoreSink {
         follow.Take(score);
         return score;
     }
-    void Land(int cell) { follow.Take(scores[board.Place(cell)]); }
+    void Land(int cell, int) { follow.Take(scores[board.Place(cell)]); }
     void StepsDone() {}
     void SameSteps(const ReachList& before) { follow = before.afterSteps; }
     // The steps as before, but for the one to a neighbour now taken.
@@ -210,9 +210,10 @@ struct ListSink : ScoreSink {
         list.count += empty ? 1 : 0;
         return score;
     }
-    void Land(int cell)
+    void Land(int cell, int depth)
     {
-        ScoreSink::Land(cell);
+        ScoreSink::Land(cell, depth);
+        list.depths[std::size_t(list.count)] = static_cast<std::uint8_t>(depth);
         list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
         list.AddSource(cell, board.Column(cell), board.Row(cell));
     }
@@ -269,6 +270,18 @@ FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned cha
     } else {
         sink.SameSteps(before);
     }
+    // On one of the landings the search went no further from, the piece only
+    // takes that landing away: the search reaches everything else as before,
+    // in the same order. Its neighbours, whose jumps over it opened, lie off
+    // the sources' squares (landings are an even number of columns and rows
+    // from the origin), so nothing new opens either.
+    if (const std::int32_t k = (change & JUMPS) != 0 ? before.LandingAt(blocked) : -1; k >= 0 && before.DeadEnd(k)) {
+        for (std::int32_t i = before.stepCount; i < before.count; ++i) {
+            if (i != k)
+                sink.Land(before.cells[std::size_t(i)], 0);
+        }
+        return sink.follow;
+    }
     Rejump(origin, before, change, sink);
     return sink.follow;
 }
@@ -301,7 +314,7 @@ void SearchBoard::Rejump(int origin, const ReachList& before, unsigned change, S
         return;
     }
     for (std::int32_t k = before.stepCount; k < before.count; ++k)
-        sink.Land(before.cells[std::size_t(k)]);
+        sink.Land(before.cells[std::size_t(k)], before.depths[std::size_t(k)]);
 }
 
 template <class Sink>
@@ -353,7 +366,7 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
         if (seen[std::size_t(landing)] == walk)
             continue;
         seen[std::size_t(landing)] = walk;
-        sink.Land(landing);
+        sink.Land(landing, depth + 1);
         pending[std::size_t(depth++)] = {from, directions};
         from = landing;
         // The jump back goes to a landing or to the taken origin, so it is never tried.
