@@ -270,20 +270,60 @@ FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned cha
     } else {
         sink.SameSteps(before);
     }
-    // On one of the landings the search went no further from, the piece only
-    // takes that landing away: the search reaches everything else as before,
-    // in the same order. Its neighbours, whose jumps over it opened, lie off
-    // the sources' squares (landings are an even number of columns and rows
-    // from the origin), so nothing new opens either.
-    if (const std::int32_t k = (change & JUMPS) != 0 ? before.LandingAt(blocked) : -1; k >= 0 && before.DeadEnd(k)) {
-        for (std::int32_t i = before.stepCount; i < before.count; ++i) {
-            if (i != k)
-                sink.Land(before.cells[std::size_t(i)], 0);
+    if ((change & JUMPS) != 0) {
+        const std::int32_t k = before.sources.Has(blocked) ? before.LandingAt(blocked) : -1;
+        if (k >= 0 && before.DeadEnd(k)) {
+            // On a landing the search went no further from, the piece only
+            // takes that landing away; everything else is reached as before,
+            // in the same order. Its neighbours, whose jumps over it opened,
+            // lie off the sources' squares (landings are an even number of
+            // columns and rows from the origin), so nothing new opens either.
+            for (std::int32_t i = before.stepCount; i < before.count; ++i) {
+                if (i != k)
+                    sink.Land(before.cells[std::size_t(i)], 0);
+            }
+            return sink.follow;
         }
-        return sink.follow;
+        if (k < 0 || !BranchBelow(before, k, sink.scores, sink.follow.best)) {
+            Jumps(origin, sink);
+            return sink.follow;
+        }
     }
-    Rejump(origin, before, change, sink);
+    for (std::int32_t i = before.stepCount; i < before.count; ++i)
+        sink.Land(before.cells[std::size_t(i)], 0);
     return sink.follow;
+}
+
+namespace {
+
+// The best score the list has reached before its k-th entry, the steps as
+// they are now.
+std::int32_t BestBefore(const ReachList& list, std::int32_t k, const std::int16_t* scores,
+                               const SearchBoard& board, std::int32_t stepsBest)
+{
+    std::int32_t best = stepsBest;
+    for (std::int32_t i = list.stepCount; i < k; ++i)
+        best = std::max<std::int32_t>(best, scores[board.Place(list.cells[std::size_t(i)])]);
+    return best;
+}
+
+}  // namespace
+
+// A landing taken by the piece drops out with the landings found from it.
+// Those the search still reaches by another way come later than before, and
+// nothing else moves: every other square's neighbours are reached as before.
+// Scoring below the best before them, they neither win nor tie where they
+// were, nor anywhere later.
+bool SearchBoard::BranchBelow(const ReachList& before, std::int32_t k, const std::int16_t* from,
+                              std::int32_t stepsBest) const
+{
+    const std::int32_t bound = BestBefore(before, k, from, *this, stepsBest);
+    const std::uint8_t depth = before.depths[std::size_t(k)];
+    for (std::int32_t i = k; i < before.count && (i == k || before.depths[std::size_t(i)] > depth); ++i) {
+        if (from[Place(before.cells[std::size_t(i)])] >= bound)
+            return false;
+    }
+    return true;
 }
 
 template <class Sink>

@@ -91,6 +91,9 @@ private:
     void Jumps(int origin, Sink& sink);
     template <class Sink>
     void AddJumps(int from, Sink& sink);
+    // Whether a piece on the list's k-th entry, a landing, leaves the
+    // follow-up's best and ties as the list before gives them.
+    bool BranchBelow(const ReachList& before, std::int32_t k, const std::int16_t* from, std::int32_t stepsBest) const;
     template <bool PIECE>
     void PutCode(int cell, std::uint8_t code);
     // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
