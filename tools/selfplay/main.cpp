@@ -41,8 +41,9 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
     for (const GameResult& result : run.Results())
         summary.Add(result);
     std::fputs(summary.Text().c_str(), stdout);
-    std::fprintf(stderr, "%d games on %d threads in %.2f s, %.1f games per second\n", options.games,
-                 std::min(jobs, options.games), seconds, seconds > 0 ? options.games / seconds : 0.0);
+    const std::int32_t threads = std::min(jobs, options.games);
+    std::fprintf(stderr, "%d games on %d thread%s in %.2f s, %.1f games per second\n", options.games, threads,
+                 threads == 1 ? "" : "s", seconds, seconds > 0 ? options.games / seconds : 0.0);
     return EXIT_SUCCESS;
 }
 
