@@ -23,13 +23,6 @@ struct ReachList {
     // Each step's score in table order, below anything where the neighbour is taken.
     std::array<std::int32_t, 8> stepScores;
     CellMask sources;
-    // The columns and rows the sources span, widened by the reach of a put's
-    // changes: a put outside them leaves the list as it is.
-    static constexpr std::int32_t PUT_REACH = 2;
-    std::int32_t left = 0;
-    std::int32_t right = 0;
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
 
     // The position of a landing in the list, or -1.
     std::int32_t LandingAt(int cell) const
@@ -47,21 +40,9 @@ struct ReachList {
         return k + 1 == count || depths[std::size_t(k + 1)] <= depths[std::size_t(k)];
     }
 
-    void StartSources(int cell, std::int32_t column, std::int32_t row)
+    void StartSources(int cell)
     {
         sources.Clear();
         sources.Add(cell);
-        left = column - PUT_REACH;
-        right = column + PUT_REACH;
-        top = row - PUT_REACH;
-        bottom = row + PUT_REACH;
-    }
-    void AddSource(int cell, std::int32_t column, std::int32_t row)
-    {
-        sources.Add(cell);
-        left = std::min(left, column - PUT_REACH);
-        right = std::max(right, column + PUT_REACH);
-        top = std::min(top, row - PUT_REACH);
-        bottom = std::max(bottom, row + PUT_REACH);
     }
 };

@@ -215,7 +215,7 @@ struct ListSink : ScoreSink {
         ScoreSink::Land(cell, depth);
         list.depths[std::size_t(list.count)] = static_cast<std::uint8_t>(depth);
         list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
-        list.AddSource(cell, board.Column(cell), board.Row(cell));
+        list.sources.Add(cell);
     }
     void StepsDone()
     {
@@ -237,7 +237,7 @@ struct ListSink : ScoreSink {
 FollowUp SearchBoard::List(int origin, ReachList& list)
 {
     list.count = 0;
-    list.StartSources(origin, Column(origin), Row(origin));
+    list.StartSources(origin);
     ListSink sink{{*this, ScoresFrom(origin), {}}, list};
     Walk(origin, sink);
     return sink.follow;
@@ -253,7 +253,7 @@ FollowUp SearchBoard::Follow(int origin)
 FollowUp SearchBoard::Relist(int origin, const ReachList& before, unsigned change, ReachList& list)
 {
     list.count = 0;
-    list.StartSources(origin, Column(origin), Row(origin));
+    list.StartSources(origin);
     ListSink sink{{*this, ScoresFrom(origin), {}}, list};
     Redo(origin, before, change, sink);
     return sink.follow;

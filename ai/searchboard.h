@@ -167,12 +167,9 @@ private:
 
 inline unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
 {
-    const std::int32_t x = putColumn;
-    const std::int32_t y = putRow;
-    if (x < list.left || x > list.right || y < list.top || y > list.bottom)
-        return UNCHANGED;
-    const unsigned change = touched.Meets(list.sources) ? JUMPS : UNCHANGED;
-    const std::int32_t across = Column(origin) - x;
-    const std::int32_t down = Row(origin) - y;
-    return across * across <= 1 && down * down <= 1 ? change | STEPS : change;
+    // Without a branch: which way each test goes is a coin toss.
+    const std::int32_t across = Column(origin) - putColumn;
+    const std::int32_t down = Row(origin) - putRow;
+    const bool beside = (std::uint32_t(across + 1) <= 2u) & (std::uint32_t(down + 1) <= 2u);
+    return (unsigned(touched.Meets(list.sources)) * JUMPS) | (unsigned(beside) * STEPS);
 }
