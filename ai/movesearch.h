@@ -24,7 +24,8 @@ struct CellPos;
 // pieces' lists are kept for the board without that piece, so a candidate
 // remakes only the lists its destination changes. Follow-up choices are
 // thrown away, so of them only the best score and the number of ties (one
-// draw each) count.
+// draw each) count. DESIGN.md beside this file explains why every shortcut
+// keeps each choice and each draw.
 class MoveSearch {
 public:
     static constexpr std::int32_t NO_MOVE = FollowUp::NONE;
