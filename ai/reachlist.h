@@ -22,6 +22,7 @@ struct ReachList {
     FollowUp afterSteps;         // the steps scored as follow-ups
     // Each step's score in table order, below anything where the neighbour is taken.
     std::array<std::int32_t, 8> stepScores;
+    std::array<FollowUp, 8> beforeStep;  // the steps' follow-up score before each of them
     CellMask sources;
 
     // The position of a landing in the list, or -1.

@@ -184,17 +184,13 @@ struct ScoreSink {
     void Land(int cell, int) { follow.Take(scores[board.Place(cell)]); }
     void StepsDone() {}
     void SameSteps(const ReachList& before) { follow = before.afterSteps; }
-    // The steps as before, but for the one to a neighbour now taken.
+    // The steps as before, but for the one to a neighbour now taken: as far
+    // as that one they are scored as they were.
     void StepsTaken(const ReachList& before, std::size_t taken)
     {
-        std::int32_t best = follow.best;
-        std::int32_t ties = follow.ties;
-        for (std::size_t d = 0; d < before.stepScores.size(); ++d) {
-            const std::int32_t score = d == taken ? FollowUp::NONE - 1 : before.stepScores[d];
-            ties += score == best ? 1 : 0;
-            best = score > best ? score : best;
-        }
-        follow = {best, ties};
+        follow = before.beforeStep[taken];
+        for (std::size_t d = taken + 1; d < before.stepScores.size(); ++d)
+            follow.Take(before.stepScores[d]);
     }
 };
 
@@ -204,6 +200,7 @@ struct ListSink : ScoreSink {
 
     std::int32_t Step(int cell, bool empty, std::size_t direction)
     {
+        list.beforeStep[direction] = follow;
         const std::int32_t score = ScoreSink::Step(cell, empty, direction);
         list.stepScores[direction] = score;
         list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
@@ -229,6 +226,7 @@ struct ListSink : ScoreSink {
         list.count = list.stepCount = before.stepCount;
         list.afterSteps = before.afterSteps;
         list.stepScores = before.stepScores;
+        list.beforeStep = before.beforeStep;
     }
 };
 
