@@ -25,6 +25,7 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
         return false;
     }
     cells.fill(Byte{CELL_NONE});
+    loaded = false;
     for (int from = 0; from < PLACES; ++from) {
         for (int to = 0; to < PLACES; ++to)
             scores[std::size_t(from * PLACES + to)] = static_cast<std::int16_t>(PlaceScore(from, to));
@@ -47,7 +48,24 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
 
 void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
 {
-    allowed = diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS;
+    const unsigned directions = diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS;
+    if (loaded && directions == allowed) {
+        // Every tried move was taken back, so the copy is the board of the
+        // last search: only the squares played since differ.
+        for (std::int32_t y = 0; y < height; ++y) {
+            const std::uint8_t* line = &grid.cells[std::size_t(y * width)];
+            const int first = Index(0, y);
+            if (std::memcmp(&cells[std::size_t(first)], line, std::size_t(width)) == 0)
+                continue;
+            for (std::int32_t x = 0; x < width; ++x) {
+                if (Code(first + x) != line[x])
+                    Reload(first + x, line[x]);
+            }
+        }
+        return;
+    }
+    allowed = directions;
+    loaded = true;
     for (std::int32_t y = 0; y < height; ++y)
         std::memcpy(&cells[std::size_t(Index(0, y))], &grid.cells[std::size_t(y * width)], std::size_t(width));
     // Eight cells at a time over the rows' whole span; the border cells inside
@@ -60,6 +78,21 @@ void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
         // Only the directions jumps may take, so a search reads the bits as they are.
         bits &= std::uint64_t{allowed} * 0x0101010101010101u;
         std::memcpy(&open[std::size_t(cell)], &bits, sizeof bits);
+    }
+}
+
+// The jumps over the cell and onto it, worked out again from the cells.
+void SearchBoard::Reload(int cell, std::uint8_t code)
+{
+    cells[std::size_t(cell)] = Byte{code};
+    for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
+        const int d = std::countr_zero(directions);
+        const int step = steps[std::size_t(d)];
+        for (const int from : {cell - step, cell - 2 * step}) {
+            const bool jumpable = static_cast<std::int8_t>(Code(from + step)) > 0 && Code(from + 2 * step) == CELL_EMPTY;
+            const unsigned bits = unsigned(open[std::size_t(from)]) & ~(1u << d);
+            open[std::size_t(from)] = Byte(bits | unsigned(jumpable) << d);
+        }
     }
 }
 

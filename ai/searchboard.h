@@ -27,6 +27,7 @@ public:
     // False for a grid larger than any map gives.
     bool Prepare(const CellGrid& grid, const CellGrid& targetLayout, std::uint8_t number, CellPos targetCenter);
     bool Fits(const CellGrid& grid) const { return grid.width == width && grid.height == height; }
+    // Copies the grid, after the first time only where it changed.
     void Load(const CellGrid& grid, std::int32_t diagonal);
 
     int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
@@ -96,6 +97,8 @@ private:
     bool BranchBelow(const ReachList& before, std::int32_t k, const std::int16_t* from, std::int32_t stepsBest) const;
     template <bool PIECE>
     void PutCode(int cell, std::uint8_t code);
+    // Puts any code on a cell for Load, and works its open jumps out again.
+    void Reload(int cell, std::uint8_t code);
     // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
     void Refresh(int from, unsigned bit, bool jumpable, int slot);
 
@@ -136,6 +139,7 @@ private:
     // is open: kept up to date by Load and Put.
     std::array<Byte, CAPACITY> open{};
     unsigned allowed = ALL_DIRECTIONS;  // the directions jumps may take
+    bool loaded = false;                // since Prepare
     // The square every jump search skips: the occupied one, else a border cell.
     static constexpr int NOWHERE = 0;
     int blocked = NOWHERE;
