@@ -209,8 +209,10 @@ struct ScoreSink {
 
     std::int32_t Step(int cell, bool empty, std::size_t)
     {
-        // An occupied neighbour scores below anything, so it neither wins nor ties.
-        const std::int32_t score = empty ? scores[board.Place(cell)] : FollowUp::NONE - 1;
+        // An occupied neighbour scores below anything, so it neither wins nor
+        // ties. Chosen by a mask: a branch would guess wrong every other step.
+        const std::int32_t taken = -std::int32_t(!empty);
+        const std::int32_t score = (scores[board.Place(cell)] & ~taken) | ((FollowUp::NONE - 1) & taken);
         follow.Take(score);
         return score;
     }
@@ -438,9 +440,14 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
             continue;
         seen[std::size_t(landing)] = walk;
         sink.Land(landing, depth + 1);
-        pending[std::size_t(depth++)] = {from, directions};
-        from = landing;
         // The jump back goes to a landing or to the taken origin, so it is never tried.
-        directions = unsigned(open[std::size_t(from)]) & BACK_CLOSED[d];
+        const unsigned onward = unsigned(open[std::size_t(landing)]) & BACK_CLOSED[d];
+        // Most landings lead nowhere new: going on from those only to come
+        // straight back would cost a guess at the loop's end each time.
+        const bool deeper = onward != 0;
+        pending[std::size_t(depth)] = {from, directions};
+        depth += deeper ? 1 : 0;
+        from = deeper ? landing : from;
+        directions = deeper ? onward : directions;
     }
 }
