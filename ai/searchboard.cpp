@@ -207,15 +207,14 @@ struct ScoreSink {
     const std::int16_t* scores;  // from the origin
     FollowUp follow;
 
-    std::int32_t Step(int cell, bool empty, std::size_t)
+    std::int32_t StepScore(int cell, bool empty) const
     {
         // An occupied neighbour scores below anything, so it neither wins nor
         // ties. Chosen by a mask: a branch would guess wrong every other step.
         const std::int32_t taken = -std::int32_t(!empty);
-        const std::int32_t score = (scores[board.Place(cell)] & ~taken) | ((FollowUp::NONE - 1) & taken);
-        follow.Take(score);
-        return score;
+        return (scores[board.Place(cell)] & ~taken) | ((FollowUp::NONE - 1) & taken);
     }
+    void Step(int, bool, std::size_t, std::int32_t, FollowUp) {}
     void Land(int cell, int) { follow.Take(scores[board.Place(cell)]); }
     void StepsDone() {}
     void SameSteps(const ReachList& before) { follow = before.afterSteps; }
@@ -233,14 +232,12 @@ struct ScoreSink {
 struct ListSink : ScoreSink {
     ReachList& list;
 
-    std::int32_t Step(int cell, bool empty, std::size_t direction)
+    void Step(int cell, bool empty, std::size_t direction, std::int32_t score, FollowUp before)
     {
-        list.beforeStep[direction] = follow;
-        const std::int32_t score = ScoreSink::Step(cell, empty, direction);
+        list.beforeStep[direction] = before;
         list.stepScores[direction] = score;
         list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
         list.count += empty ? 1 : 0;
-        return score;
     }
     void Land(int cell, int depth)
     {
@@ -362,10 +359,16 @@ bool SearchBoard::BranchBelow(const ReachList& before, std::int32_t k, const std
 template <class Sink>
 void SearchBoard::AddSteps(int origin, Sink& sink)
 {
+    // The tally stays in registers until the steps are done.
+    FollowUp follow = sink.follow;
     for (std::size_t d = 0; d < steps.size(); ++d) {
         const int cell = origin + steps[d];
-        sink.Step(cell, Code(cell) == CELL_EMPTY, d);
+        const bool empty = Code(cell) == CELL_EMPTY;
+        const std::int32_t score = sink.StepScore(cell, empty);
+        sink.Step(cell, empty, d, score, follow);
+        follow.Take(score);
     }
+    sink.follow = follow;
     sink.StepsDone();
 }
 
