@@ -201,11 +201,12 @@ void SearchBoard::Vacate()
 
 namespace {
 
-// Scores each listed square as it is found.
+// Scores each listed square as it is found. The tally itself is passed along
+// and returned by value: kept in memory, it was stored in halves and read
+// back whole, which stalls the load until the stores are done.
 struct ScoreSink {
     const SearchBoard& board;
     const std::int16_t* scores;  // from the origin
-    FollowUp follow;
 
     std::int32_t StepScore(int cell, bool empty) const
     {
@@ -215,16 +216,17 @@ struct ScoreSink {
         return (scores[board.Place(cell)] & ~taken) | ((FollowUp::NONE - 1) & taken);
     }
     void Step(int, bool, std::size_t, std::int32_t, FollowUp) {}
-    void Land(int cell, int) { follow.Take(scores[board.Place(cell)]); }
-    void StepsDone() {}
-    void SameSteps(const ReachList& before) { follow = before.afterSteps; }
+    void Land(int cell, int, FollowUp& tally) const { tally.Take(scores[board.Place(cell)]); }
+    void StepsDone(FollowUp) {}
+    FollowUp SameSteps(const ReachList& before) { return before.afterSteps; }
     // The steps as before, but for the one to a neighbour now taken: as far
     // as that one they are scored as they were.
-    void StepsTaken(const ReachList& before, std::size_t taken)
+    static FollowUp StepsTaken(const ReachList& before, std::size_t taken)
     {
-        follow = before.beforeStep[taken];
+        FollowUp tally = before.beforeStep[taken];
         for (std::size_t d = taken + 1; d < before.stepScores.size(); ++d)
-            follow.Take(before.stepScores[d]);
+            tally.Take(before.stepScores[d]);
+        return tally;
     }
 };
 
@@ -239,26 +241,26 @@ struct ListSink : ScoreSink {
         list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
         list.count += empty ? 1 : 0;
     }
-    void Land(int cell, int depth)
+    void Land(int cell, int depth, FollowUp& tally)
     {
-        ScoreSink::Land(cell, depth);
+        ScoreSink::Land(cell, depth, tally);
         list.depths[std::size_t(list.count)] = static_cast<std::uint8_t>(depth);
         list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
         list.sources.Add(cell);
     }
-    void StepsDone()
+    void StepsDone(FollowUp tally)
     {
         list.stepCount = list.count;
-        list.afterSteps = follow;
+        list.afterSteps = tally;
     }
-    void SameSteps(const ReachList& before)
+    FollowUp SameSteps(const ReachList& before)
     {
-        ScoreSink::SameSteps(before);
         std::copy_n(before.cells.begin(), before.stepCount, list.cells.begin());
         list.count = list.stepCount = before.stepCount;
         list.afterSteps = before.afterSteps;
         list.stepScores = before.stepScores;
         list.beforeStep = before.beforeStep;
+        return before.afterSteps;
     }
 };
 
@@ -268,37 +270,35 @@ FollowUp SearchBoard::List(int origin, ReachList& list)
 {
     list.count = 0;
     list.StartSources(origin);
-    ListSink sink{{*this, ScoresFrom(origin), {}}, list};
-    Walk(origin, sink);
-    return sink.follow;
+    ListSink sink{{*this, ScoresFrom(origin)}, list};
+    return Walk(origin, sink);
 }
 
 FollowUp SearchBoard::Follow(int origin)
 {
-    ScoreSink sink{*this, ScoresFrom(origin), {}};
-    Walk(origin, sink);
-    return sink.follow;
+    ScoreSink sink{*this, ScoresFrom(origin)};
+    return Walk(origin, sink);
 }
 
 FollowUp SearchBoard::Relist(int origin, const ReachList& before, unsigned change, ReachList& list)
 {
     list.count = 0;
     list.StartSources(origin);
-    ListSink sink{{*this, ScoresFrom(origin), {}}, list};
-    Redo(origin, before, change, sink);
-    return sink.follow;
+    ListSink sink{{*this, ScoresFrom(origin)}, list};
+    return Redo(origin, before, change, sink);
 }
 
 FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned change)
 {
-    ScoreSink sink{*this, ScoresFrom(origin), {}};
+    ScoreSink sink{*this, ScoresFrom(origin)};
+    FollowUp tally;
     if ((change & STEPS) != 0) {
         // Only the step to the occupied square changed.
         const int across = Column(blocked) - Column(origin);
         const int down = Row(blocked) - Row(origin);
-        sink.StepsTaken(before, NEIGHBOUR_DIRECTION[std::size_t(3 * (down + 1) + across + 1)]);
+        tally = ScoreSink::StepsTaken(before, NEIGHBOUR_DIRECTION[std::size_t(3 * (down + 1) + across + 1)]);
     } else {
-        sink.SameSteps(before);
+        tally = sink.SameSteps(before);
     }
     if ((change & JUMPS) != 0) {
         const std::int32_t k = before.sources.Has(blocked) ? before.LandingAt(blocked) : -1;
@@ -310,18 +310,16 @@ FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned cha
             // columns and rows from the origin), so nothing new opens either.
             for (std::int32_t i = before.stepCount; i < before.count; ++i) {
                 if (i != k)
-                    sink.Land(before.cells[std::size_t(i)], 0);
+                    sink.Land(before.cells[std::size_t(i)], 0, tally);
             }
-            return sink.follow;
+            return tally;
         }
-        if (k < 0 || !BranchBelow(before, k, sink.scores, sink.follow.best)) {
-            Jumps(origin, sink);
-            return sink.follow;
-        }
+        if (k < 0 || !BranchBelow(before, k, sink.scores, tally.best))
+            return Jumps(origin, sink, tally);
     }
     for (std::int32_t i = before.stepCount; i < before.count; ++i)
-        sink.Land(before.cells[std::size_t(i)], 0);
-    return sink.follow;
+        sink.Land(before.cells[std::size_t(i)], 0, tally);
+    return tally;
 }
 
 namespace {
@@ -357,51 +355,45 @@ bool SearchBoard::BranchBelow(const ReachList& before, std::int32_t k, const std
 }
 
 template <class Sink>
-void SearchBoard::AddSteps(int origin, Sink& sink)
+FollowUp SearchBoard::AddSteps(int origin, Sink& sink)
 {
-    // The tally stays in registers until the steps are done.
-    FollowUp follow = sink.follow;
+    FollowUp tally;
     for (std::size_t d = 0; d < steps.size(); ++d) {
         const int cell = origin + steps[d];
         const bool empty = Code(cell) == CELL_EMPTY;
         const std::int32_t score = sink.StepScore(cell, empty);
-        sink.Step(cell, empty, d, score, follow);
-        follow.Take(score);
+        sink.Step(cell, empty, d, score, tally);
+        tally.Take(score);
     }
-    sink.follow = follow;
-    sink.StepsDone();
+    sink.StepsDone(tally);
+    return tally;
 }
 
 template <class Sink>
-void SearchBoard::Redo(int origin, const ReachList& before, unsigned change, Sink& sink)
+FollowUp SearchBoard::Redo(int origin, const ReachList& before, unsigned change, Sink& sink)
 {
-    if ((change & STEPS) != 0)
-        AddSteps(origin, sink);
-    else
-        sink.SameSteps(before);
-    Rejump(origin, before, change, sink);
+    const FollowUp tally = (change & STEPS) != 0 ? AddSteps(origin, sink) : sink.SameSteps(before);
+    return Rejump(origin, before, change, sink, tally);
 }
 
 template <class Sink>
-void SearchBoard::Rejump(int origin, const ReachList& before, unsigned change, Sink& sink)
+FollowUp SearchBoard::Rejump(int origin, const ReachList& before, unsigned change, Sink& sink, FollowUp tally)
 {
-    if ((change & JUMPS) != 0) {
-        Jumps(origin, sink);
-        return;
-    }
+    if ((change & JUMPS) != 0)
+        return Jumps(origin, sink, tally);
     for (std::int32_t k = before.stepCount; k < before.count; ++k)
-        sink.Land(before.cells[std::size_t(k)], before.depths[std::size_t(k)]);
+        sink.Land(before.cells[std::size_t(k)], before.depths[std::size_t(k)], tally);
+    return tally;
 }
 
 template <class Sink>
-void SearchBoard::Walk(int origin, Sink& sink)
+FollowUp SearchBoard::Walk(int origin, Sink& sink)
 {
-    AddSteps(origin, sink);
-    Jumps(origin, sink);
+    return Jumps(origin, sink, AddSteps(origin, sink));
 }
 
 template <class Sink>
-void SearchBoard::Jumps(int origin, Sink& sink)
+FollowUp SearchBoard::Jumps(int origin, Sink& sink, FollowUp tally)
 {
     // A new walk number unmarks every landing of the walks before.
     if (++walk == 0) {
@@ -409,13 +401,13 @@ void SearchBoard::Jumps(int origin, Sink& sink)
         walk = 1;
     }
     seen[std::size_t(blocked)] = walk;
-    AddJumps(origin, sink);
+    return AddJumps(origin, sink, tally);
 }
 
 // Depth first in table order, as the rules' recursive search goes, with the
 // squares still to go back to kept on a stack of their own.
 template <class Sink>
-void SearchBoard::AddJumps(int origin, Sink& sink)
+FollowUp SearchBoard::AddJumps(int origin, Sink& sink, FollowUp tally)
 {
     struct Resume {
         int from;
@@ -428,7 +420,7 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
     for (;;) {
         if (directions == 0) {
             if (depth == 0)
-                return;
+                return tally;
             --depth;
             from = pending[std::size_t(depth)].from;
             directions = pending[std::size_t(depth)].directions;
@@ -442,7 +434,7 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
         if (seen[std::size_t(landing)] == walk)
             continue;
         seen[std::size_t(landing)] = walk;
-        sink.Land(landing, depth + 1);
+        sink.Land(landing, depth + 1, tally);
         // The jump back goes to a landing or to the taken origin, so it is never tried.
         const unsigned onward = unsigned(open[std::size_t(landing)]) & BACK_CLOSED[d];
         // Most landings lead nowhere new: going on from those only to come

@@ -79,19 +79,21 @@ public:
     std::int32_t Score(int from, int to) const { return ScoresFrom(from)[Place(to)]; }
 
 private:
+    // Each goes on from the tally of what was listed before and returns it
+    // with the squares it lists.
     template <class Sink>
-    void Walk(int origin, Sink& sink);
+    FollowUp Walk(int origin, Sink& sink);
     template <class Sink>
-    void AddSteps(int origin, Sink& sink);
+    FollowUp AddSteps(int origin, Sink& sink);
     template <class Sink>
-    void Redo(int origin, const ReachList& before, unsigned change, Sink& sink);
+    FollowUp Redo(int origin, const ReachList& before, unsigned change, Sink& sink);
     // The jumps after a change: searched again, or taken from the list before.
     template <class Sink>
-    void Rejump(int origin, const ReachList& before, unsigned change, Sink& sink);
+    FollowUp Rejump(int origin, const ReachList& before, unsigned change, Sink& sink, FollowUp tally);
     template <class Sink>
-    void Jumps(int origin, Sink& sink);
+    FollowUp Jumps(int origin, Sink& sink, FollowUp tally);
     template <class Sink>
-    void AddJumps(int from, Sink& sink);
+    FollowUp AddJumps(int from, Sink& sink, FollowUp tally);
     // Whether a piece on the list's k-th entry, a landing, leaves the
     // follow-up's best and ties as the list before gives them.
     bool BranchBelow(const ReachList& before, std::int32_t k, const std::int16_t* from, std::int32_t stepsBest) const;
