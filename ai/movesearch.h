@@ -1,6 +1,7 @@
 #pragma once
 
 #include "followup.h"
+#include "piecesets.h"
 #include "reachlist.h"
 #include "searchboard.h"
 
@@ -61,6 +62,12 @@ private:
     std::int32_t Evaluate(int to, std::int32_t piece);
     std::int32_t LookAhead(int to, std::int32_t piece);
     void Lift(std::int32_t piece);
+    // Adds the piece to the sets of the squares its list searched from, or
+    // takes it away again.
+    template <bool ADD>
+    void MarkSources(std::int32_t piece, const ReachList& list);
+    template <bool ADD>
+    void MarkBeside(std::int32_t piece);
     bool Prepared();
     // An odd draw lets the later of two equal candidates win.
     bool TieGoesToLater();
@@ -68,5 +75,12 @@ private:
     SearchBoard board;
     std::vector<PieceMoves> moves;
     std::vector<Lifted> lifted;
+    // Each piece's follow-up in the look-ahead, in piece order.
+    std::vector<FollowUp> follows;
+    // Per square, the pieces whose kept lists searched from it, and the
+    // pieces it is beside: the lists a piece put there can change.
+    PieceSets sourcesAt;
+    PieceSets besideAt;
+    bool marked = false;  // the sets hold the lists and places of the last search
     std::uint8_t code = 0;
 };

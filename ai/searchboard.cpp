@@ -171,10 +171,7 @@ void SearchBoard::Occupy(int cell, std::uint8_t code)
 {
     cells[std::size_t(cell)] = Byte{code};
     blocked = cell;
-    putColumn = Column(cell);
-    putRow = Row(cell);
-    touched.Centre(cell);
-    touched.AddIf(cell, true);
+    opened = 0;
     // Every direction without a branch, those jumps may not take opening nothing.
 #pragma GCC unroll 8
     for (std::size_t d = 0; d < steps.size(); ++d) {
@@ -182,7 +179,7 @@ void SearchBoard::Occupy(int cell, std::uint8_t code)
         const bool opens = ((allowed >> d & 1) != 0) & (Code(cell + step) == CELL_EMPTY);
         const std::size_t from = std::size_t(cell - step);
         open[from] = Byte(unsigned(open[from]) | unsigned(opens) << d);
-        touched.AddIf(cell - step, opens);
+        opened |= unsigned(opens) << d;
     }
 }
 

@@ -30,6 +30,9 @@ public:
     // Copies the grid, after the first time only where it changed.
     void Load(const CellGrid& grid, std::int32_t diagonal);
 
+    static constexpr std::size_t DIRECTIONS = 8;
+    int Step(std::size_t direction) const { return steps[direction]; }
+
     int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
     CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
     std::int32_t Column(int cell) const { return column[std::size_t(cell)]; }
@@ -46,11 +49,15 @@ public:
     // own parity class, the jumps over it on the others, so no search meets both.
     void Occupy(int cell, std::uint8_t code);
     void Vacate();
+    // The directions of the jumps over the occupied square that Occupy
+    // opened, each from the square a step back.
+    unsigned OpenedOver() const { return opened; }
 
-    // What the last Put or Occupy changed in the list of moves from the
-    // origin, the list being what listing gave before it: the steps when the
-    // cell is a neighbour, the jumps when it changed an open jump from a
-    // square the jump search went from, or is one of its landings.
+    // What the last Put changed in the list of moves from the origin, the
+    // list being what listing gave before it: the steps when the cell is a
+    // neighbour, the jumps when it changed an open jump from a square the
+    // jump search went from. After an Occupy the same holds for the occupied
+    // square and the squares whose jumps over it opened.
     enum Change : unsigned { UNCHANGED = 0, STEPS = 1, JUMPS = 2 };
     unsigned ChangeTo(int origin, const ReachList& list) const;
 
@@ -145,13 +152,13 @@ private:
     // The square every jump search skips: the occupied one, else a border cell.
     static constexpr int NOWHERE = 0;
     int blocked = NOWHERE;
+    unsigned opened = 0;  // OpenedOver
     int lastPut = 0;
     std::int32_t putColumn = 0;
     std::int32_t putRow = 0;
     // The cells whose open jumps the last Put changed: each direction has one
     // cell whose jump passes over the cell put and one whose jump lands on it,
-    // all within two rows of it. After Occupy, the cells whose jumps over it
-    // opened, and the cell itself.
+    // all within two rows of it.
     CellWindow touched;
     std::array<Byte, 16> saved{};  // the open-jump bits the last Put replaced, in its order
     // A square's place: twice its distance to the target centre, plus 1 on
