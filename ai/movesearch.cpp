@@ -98,7 +98,7 @@ std::int32_t MoveSearch::BestMoveForPiece(std::int32_t piece, CellPos& square)
     board.TakeBack(code);
     for (std::int32_t j = 0; j < pieceCount; ++j) {
         const Lifted& kept = lifted[std::size_t(j)];
-        if (kept.list != &moves[std::size_t(j)].reach) {
+        if (kept.list != &moves[std::size_t(j)].reach && kept.resourced) {
             MarkSources<false>(j, kept.reach);
             MarkSources<true>(j, moves[std::size_t(j)].reach);
         }
@@ -148,8 +148,12 @@ void MoveSearch::Lift(std::int32_t piece)
         }
         kept.follow = board.Relist(other.at, other.reach, change, kept.reach);
         kept.list = &kept.reach;
-        MarkSources<false>(j, other.reach);
-        MarkSources<true>(j, kept.reach);
+        // Steps alone leave the squares searched from as they were.
+        kept.resourced = (change & SearchBoard::JUMPS) != 0;
+        if (kept.resourced) {
+            MarkSources<false>(j, other.reach);
+            MarkSources<true>(j, kept.reach);
+        }
     }
     for (std::int32_t j = 0; j < pieceCount; ++j)
         follows[std::size_t(j)] = lifted[std::size_t(j)].follow;

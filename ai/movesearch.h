@@ -55,6 +55,7 @@ private:
         ReachList reach;
         const ReachList* list = nullptr;  // this one's reach, or the piece's own when unchanged
         FollowUp follow;
+        bool resourced = false;  // its jumps were searched again, so the sets hold this reach
     };
 
     std::int32_t BestMove(PieceSlot& move);
