@@ -18,16 +18,19 @@ void MoveSearch::Init(Player& owner)
     moves.resize(std::size_t(pieceCount > 0 ? pieceCount : 0));
     lifted.resize(moves.size());
     follows.resize(moves.size());
-    sourcesAt.Resize(SearchBoard::CAPACITY, pieceCount);
-    besideAt.Resize(SearchBoard::CAPACITY, pieceCount);
-    marked = false;
-    board.Prepare(game->board, game->targetLayout, code, owner.targetCenter);
+    Prepare();
 }
 
 bool MoveSearch::Prepared()
 {
-    if (board.Fits(game->board))
-        return true;
+    return board.Fits(game->board) || Prepare();
+}
+
+bool MoveSearch::Prepare()
+{
+    sourcesAt.Resize(SearchBoard::CAPACITY, pieceCount);
+    besideAt.Resize(SearchBoard::CAPACITY, pieceCount);
+    marked = false;
     return board.Prepare(game->board, game->targetLayout, code, player->targetCenter);
 }
 
@@ -45,9 +48,9 @@ bool MoveSearch::MakeMove()
         const int at = board.Index(player->pieces[i].x, player->pieces[i].y);
         if (marked)
             MarkSources<false>(i, piece.reach);
-        if (marked && at != piece.at)
-            MarkBeside<false>(i);
         if (!marked || at != piece.at) {
+            if (marked)
+                MarkBeside<false>(i);
             piece.at = at;
             MarkBeside<true>(i);
         }

@@ -70,6 +70,8 @@ private:
     template <bool ADD>
     void MarkBeside(std::int32_t piece);
     bool Prepared();
+    // Lays the copy out for the game's board and empties the sets.
+    bool Prepare();
     // An odd draw lets the later of two equal candidates win.
     bool TieGoesToLater();
 

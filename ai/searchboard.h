@@ -56,8 +56,9 @@ public:
     // What the last Put changed in the list of moves from the origin, the
     // list being what listing gave before it: the steps when the cell is a
     // neighbour, the jumps when it changed an open jump from a square the
-    // jump search went from. After an Occupy the same holds for the occupied
-    // square and the squares whose jumps over it opened.
+    // jump search went from. (After an Occupy the lists to ask about are
+    // those that went from the occupied square or from a square whose jump
+    // over it opened, or whose origin it is beside.)
     enum Change : unsigned { UNCHANGED = 0, STEPS = 1, JUMPS = 2 };
     unsigned ChangeTo(int origin, const ReachList& list) const;
 
