@@ -2,6 +2,8 @@
 
 #include "engine/cgame.h"
 
+#include <bit>
+
 bool MoveSearch::TieGoesToLater()
 {
     return (random->Next() & 1) != 0;
@@ -16,13 +18,20 @@ void MoveSearch::Init(Player& owner)
     code = static_cast<std::uint8_t>(owner.number);
     moves.resize(std::size_t(pieceCount > 0 ? pieceCount : 0));
     lifted.resize(moves.size());
-    board.Prepare(game->board, game->targetLayout, code, owner.targetCenter);
+    follows.resize(moves.size());
+    Prepare();
 }
 
 bool MoveSearch::Prepared()
 {
-    if (board.Fits(game->board))
-        return true;
+    return board.Fits(game->board) || Prepare();
+}
+
+bool MoveSearch::Prepare()
+{
+    sourcesAt.Resize(SearchBoard::CAPACITY, pieceCount);
+    besideAt.Resize(SearchBoard::CAPACITY, pieceCount);
+    marked = false;
     return board.Prepare(game->board, game->targetLayout, code, player->targetCenter);
 }
 
@@ -46,9 +55,19 @@ bool MoveSearch::ChooseMove(PieceSlot& move)
     board.Load(game->board, diagonal);
     for (std::int32_t i = 0; i < pieceCount; ++i) {
         PieceMoves& piece = moves[std::size_t(i)];
-        piece.at = board.Index(player->pieces[i].x, player->pieces[i].y);
+        const int at = board.Index(player->pieces[i].x, player->pieces[i].y);
+        if (marked)
+            MarkSources<false>(i, piece.reach);
+        if (!marked || at != piece.at) {
+            if (marked)
+                MarkBeside<false>(i);
+            piece.at = at;
+            MarkBeside<true>(i);
+        }
         piece.follow = board.List(piece.at, piece.reach);
+        MarkSources<true>(i, piece.reach);
     }
+    marked = true;
     remaining = depth;
     return BestMove(move) != NO_MOVE;
 }
@@ -86,7 +105,40 @@ std::int32_t MoveSearch::BestMoveForPiece(std::int32_t piece, CellPos& square)
         }
     }
     board.TakeBack(code);
+    for (std::int32_t j = 0; j < pieceCount; ++j) {
+        const Lifted& kept = lifted[std::size_t(j)];
+        if (kept.list != &moves[std::size_t(j)].reach && kept.resourced) {
+            MarkSources<false>(j, kept.reach);
+            MarkSources<true>(j, moves[std::size_t(j)].reach);
+        }
+    }
     return best;
+}
+
+template <bool ADD>
+void MoveSearch::MarkSources(std::int32_t piece, const ReachList& list)
+{
+    const auto mark = [&](int cell) {
+        if constexpr (ADD)
+            sourcesAt.Add(cell, piece);
+        else
+            sourcesAt.Remove(cell, piece);
+    };
+    mark(moves[std::size_t(piece)].at);
+    for (std::int32_t k = list.stepCount; k < list.count; ++k)
+        mark(list.cells[std::size_t(k)]);
+}
+
+template <bool ADD>
+void MoveSearch::MarkBeside(std::int32_t piece)
+{
+    for (std::size_t d = 0; d < SearchBoard::DIRECTIONS; ++d) {
+        const int cell = moves[std::size_t(piece)].at + board.Step(d);
+        if constexpr (ADD)
+            besideAt.Add(cell, piece);
+        else
+            besideAt.Remove(cell, piece);
+    }
 }
 
 // Takes the piece off the copy and keeps every other piece's follow-up for
@@ -105,7 +157,15 @@ void MoveSearch::Lift(std::int32_t piece)
         }
         kept.follow = board.Relist(other.at, other.reach, change, kept.reach);
         kept.list = &kept.reach;
+        // Steps alone leave the squares searched from as they were.
+        kept.resourced = (change & SearchBoard::JUMPS) != 0;
+        if (kept.resourced) {
+            MarkSources<false>(j, other.reach);
+            MarkSources<true>(j, kept.reach);
+        }
     }
+    for (std::int32_t j = 0; j < pieceCount; ++j)
+        follows[std::size_t(j)] = lifted[std::size_t(j)].follow;
 }
 
 std::int32_t MoveSearch::Evaluate(int to, std::int32_t piece)
@@ -123,19 +183,32 @@ std::int32_t MoveSearch::Evaluate(int to, std::int32_t piece)
 std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
 {
     board.Occupy(to, code);
+    follows[std::size_t(piece)] = board.Follow(to);
+    // The lists the piece can change: those that searched from the square
+    // or from a square whose jump over it opened, and those of the pieces
+    // it is beside.
+    const unsigned opened = board.OpenedOver();
+    for (int w = 0; w < sourcesAt.Words(); ++w) {
+        std::uint64_t jumps = sourcesAt.Word(to, w);
+        for (unsigned directions = opened; directions != 0; directions &= directions - 1)
+            jumps |= sourcesAt.Word(to - board.Step(std::size_t(std::countr_zero(directions))), w);
+        const std::uint64_t steps = besideAt.Word(to, w);
+        const std::uint64_t self = w == piece / PieceSets::WORD_BITS ? PieceSets::Bit(piece) : 0;
+        for (std::uint64_t changed = (jumps | steps) & ~self; changed != 0; changed &= changed - 1) {
+            const int bit = std::countr_zero(changed);
+            const std::int32_t j = w * PieceSets::WORD_BITS + bit;
+            const unsigned change = unsigned(jumps >> bit & 1) * SearchBoard::JUMPS | unsigned(steps >> bit & 1) * SearchBoard::STEPS;
+            follows[std::size_t(j)] = board.Refollow(moves[std::size_t(j)].at, *lifted[std::size_t(j)].list, change);
+        }
+    }
+    // In piece order; a piece without a move neither wins nor ties.
     FollowUp total;
     for (std::int32_t j = 0; j < pieceCount; ++j) {
-        const Lifted& kept = lifted[std::size_t(j)];
-        const int at = moves[std::size_t(j)].at;
-        FollowUp follow = kept.follow;
-        if (j == piece) {
-            follow = board.Follow(to);
-        } else if (const unsigned change = board.ChangeTo(at, *kept.list); change != SearchBoard::UNCHANGED) {
-            follow = board.Refollow(at, *kept.list, change);
-        }
+        const FollowUp follow = follows[std::size_t(j)];
         total.ties += follow.ties;
         if (follow.best != NO_MOVE)
             total.Take(follow.best);
+        follows[std::size_t(j)] = lifted[std::size_t(j)].follow;
     }
     board.Vacate();
     // The follow-up's own choice is thrown away, but each of its ties drew a number.

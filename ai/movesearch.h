@@ -1,6 +1,7 @@
 #pragma once
 
 #include "followup.h"
+#include "piecesets.h"
 #include "reachlist.h"
 #include "searchboard.h"
 
@@ -26,7 +27,8 @@ struct CellPos;
 // pieces' lists are kept for the board without that piece, so a candidate
 // remakes only the lists its destination changes. Follow-up choices are
 // thrown away, so of them only the best score and the number of ties (one
-// draw each) count.
+// draw each) count. DESIGN.md beside this file explains why every shortcut
+// keeps each choice and each draw.
 class MoveSearch {
 public:
     static constexpr std::int32_t NO_MOVE = FollowUp::NONE;
@@ -58,6 +60,7 @@ private:
         ReachList reach;
         const ReachList* list = nullptr;  // this one's reach, or the piece's own when unchanged
         FollowUp follow;
+        bool resourced = false;  // its jumps were searched again, so the sets hold this reach
     };
 
     std::int32_t BestMove(PieceSlot& move);
@@ -65,12 +68,27 @@ private:
     std::int32_t Evaluate(int to, std::int32_t piece);
     std::int32_t LookAhead(int to, std::int32_t piece);
     void Lift(std::int32_t piece);
+    // Adds the piece to the sets of the squares its list searched from, or
+    // takes it away again.
+    template <bool ADD>
+    void MarkSources(std::int32_t piece, const ReachList& list);
+    template <bool ADD>
+    void MarkBeside(std::int32_t piece);
     bool Prepared();
+    // Lays the copy out for the game's board and empties the sets.
+    bool Prepare();
     // An odd draw lets the later of two equal candidates win.
     bool TieGoesToLater();
 
     SearchBoard board;
     std::vector<PieceMoves> moves;
     std::vector<Lifted> lifted;
+    // Each piece's follow-up in the look-ahead, in piece order.
+    std::vector<FollowUp> follows;
+    // Per square, the pieces whose kept lists searched from it, and the
+    // pieces it is beside: the lists a piece put there can change.
+    PieceSets sourcesAt;
+    PieceSets besideAt;
+    bool marked = false;  // the sets hold the lists and places of the last search
     std::uint8_t code = 0;
 };

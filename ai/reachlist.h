@@ -15,35 +15,35 @@ struct ReachList {
     static constexpr int CAPACITY = 88;
 
     std::array<std::uint16_t, CAPACITY> cells;
+    // Each landing's number of jumps from the origin in the search that found it.
+    std::array<std::uint8_t, CAPACITY> depths;
     std::int32_t count = 0;
     std::int32_t stepCount = 0;  // the steps come first, then the landings
     FollowUp afterSteps;         // the steps scored as follow-ups
     // Each step's score in table order, below anything where the neighbour is taken.
     std::array<std::int32_t, 8> stepScores;
+    std::array<FollowUp, 8> beforeStep;  // the steps' follow-up score before each of them
     CellMask sources;
-    // The columns and rows the sources span, widened by the reach of a put's
-    // changes: a put outside them leaves the list as it is.
-    static constexpr std::int32_t PUT_REACH = 2;
-    std::int32_t left = 0;
-    std::int32_t right = 0;
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
 
-    void StartSources(int cell, std::int32_t column, std::int32_t row)
+    // The position of a landing in the list, or -1.
+    std::int32_t LandingAt(int cell) const
+    {
+        for (std::int32_t k = stepCount; k < count; ++k) {
+            if (cells[std::size_t(k)] == cell)
+                return k;
+        }
+        return -1;
+    }
+    // Whether the search found nothing new from the landing: the next one, if
+    // any, was found from a square before it.
+    bool DeadEnd(std::int32_t k) const
+    {
+        return k + 1 == count || depths[std::size_t(k + 1)] <= depths[std::size_t(k)];
+    }
+
+    void StartSources(int cell)
     {
         sources.Clear();
         sources.Add(cell);
-        left = column - PUT_REACH;
-        right = column + PUT_REACH;
-        top = row - PUT_REACH;
-        bottom = row + PUT_REACH;
-    }
-    void AddSource(int cell, std::int32_t column, std::int32_t row)
-    {
-        sources.Add(cell);
-        left = std::min(left, column - PUT_REACH);
-        right = std::max(right, column + PUT_REACH);
-        top = std::min(top, row - PUT_REACH);
-        bottom = std::max(bottom, row + PUT_REACH);
     }
 };

@@ -25,6 +25,7 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
         return false;
     }
     cells.fill(Byte{CELL_NONE});
+    loaded = false;
     for (int from = 0; from < PLACES; ++from) {
         for (int to = 0; to < PLACES; ++to)
             scores[std::size_t(from * PLACES + to)] = static_cast<std::int16_t>(PlaceScore(from, to));
@@ -47,7 +48,24 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
 
 void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
 {
-    allowed = diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS;
+    const unsigned directions = diagonal != 0 ? ALL_DIRECTIONS : ORTHOGONAL_DIRECTIONS;
+    if (loaded && directions == allowed) {
+        // Every tried move was taken back, so the copy is the board of the
+        // last search: only the squares played since differ.
+        for (std::int32_t y = 0; y < height; ++y) {
+            const std::uint8_t* line = &grid.cells[std::size_t(y * width)];
+            const int first = Index(0, y);
+            if (std::memcmp(&cells[std::size_t(first)], line, std::size_t(width)) == 0)
+                continue;
+            for (std::int32_t x = 0; x < width; ++x) {
+                if (Code(first + x) != line[x])
+                    Reload(first + x, line[x]);
+            }
+        }
+        return;
+    }
+    allowed = directions;
+    loaded = true;
     for (std::int32_t y = 0; y < height; ++y)
         std::memcpy(&cells[std::size_t(Index(0, y))], &grid.cells[std::size_t(y * width)], std::size_t(width));
     // Eight cells at a time over the rows' whole span; the border cells inside
@@ -60,6 +78,21 @@ void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
         // Only the directions jumps may take, so a search reads the bits as they are.
         bits &= std::uint64_t{allowed} * 0x0101010101010101u;
         std::memcpy(&open[std::size_t(cell)], &bits, sizeof bits);
+    }
+}
+
+// The jumps over the cell and onto it, worked out again from the cells.
+void SearchBoard::Reload(int cell, std::uint8_t code)
+{
+    cells[std::size_t(cell)] = Byte{code};
+    for (unsigned directions = allowed; directions != 0; directions &= directions - 1) {
+        const int d = std::countr_zero(directions);
+        const int step = steps[std::size_t(d)];
+        for (const int from : {cell - step, cell - 2 * step}) {
+            const bool jumpable = static_cast<std::int8_t>(Code(from + step)) > 0 && Code(from + 2 * step) == CELL_EMPTY;
+            const unsigned bits = unsigned(open[std::size_t(from)]) & ~(1u << d);
+            open[std::size_t(from)] = Byte(bits | unsigned(jumpable) << d);
+        }
     }
 }
 
@@ -138,10 +171,7 @@ void SearchBoard::Occupy(int cell, std::uint8_t code)
 {
     cells[std::size_t(cell)] = Byte{code};
     blocked = cell;
-    putColumn = Column(cell);
-    putRow = Row(cell);
-    touched.Centre(cell);
-    touched.AddIf(cell, true);
+    opened = 0;
     // Every direction without a branch, those jumps may not take opening nothing.
 #pragma GCC unroll 8
     for (std::size_t d = 0; d < steps.size(); ++d) {
@@ -149,7 +179,7 @@ void SearchBoard::Occupy(int cell, std::uint8_t code)
         const bool opens = ((allowed >> d & 1) != 0) & (Code(cell + step) == CELL_EMPTY);
         const std::size_t from = std::size_t(cell - step);
         open[from] = Byte(unsigned(open[from]) | unsigned(opens) << d);
-        touched.AddIf(cell - step, opens);
+        opened |= unsigned(opens) << d;
     }
 }
 
@@ -168,33 +198,32 @@ void SearchBoard::Vacate()
 
 namespace {
 
-// Scores each listed square as it is found.
+// Scores each listed square as it is found. The tally itself is passed along
+// and returned by value: kept in memory, it was stored in halves and read
+// back whole, which stalls the load until the stores are done.
 struct ScoreSink {
     const SearchBoard& board;
     const std::int16_t* scores;  // from the origin
-    FollowUp follow;
 
-    std::int32_t Step(int cell, bool empty, std::size_t)
+    std::int32_t StepScore(int cell, bool empty) const
     {
-        // An occupied neighbour scores below anything, so it neither wins nor ties.
-        const std::int32_t score = empty ? scores[board.Place(cell)] : FollowUp::NONE - 1;
-        follow.Take(score);
-        return score;
+        // An occupied neighbour scores below anything, so it neither wins nor
+        // ties. Chosen by a mask: a branch would guess wrong every other step.
+        const std::int32_t taken = -std::int32_t(!empty);
+        return (scores[board.Place(cell)] & ~taken) | ((FollowUp::NONE - 1) & taken);
     }
-    void Land(int cell) { follow.Take(scores[board.Place(cell)]); }
-    void StepsDone() {}
-    void SameSteps(const ReachList& before) { follow = before.afterSteps; }
-    // The steps as before, but for the one to a neighbour now taken.
-    void StepsTaken(const ReachList& before, std::size_t taken)
+    void Step(int, bool, std::size_t, std::int32_t, FollowUp) {}
+    void Land(int cell, int, FollowUp& tally) const { tally.Take(scores[board.Place(cell)]); }
+    void StepsDone(FollowUp) {}
+    FollowUp SameSteps(const ReachList& before) { return before.afterSteps; }
+    // The steps as before, but for the one to a neighbour now taken: as far
+    // as that one they are scored as they were.
+    static FollowUp StepsTaken(const ReachList& before, std::size_t taken)
     {
-        std::int32_t best = follow.best;
-        std::int32_t ties = follow.ties;
-        for (std::size_t d = 0; d < before.stepScores.size(); ++d) {
-            const std::int32_t score = d == taken ? FollowUp::NONE - 1 : before.stepScores[d];
-            ties += score == best ? 1 : 0;
-            best = score > best ? score : best;
-        }
-        follow = {best, ties};
+        FollowUp tally = before.beforeStep[taken];
+        for (std::size_t d = taken + 1; d < before.stepScores.size(); ++d)
+            tally.Take(before.stepScores[d]);
+        return tally;
     }
 };
 
@@ -202,32 +231,33 @@ struct ScoreSink {
 struct ListSink : ScoreSink {
     ReachList& list;
 
-    std::int32_t Step(int cell, bool empty, std::size_t direction)
+    void Step(int cell, bool empty, std::size_t direction, std::int32_t score, FollowUp before)
     {
-        const std::int32_t score = ScoreSink::Step(cell, empty, direction);
+        list.beforeStep[direction] = before;
         list.stepScores[direction] = score;
         list.cells[std::size_t(list.count)] = static_cast<std::uint16_t>(cell);
         list.count += empty ? 1 : 0;
-        return score;
     }
-    void Land(int cell)
+    void Land(int cell, int depth, FollowUp& tally)
     {
-        ScoreSink::Land(cell);
+        ScoreSink::Land(cell, depth, tally);
+        list.depths[std::size_t(list.count)] = static_cast<std::uint8_t>(depth);
         list.cells[std::size_t(list.count++)] = static_cast<std::uint16_t>(cell);
-        list.AddSource(cell, board.Column(cell), board.Row(cell));
+        list.sources.Add(cell);
     }
-    void StepsDone()
+    void StepsDone(FollowUp tally)
     {
         list.stepCount = list.count;
-        list.afterSteps = follow;
+        list.afterSteps = tally;
     }
-    void SameSteps(const ReachList& before)
+    FollowUp SameSteps(const ReachList& before)
     {
-        ScoreSink::SameSteps(before);
         std::copy_n(before.cells.begin(), before.stepCount, list.cells.begin());
         list.count = list.stepCount = before.stepCount;
         list.afterSteps = before.afterSteps;
         list.stepScores = before.stepScores;
+        list.beforeStep = before.beforeStep;
+        return before.afterSteps;
     }
 };
 
@@ -236,83 +266,131 @@ struct ListSink : ScoreSink {
 FollowUp SearchBoard::List(int origin, ReachList& list)
 {
     list.count = 0;
-    list.StartSources(origin, Column(origin), Row(origin));
-    ListSink sink{{*this, ScoresFrom(origin), {}}, list};
-    Walk(origin, sink);
-    return sink.follow;
+    list.StartSources(origin);
+    ListSink sink{{*this, ScoresFrom(origin)}, list};
+    return Walk(origin, sink);
 }
 
 FollowUp SearchBoard::Follow(int origin)
 {
-    ScoreSink sink{*this, ScoresFrom(origin), {}};
-    Walk(origin, sink);
-    return sink.follow;
+    ScoreSink sink{*this, ScoresFrom(origin)};
+    return Walk(origin, sink);
 }
 
 FollowUp SearchBoard::Relist(int origin, const ReachList& before, unsigned change, ReachList& list)
 {
     list.count = 0;
-    list.StartSources(origin, Column(origin), Row(origin));
-    ListSink sink{{*this, ScoresFrom(origin), {}}, list};
-    Redo(origin, before, change, sink);
-    return sink.follow;
+    list.StartSources(origin);
+    ListSink sink{{*this, ScoresFrom(origin)}, list};
+    return Redo(origin, before, change, sink);
 }
 
 FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned change)
 {
-    ScoreSink sink{*this, ScoresFrom(origin), {}};
+    ScoreSink sink{*this, ScoresFrom(origin)};
+    FollowUp tally;
     if ((change & STEPS) != 0) {
         // Only the step to the occupied square changed.
         const int across = Column(blocked) - Column(origin);
         const int down = Row(blocked) - Row(origin);
-        sink.StepsTaken(before, NEIGHBOUR_DIRECTION[std::size_t(3 * (down + 1) + across + 1)]);
+        tally = ScoreSink::StepsTaken(before, NEIGHBOUR_DIRECTION[std::size_t(3 * (down + 1) + across + 1)]);
     } else {
-        sink.SameSteps(before);
+        tally = sink.SameSteps(before);
     }
-    Rejump(origin, before, change, sink);
-    return sink.follow;
+    if ((change & JUMPS) != 0) {
+        const std::int32_t k = before.sources.Has(blocked) ? before.LandingAt(blocked) : -1;
+        if (k >= 0 && before.DeadEnd(k)) {
+            // On a landing the search went no further from, the piece only
+            // takes that landing away; everything else is reached as before,
+            // in the same order. Its neighbours, whose jumps over it opened,
+            // lie off the sources' squares (landings are an even number of
+            // columns and rows from the origin), so nothing new opens either.
+            for (std::int32_t i = before.stepCount; i < before.count; ++i) {
+                if (i != k)
+                    sink.Land(before.cells[std::size_t(i)], 0, tally);
+            }
+            return tally;
+        }
+        if (k < 0 || !BranchBelow(before, k, sink.scores, tally.best))
+            return Jumps(origin, sink, tally);
+    }
+    for (std::int32_t i = before.stepCount; i < before.count; ++i)
+        sink.Land(before.cells[std::size_t(i)], 0, tally);
+    return tally;
+}
+
+namespace {
+
+// The best score the list has reached before its k-th entry, the steps as
+// they are now.
+std::int32_t BestBefore(const ReachList& list, std::int32_t k, const std::int16_t* scores,
+                               const SearchBoard& board, std::int32_t stepsBest)
+{
+    std::int32_t best = stepsBest;
+    for (std::int32_t i = list.stepCount; i < k; ++i)
+        best = std::max<std::int32_t>(best, scores[board.Place(list.cells[std::size_t(i)])]);
+    return best;
+}
+
+}  // namespace
+
+// A landing taken by the piece drops out with the landings found from it.
+// Those the search still reaches by another way come later than before, and
+// nothing else moves: every other square's neighbours are reached as before.
+// Scoring below the best before them, they neither win nor tie where they
+// were, nor anywhere later.
+bool SearchBoard::BranchBelow(const ReachList& before, std::int32_t k, const std::int16_t* from,
+                              std::int32_t stepsBest) const
+{
+    const std::int32_t bound = BestBefore(before, k, from, *this, stepsBest);
+    const std::uint8_t depth = before.depths[std::size_t(k)];
+    for (std::int32_t i = k; i < before.count && (i == k || before.depths[std::size_t(i)] > depth); ++i) {
+        if (from[Place(before.cells[std::size_t(i)])] >= bound)
+            return false;
+    }
+    return true;
 }
 
 template <class Sink>
-void SearchBoard::AddSteps(int origin, Sink& sink)
+FollowUp SearchBoard::AddSteps(int origin, Sink& sink)
 {
+    FollowUp tally;
     for (std::size_t d = 0; d < steps.size(); ++d) {
         const int cell = origin + steps[d];
-        sink.Step(cell, Code(cell) == CELL_EMPTY, d);
+        const bool empty = Code(cell) == CELL_EMPTY;
+        const std::int32_t score = sink.StepScore(cell, empty);
+        sink.Step(cell, empty, d, score, tally);
+        tally.Take(score);
     }
-    sink.StepsDone();
+    sink.StepsDone(tally);
+    return tally;
 }
 
 template <class Sink>
-void SearchBoard::Redo(int origin, const ReachList& before, unsigned change, Sink& sink)
+FollowUp SearchBoard::Redo(int origin, const ReachList& before, unsigned change, Sink& sink)
 {
-    if ((change & STEPS) != 0)
-        AddSteps(origin, sink);
-    else
-        sink.SameSteps(before);
-    Rejump(origin, before, change, sink);
+    const FollowUp tally = (change & STEPS) != 0 ? AddSteps(origin, sink) : sink.SameSteps(before);
+    return Rejump(origin, before, change, sink, tally);
 }
 
 template <class Sink>
-void SearchBoard::Rejump(int origin, const ReachList& before, unsigned change, Sink& sink)
+FollowUp SearchBoard::Rejump(int origin, const ReachList& before, unsigned change, Sink& sink, FollowUp tally)
 {
-    if ((change & JUMPS) != 0) {
-        Jumps(origin, sink);
-        return;
-    }
+    if ((change & JUMPS) != 0)
+        return Jumps(origin, sink, tally);
     for (std::int32_t k = before.stepCount; k < before.count; ++k)
-        sink.Land(before.cells[std::size_t(k)]);
+        sink.Land(before.cells[std::size_t(k)], before.depths[std::size_t(k)], tally);
+    return tally;
 }
 
 template <class Sink>
-void SearchBoard::Walk(int origin, Sink& sink)
+FollowUp SearchBoard::Walk(int origin, Sink& sink)
 {
-    AddSteps(origin, sink);
-    Jumps(origin, sink);
+    return Jumps(origin, sink, AddSteps(origin, sink));
 }
 
 template <class Sink>
-void SearchBoard::Jumps(int origin, Sink& sink)
+FollowUp SearchBoard::Jumps(int origin, Sink& sink, FollowUp tally)
 {
     // A new walk number unmarks every landing of the walks before.
     if (++walk == 0) {
@@ -320,13 +398,13 @@ void SearchBoard::Jumps(int origin, Sink& sink)
         walk = 1;
     }
     seen[std::size_t(blocked)] = walk;
-    AddJumps(origin, sink);
+    return AddJumps(origin, sink, tally);
 }
 
 // Depth first in table order, as the rules' recursive search goes, with the
 // squares still to go back to kept on a stack of their own.
 template <class Sink>
-void SearchBoard::AddJumps(int origin, Sink& sink)
+FollowUp SearchBoard::AddJumps(int origin, Sink& sink, FollowUp tally)
 {
     struct Resume {
         int from;
@@ -339,7 +417,7 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
     for (;;) {
         if (directions == 0) {
             if (depth == 0)
-                return;
+                return tally;
             --depth;
             from = pending[std::size_t(depth)].from;
             directions = pending[std::size_t(depth)].directions;
@@ -353,10 +431,15 @@ void SearchBoard::AddJumps(int origin, Sink& sink)
         if (seen[std::size_t(landing)] == walk)
             continue;
         seen[std::size_t(landing)] = walk;
-        sink.Land(landing);
-        pending[std::size_t(depth++)] = {from, directions};
-        from = landing;
+        sink.Land(landing, depth + 1, tally);
         // The jump back goes to a landing or to the taken origin, so it is never tried.
-        directions = unsigned(open[std::size_t(from)]) & BACK_CLOSED[d];
+        const unsigned onward = unsigned(open[std::size_t(landing)]) & BACK_CLOSED[d];
+        // Most landings lead nowhere new: going on from those only to come
+        // straight back would cost a guess at the loop's end each time.
+        const bool deeper = onward != 0;
+        pending[std::size_t(depth)] = {from, directions};
+        depth += deeper ? 1 : 0;
+        from = deeper ? landing : from;
+        directions = deeper ? onward : directions;
     }
 }

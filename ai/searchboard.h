@@ -27,7 +27,11 @@ public:
     // False for a grid larger than any map gives.
     bool Prepare(const CellGrid& grid, const CellGrid& targetLayout, std::uint8_t number, CellPos targetCenter);
     bool Fits(const CellGrid& grid) const { return grid.width == width && grid.height == height; }
+    // Copies the grid, after the first time only where it changed.
     void Load(const CellGrid& grid, std::int32_t diagonal);
+
+    static constexpr std::size_t DIRECTIONS = 8;
+    int Step(std::size_t direction) const { return steps[direction]; }
 
     int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
     CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
@@ -45,11 +49,16 @@ public:
     // own parity class, the jumps over it on the others, so no search meets both.
     void Occupy(int cell, std::uint8_t code);
     void Vacate();
+    // The directions of the jumps over the occupied square that Occupy
+    // opened, each from the square a step back.
+    unsigned OpenedOver() const { return opened; }
 
-    // What the last Put or Occupy changed in the list of moves from the
-    // origin, the list being what listing gave before it: the steps when the
-    // cell is a neighbour, the jumps when it changed an open jump from a
-    // square the jump search went from, or is one of its landings.
+    // What the last Put changed in the list of moves from the origin, the
+    // list being what listing gave before it: the steps when the cell is a
+    // neighbour, the jumps when it changed an open jump from a square the
+    // jump search went from. (After an Occupy the lists to ask about are
+    // those that went from the occupied square or from a square whose jump
+    // over it opened, or whose origin it is beside.)
     enum Change : unsigned { UNCHANGED = 0, STEPS = 1, JUMPS = 2 };
     unsigned ChangeTo(int origin, const ReachList& list) const;
 
@@ -78,21 +87,28 @@ public:
     std::int32_t Score(int from, int to) const { return ScoresFrom(from)[Place(to)]; }
 
 private:
+    // Each goes on from the tally of what was listed before and returns it
+    // with the squares it lists.
     template <class Sink>
-    void Walk(int origin, Sink& sink);
+    FollowUp Walk(int origin, Sink& sink);
     template <class Sink>
-    void AddSteps(int origin, Sink& sink);
+    FollowUp AddSteps(int origin, Sink& sink);
     template <class Sink>
-    void Redo(int origin, const ReachList& before, unsigned change, Sink& sink);
+    FollowUp Redo(int origin, const ReachList& before, unsigned change, Sink& sink);
     // The jumps after a change: searched again, or taken from the list before.
     template <class Sink>
-    void Rejump(int origin, const ReachList& before, unsigned change, Sink& sink);
+    FollowUp Rejump(int origin, const ReachList& before, unsigned change, Sink& sink, FollowUp tally);
     template <class Sink>
-    void Jumps(int origin, Sink& sink);
+    FollowUp Jumps(int origin, Sink& sink, FollowUp tally);
     template <class Sink>
-    void AddJumps(int from, Sink& sink);
+    FollowUp AddJumps(int from, Sink& sink, FollowUp tally);
+    // Whether a piece on the list's k-th entry, a landing, leaves the
+    // follow-up's best and ties as the list before gives them.
+    bool BranchBelow(const ReachList& before, std::int32_t k, const std::int16_t* from, std::int32_t stepsBest) const;
     template <bool PIECE>
     void PutCode(int cell, std::uint8_t code);
+    // Puts any code on a cell for Load, and works its open jumps out again.
+    void Reload(int cell, std::uint8_t code);
     // Sets one open-jump bit of a cell, keeping the old bits and noting a change.
     void Refresh(int from, unsigned bit, bool jumpable, int slot);
 
@@ -133,16 +149,17 @@ private:
     // is open: kept up to date by Load and Put.
     std::array<Byte, CAPACITY> open{};
     unsigned allowed = ALL_DIRECTIONS;  // the directions jumps may take
+    bool loaded = false;                // since Prepare
     // The square every jump search skips: the occupied one, else a border cell.
     static constexpr int NOWHERE = 0;
     int blocked = NOWHERE;
+    unsigned opened = 0;  // OpenedOver
     int lastPut = 0;
     std::int32_t putColumn = 0;
     std::int32_t putRow = 0;
     // The cells whose open jumps the last Put changed: each direction has one
     // cell whose jump passes over the cell put and one whose jump lands on it,
-    // all within two rows of it. After Occupy, the cells whose jumps over it
-    // opened, and the cell itself.
+    // all within two rows of it.
     CellWindow touched;
     std::array<Byte, 16> saved{};  // the open-jump bits the last Put replaced, in its order
     // A square's place: twice its distance to the target centre, plus 1 on
@@ -164,12 +181,9 @@ private:
 
 inline unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const
 {
-    const std::int32_t x = putColumn;
-    const std::int32_t y = putRow;
-    if (x < list.left || x > list.right || y < list.top || y > list.bottom)
-        return UNCHANGED;
-    const unsigned change = touched.Meets(list.sources) ? JUMPS : UNCHANGED;
-    const std::int32_t across = Column(origin) - x;
-    const std::int32_t down = Row(origin) - y;
-    return across * across <= 1 && down * down <= 1 ? change | STEPS : change;
+    // Without a branch: which way each test goes is a coin toss.
+    const std::int32_t across = Column(origin) - putColumn;
+    const std::int32_t down = Row(origin) - putRow;
+    const bool beside = (std::uint32_t(across + 1) <= 2u) & (std::uint32_t(down + 1) <= 2u);
+    return (unsigned(touched.Meets(list.sources)) * JUMPS) | (unsigned(beside) * STEPS);
 }

@@ -41,8 +41,23 @@ void GameRandom::Seed(std::uint32_t seed)
 void GameRandom::Refill()
 {
     std::copy(words.end() - DEGREE, words.end(), words.begin());
-    for (std::size_t i = DEGREE; i < words.size(); ++i)
-        words[i] = words[i - DEGREE] + words[i - SEPARATION];
+    // The three words the next ones add to stay in registers: read back
+    // from memory, each would wait on a store still on its way.
+    static_assert(SEPARATION == 3);
+    std::uint32_t a = words[DEGREE - SEPARATION];
+    std::uint32_t b = words[DEGREE - SEPARATION + 1];
+    std::uint32_t c = words[DEGREE - SEPARATION + 2];
+    std::size_t i = DEGREE;
+    for (; i + SEPARATION <= words.size(); i += SEPARATION) {
+        words[i] = a += words[i - DEGREE];
+        words[i + 1] = b += words[i + 1 - DEGREE];
+        words[i + 2] = c += words[i + 2 - DEGREE];
+    }
+    for (; i < words.size(); ++i) {
+        words[i] = a += words[i - DEGREE];
+        a = b;
+        b = c;
+    }
     next = DEGREE;
 }
 

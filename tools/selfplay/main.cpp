@@ -1,68 +1,70 @@
+#include "batchrun.h"
+#include "batchsummary.h"
 #include "selfplaygame.h"
+#include "selfplayoptions.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
+#include <thread>
 
 namespace {
 
-constexpr std::int32_t DEFAULT_MAX_MOVES = 2000;
 constexpr int EXIT_REFUSED = 1;
 constexpr int EXIT_USAGE = 2;
 
-struct Options {
-    std::int32_t diagonal = 1;
-    std::int32_t maxMoves = DEFAULT_MAX_MOVES;
-    std::string map;
-};
-
-bool ParseCount(std::string_view text, std::int32_t& value)
+int Refused(const std::string& map, const std::string& why)
 {
-    if (text.empty() || text.size() > 9)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
+    std::fprintf(stderr, "%s: %s\n", map.c_str(), why.c_str());
+    return EXIT_REFUSED;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options)
+int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--no-diagonal") {
-            options.diagonal = 0;
-        } else if (arg == "--max-moves") {
-            if (++i >= argc || !ParseCount(argv[i], options.maxMoves))
-                return false;
-        } else if (arg.starts_with("-") || !options.map.empty()) {
-            return false;
-        } else {
-            options.map = arg;
-        }
+    const std::int32_t jobs = options.jobs > 0 ? options.jobs : std::int32_t(std::max(1u, std::thread::hardware_concurrency()));
+    BatchRun run(options);
+    const auto start = std::chrono::steady_clock::now();
+    if (isatty(STDERR_FILENO) != 0) {
+        run.Play(jobs, [&](std::int32_t done) { std::fprintf(stderr, "\r%d of %d games", done, options.games); });
+        std::fprintf(stderr, "\n");
+    } else {
+        run.Play(jobs);
     }
-    return !options.map.empty();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!run.LoadError().empty())
+        return Refused(options.map, run.LoadError());
+
+    BatchSummary summary(loaded, options.FirstSeed());
+    for (const GameResult& result : run.Results())
+        summary.Add(result);
+    std::fputs(summary.Text().c_str(), stdout);
+    const std::int32_t threads = std::min(jobs, options.games);
+    std::fprintf(stderr, "%d games on %d thread%s in %.2f s, %.1f games per second\n", options.games, threads,
+                 threads == 1 ? "" : "s", seconds, seconds > 0 ? options.games / seconds : 0.0);
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: tessera-selfplay [--no-diagonal] [--max-moves N] MAP\n");
+    SelfPlayOptions options;
+    if (const std::string why = ParseSelfPlayOptions(argc, argv, options); !why.empty()) {
+        std::fprintf(stderr, "tessera-selfplay: %s\n", why.c_str());
         return EXIT_USAGE;
     }
-    SelfPlayGame game(stdout);
+    SelfPlayGame game(options.Batch() ? nullptr : stdout);
     game.settings.diagonalMoves = options.diagonal;
-    if (!game.LoadMap(options.map)) {
-        std::fprintf(stderr, "%s: %s\n", options.map.c_str(), game.loadError.c_str());
-        return EXIT_REFUSED;
-    }
+    if (options.seed)
+        game.random.Seed(*options.seed);
+    if (!game.LoadMap(options.map))
+        return Refused(options.map, game.loadError);
+    if (options.Batch())
+        return PlayBatch(options, game);
     game.Play(options.maxMoves);
     return EXIT_SUCCESS;
 }

@@ -5,23 +5,41 @@ SelfPlayGame::SelfPlayGame(std::FILE* output) : out(output)
     settings.playerKinds = {1, 1, 1, 1};
 }
 
-void SelfPlayGame::Play(std::int32_t maxMoves)
+GameResult SelfPlayGame::Play(std::int32_t maxMoves)
 {
-    std::fprintf(out, "map %dx%d players %d pieces %d\n", board.width, board.height, settings.playerCount,
-                 settings.piecesPerPlayer);
+    if (out != nullptr) {
+        std::fprintf(out, "map %dx%d players %d pieces %d\n", board.width, board.height, settings.playerCount,
+                     settings.piecesPerPlayer);
+    }
+    GameResult result;
     while (moveCount < maxMoves) {
         std::int32_t before = moveCount;
         currentPlayer->PlayComputerMove();
         if (active == 0) {
-            std::fprintf(out, "won %d after %d moves\n", currentNumber, moveCount);
-            return;
+            result = {GameResult::End::WON, currentNumber, moveCount};
+            break;
         }
         if (moveCount == before) {
-            std::fprintf(out, "stuck %d after %d moves\n", currentNumber, moveCount);
-            return;
+            result = {GameResult::End::STUCK, currentNumber, moveCount};
+            break;
         }
     }
-    std::fprintf(out, "limit after %d moves\n", moveCount);
+    if (result.end == GameResult::End::LIMIT)
+        result.moves = moveCount;
+    if (out == nullptr)
+        return result;
+    switch (result.end) {
+    case GameResult::End::WON:
+        std::fprintf(out, "won %d after %d moves\n", result.player, result.moves);
+        break;
+    case GameResult::End::STUCK:
+        std::fprintf(out, "stuck %d after %d moves\n", result.player, result.moves);
+        break;
+    case GameResult::End::LIMIT:
+        std::fprintf(out, "limit after %d moves\n", result.moves);
+        break;
+    }
+    return result;
 }
 
 void SelfPlayGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t)
@@ -31,6 +49,7 @@ void SelfPlayGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t valu
         emptied = square;
     } else if (kind == KIND_PIECE) {
         ++moveCount;
-        std::fprintf(out, "%d %d,%d -> %d,%d\n", value, emptied.x, emptied.y, square.x, square.y);
+        if (out != nullptr)
+            std::fprintf(out, "%d %d,%d -> %d,%d\n", value, emptied.x, emptied.y, square.x, square.y);
     }
 }

@@ -1,0 +1,79 @@
+#include "batchsummary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+namespace {
+
+constexpr double Z_95 = 1.959963984540054;  // the normal quantile of a two-sided 95 % interval
+constexpr double PERCENT = 100.0;
+
+template <class... Values>
+std::string Line(const char* format, Values... values)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return std::string(text) + "\n";
+}
+
+}  // namespace
+
+BatchSummary::BatchSummary(const CGame& loaded, std::uint32_t seed)
+    : width(loaded.board.width),
+      height(loaded.board.height),
+      players(loaded.settings.playerCount),
+      pieces(loaded.settings.piecesPerPlayer),
+      firstSeed(seed)
+{
+}
+
+void BatchSummary::Add(const GameResult& result)
+{
+    switch (result.end) {
+    case GameResult::End::WON:
+        ++wins[std::size_t(result.player)];
+        break;
+    case GameResult::End::STUCK:
+        ++stuck;
+        break;
+    case GameResult::End::LIMIT:
+        ++limit;
+        break;
+    }
+    lengths.push_back(result.moves);
+}
+
+std::string BatchSummary::Text() const
+{
+    const std::int64_t games = std::int64_t(lengths.size());
+    const std::uint32_t lastSeed = firstSeed + std::uint32_t(games > 0 ? games - 1 : 0);
+    std::string text = Line("map %dx%d players %d pieces %d", width, height, players, pieces);
+    text += Line("games %lld seeds %u..%u", static_cast<long long>(games), firstSeed, lastSeed);
+    for (std::int32_t p = 1; p <= players; ++p)
+        text += Line("won %d %lld", p, static_cast<long long>(wins[std::size_t(p)]));
+    text += Line("stuck %lld", static_cast<long long>(stuck));
+    text += Line("limit %lld", static_cast<long long>(limit));
+    if (games == 0)
+        return text;
+
+    // Wilson's score interval: sound for shares near 0 or 1 and for few games.
+    const double n = double(games);
+    const double z2 = Z_95 * Z_95;
+    for (std::int32_t p = 1; p <= players; ++p) {
+        const double share = double(wins[std::size_t(p)]) / n;
+        const double centre = (share + z2 / (2 * n)) / (1 + z2 / n);
+        const double half = Z_95 * std::sqrt(share * (1 - share) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+        text += Line("share %d %.1f%% 95%% interval %.1f%%..%.1f%%", p, PERCENT * share,
+                     PERCENT * std::max(0.0, centre - half), PERCENT * std::min(1.0, centre + half));
+    }
+
+    std::vector<std::int32_t> sorted = lengths;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t middle = sorted.size() / 2;
+    const double median = sorted.size() % 2 != 0 ? sorted[middle] : (double(sorted[middle - 1]) + sorted[middle]) / 2;
+    const double mean = double(std::accumulate(sorted.begin(), sorted.end(), std::int64_t{0})) / n;
+    text += Line("moves mean %.1f median %.1f longest %d", mean, median, sorted.back());
+    return text;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "selfplaygame.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a map author reads from a batch of games: how they ended, each seat's
+// share of the wins, and how long the games ran. It depends only on the
+// results in game order, never on how the games were shared out.
+class BatchSummary {
+public:
+    BatchSummary(const CGame& loaded, std::uint32_t firstSeed);
+
+    void Add(const GameResult& result);
+    std::string Text() const;
+
+private:
+    std::int32_t width;
+    std::int32_t height;
+    std::int32_t players;
+    std::int32_t pieces;
+    std::uint32_t firstSeed;
+    std::array<std::int64_t, MAX_PLAYERS + 1> wins{};  // by player number
+    std::int64_t stuck = 0;
+    std::int64_t limit = 0;
+    std::vector<std::int32_t> lengths;  // each game's moves
+};

@@ -1,0 +1,75 @@
+#include "selfplayoptions.h"
+
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr std::uint64_t MAX_COUNT = std::numeric_limits<std::int32_t>::max();
+constexpr std::uint64_t MAX_SEED = std::numeric_limits<std::uint32_t>::max();
+
+// A decimal number of at most `max`, digits only.
+bool ParseNumber(const char* text, std::uint64_t max, std::uint64_t& value)
+{
+    const std::string_view digits = text != nullptr ? text : "";
+    if (digits.empty())
+        return false;
+    value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + std::uint64_t(c - '0');
+        if (value > max)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOptions& options)
+{
+    bool jobsGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        std::uint64_t number = 0;
+        if (arg == "--no-diagonal") {
+            options.diagonal = 0;
+            continue;
+        }
+        if (arg == "--max-moves") {
+            if (!ParseNumber(value, MAX_COUNT, number))
+                return "--max-moves needs a number of moves";
+            options.maxMoves = std::int32_t(number);
+        } else if (arg == "--seed") {
+            if (!ParseNumber(value, MAX_SEED, number))
+                return "--seed needs a number from 0 to 4294967295";
+            options.seed = std::uint32_t(number);
+        } else if (arg == "--games") {
+            if (!ParseNumber(value, MAX_COUNT, number) || number < 1)
+                return "--games needs a number of 1 or more";
+            options.games = std::int32_t(number);
+        } else if (arg == "--jobs") {
+            if (!ParseNumber(value, MAX_COUNT, number) || number < 1)
+                return "--jobs needs a number of 1 or more";
+            options.jobs = std::int32_t(number);
+            jobsGiven = true;
+        } else if (arg.starts_with("-")) {
+            return "unknown option " + std::string(arg);
+        } else if (!options.map.empty()) {
+            return "one map only, not " + std::string(arg) + " too";
+        } else {
+            options.map = arg;
+            continue;
+        }
+        ++i;  // the option's value
+    }
+    if (options.map.empty())
+        return "no map given";
+    if (jobsGiven && !options.Batch())
+        return "--jobs goes with --games";
+    if (options.Batch() && std::uint64_t(options.FirstSeed()) + std::uint64_t(options.games) - 1 > MAX_SEED)
+        return "the seeds of the games run past 4294967295";
+    return {};
+}

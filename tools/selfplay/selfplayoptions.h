@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The command line of the self-play tool.
+struct SelfPlayOptions {
+    static constexpr std::int32_t DEFAULT_MAX_MOVES = 2000;
+    // A batch's first seed when none is given: the game's own unseeded state.
+    static constexpr std::uint32_t DEFAULT_FIRST_SEED = 1;
+
+    std::int32_t diagonal = 1;
+    std::int32_t maxMoves = DEFAULT_MAX_MOVES;
+    std::optional<std::uint32_t> seed;
+    std::int32_t games = 0;  // 0 plays one game and writes its moves
+    std::int32_t jobs = 0;   // 0 uses every core
+    std::string map;
+
+    bool Batch() const { return games > 0; }
+    std::uint32_t FirstSeed() const { return seed.value_or(DEFAULT_FIRST_SEED); }
+};
+
+// Reads the arguments after the program name; on a mistake, says what is
+// wrong in a few words and leaves the options as far as they were read.
+std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOptions& options);
