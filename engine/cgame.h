@@ -99,7 +99,8 @@ public:
     void AnimatePath(CellPos to);
 
 private:
-    std::string ReadMap(TextFile& file);
+    // Width and height lines without a number keep the previous ones.
+    std::string ReadMap(TextFile& file, std::int32_t previousWidth, std::int32_t previousHeight);
     void TakeMap(CGame& staged, std::string_view path);
     void DropSelection();
     void ClearSuggestion();

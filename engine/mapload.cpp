@@ -51,16 +51,15 @@ bool CGame::LoadMap(TextFile& file, std::string_view path)
     // Read into a copy that starts from this game's numbers, so that a map that
     // fails leaves this game exactly as it was.
     CGame staged;
-    staged.ResizeGrids(board.width, board.height);
     staged.settings = settings;
-    loadError = staged.ReadMap(file);
+    loadError = staged.ReadMap(file, board.width, board.height);
     if (!loadError.empty())
         return false;
     TakeMap(staged, path);
     return true;
 }
 
-std::string CGame::ReadMap(TextFile& file)
+std::string CGame::ReadMap(TextFile& file, std::int32_t previousWidth, std::int32_t previousHeight)
 {
     std::string line;
     if (!file.ReadLine(line, NUMBER_LINE))
@@ -68,8 +67,8 @@ std::string CGame::ReadMap(TextFile& file)
     settings.mapName = NameOf(line);
     if (!file.ReadLine(line, NUMBER_LINE))
         return "the file ends after line 1, before the width";
-    std::int32_t width = ParseNumber(line).value_or(board.width);
-    std::int32_t height = ReadNumber(file, line, board.height);
+    std::int32_t width = ParseNumber(line).value_or(previousWidth);
+    std::int32_t height = ReadNumber(file, line, previousHeight);
     if (width < MIN_BOARD_WIDTH || width > MAX_BOARD_WIDTH || height < MIN_BOARD_HEIGHT || height > MAX_BOARD_HEIGHT) {
         return "the board is " + std::to_string(width) + " by " + std::to_string(height) +
                " (lines 2 and 3); it must be " + std::to_string(MIN_BOARD_WIDTH) + " to " +

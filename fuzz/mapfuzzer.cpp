@@ -20,8 +20,8 @@ constexpr std::string_view BASE_MAP =
     "Fuzz base\n5\n4\n2\n2\nstart\n11.x.\n..6..\n.....\n.x.22\ntarget\n22.x.\n.....\n..7..\n.x.11\n";
 // The paths the two maps are kept under; they are read from memory, through the
 // loader's own line reading, so that no input costs a file.
-constexpr std::string_view BASE_PATH = "map\\fuzz-base.map";
-constexpr std::string_view INPUT_PATH = "map\\fuzz-input.map";
+constexpr std::string_view BASE_PATH = "map\\base.map";
+constexpr std::string_view INPUT_PATH = "map\\input.map";
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -121,42 +121,51 @@ bool LoadInput(WatchedGame& game, const GameSnapshot& before, std::string_view i
     return true;
 }
 
-// The game in play that the inputs are loaded into, with its snapshot. It is
-// kept while it refuses them: each refusal is shown to leave it exactly as the
-// snapshot holds it, so it stands for a newly prepared game, and preparing one
-// would be most of what an input costs. After a map loaded it is prepared anew
-// within the same input, so that to libFuzzer no input seems to keep memory.
-struct GameInPlay {
-    std::unique_ptr<WatchedGame> game;
-    GameSnapshot snapshot;
+// A game that the inputs are loaded into, with its snapshot. It is kept while
+// it refuses them: each refusal is shown to leave it exactly as the snapshot
+// holds it, so it stands for a new game, and building one (for the game in
+// play, with moves behind it) would be most of what an input costs. After a
+// map loaded it is built anew within the same input, so that to libFuzzer no
+// input seems to keep memory.
+struct KeptGame {
+    explicit KeptGame(bool withMoves) : inPlay(withMoves) { Renew(); }
 
     void Renew()
     {
         game = std::make_unique<WatchedGame>();
-        Prepare(*game);
+        if (inPlay)
+            Prepare(*game);
         snapshot = GameSnapshot::Take(*game);
     }
+
+    // True when the map loaded; the game holds it until Renew.
+    bool Load(std::string_view input) { return LoadInput(*game, snapshot, input); }
+
+    bool inPlay;
+    std::unique_ptr<WatchedGame> game;
+    GameSnapshot snapshot;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static GameInPlay played;
-    if (!played.game)
-        played.Renew();
+    // Each input goes once into a game as it is built, with no map yet, and
+    // once into a game in play, whose numbers a line without a number falls
+    // back to.
+    static KeptGame fresh(false);
+    static KeptGame played(true);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    // Once into a game as it is built, with no map yet, and once into a game
-    // in play, whose numbers a line without a number falls back to.
-    WatchedGame fresh;
-    const bool freshLoaded = LoadInput(fresh, GameSnapshot::Take(fresh), input);
+    const bool freshLoaded = fresh.Load(input);
     if (freshLoaded)
-        Play(fresh);
-    if (LoadInput(*played.game, played.snapshot, input)) {
+        Play(*fresh.game);
+    if (played.Load(input)) {
         // Most maps give every number, so they load into both games alike.
-        if (!freshLoaded || !SameMap(fresh, *played.game))
+        if (!freshLoaded || !SameMap(*fresh.game, *played.game))
             Play(*played.game);
         played.Renew();
     }
+    if (freshLoaded)
+        fresh.Renew();
     return 0;
 }

@@ -34,6 +34,9 @@ build_log="$build/build.log"
 mkdir -p "$build/corpus" "$build/artifacts"
 seeds=("$root/fuzz/corpus")
 compgen -G "$root/map/*.map" >/dev/null && seeds+=("$root/map")
+# Freed memory waits in a smaller quarantine than the default 256 MB before it
+# is used again: still thousands of inputs long, and a tenth faster.
+export ASAN_OPTIONS="quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 echo "fuzz: ${seconds} s on the map loader"
 log="$build/fuzz.log"
 status=0
