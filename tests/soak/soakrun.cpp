@@ -53,9 +53,8 @@ std::string ReplaceLine(const std::string& text, std::size_t index, const std::s
 std::vector<WatchedGame::Shown> ExpectedShows(const CGame& game, const Path& path, std::int8_t mover)
 {
     std::vector<CellPos> squares;
-    const MoveNode* node = path.head;
-    for (std::int32_t i = 0; i < path.count; ++i, node = node->next)
-        squares.insert(squares.begin(), CellPos{node->x, node->y});
+    for (const MoveNode& node : path)
+        squares.insert(squares.begin(), CellPos{node.x, node.y});
     if (game.settings.showPath == 0)
         return {{squares.front(), KIND_EMPTY, mover, 0}, {squares.back(), KIND_PIECE, mover, 0}};
     std::vector<WatchedGame::Shown> shows;
@@ -138,17 +137,16 @@ std::string SoakRun::ListMoves(WatchedGame& game, std::vector<Reach>& reach)
             return "move generation from " + At(from) + " left marks on the board";
         if (!(list.origin == from))
             return "move list of " + At(from) + " has origin " + At(list.origin);
-        const MoveNode* node = list.nodes.head;
         const std::size_t first = reach.size();
-        for (std::int32_t k = 0; k < list.nodes.count; ++k, node = node->next) {
-            const CellPos to{node->x, node->y};
+        for (const MoveNode& node : list.nodes) {
+            const CellPos to{node.x, node.y};
             if (game.board.Get(to.x, to.y) != CELL_EMPTY)
                 return "move list of " + At(from) + " holds the occupied square " + At(to);
             const bool repeated = std::any_of(reach.begin() + static_cast<std::ptrdiff_t>(first), reach.end(),
                                               [&](const Reach& r) { return r.to == to; });
             if (repeated)
                 return "move list of " + At(from) + " holds " + At(to) + " twice";
-            reach.push_back({i, to, node->depth});
+            reach.push_back({i, to, node.depth});
         }
     }
     return {};
@@ -189,9 +187,8 @@ std::string SoakRun::ClickMove(WatchedGame& game, const std::vector<Reach>& reac
             listed.push_back(r.to);
     }
     std::vector<CellPos> selectionList;
-    const MoveNode* node = game.moves.nodes.head;
-    for (std::int32_t k = 0; k < game.moves.nodes.count; ++k, node = node->next)
-        selectionList.push_back({node->x, node->y});
+    for (const MoveNode& node : game.moves.nodes)
+        selectionList.push_back({node.x, node.y});
     if (selectionList != listed || !(game.moves.origin == origin))
         return "the selection of " + At(origin) + " lists other moves than move generation";
     fault = strayClick();
