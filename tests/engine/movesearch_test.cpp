@@ -1,4 +1,5 @@
 #include "ai/movesearch.h"
+#include "ai/searchboard.h"
 #include "engine/cgame.h"
 
 #include "referencesearch.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -43,6 +45,49 @@ protected:
 };
 
 }  // namespace
+
+TEST(MoveScore, CountsDistanceTargetsAndAQuarterOfTheFollowUp)
+{
+    // Player 1 on an empty 6 by 6 board with its target centre at (5, 5),
+    // scored by the search's own tables; a follow-up, where given, is the best
+    // score of the next move.
+    struct Case {
+        const char* what;
+        CellPos from, to;
+        std::vector<CellPos> targets;
+        std::optional<std::int32_t> followUp;
+        std::int32_t score;
+    };
+    const Case cases[] = {
+        {"a step one square nearer", {0, 0}, {1, 1}, {}, {}, 1},
+        {"a jump two squares nearer", {0, 0}, {2, 2}, {}, {}, 4},
+        {"a step at the same distance", {0, 0}, {1, 0}, {}, {}, 0},
+        {"entering a target one square nearer", {0, 0}, {1, 1}, {{1, 1}}, {}, 33},
+        {"leaving a target at the same distance", {1, 0}, {2, 0}, {{1, 0}}, {}, -32},
+        {"two squares farther", {2, 2}, {0, 0}, {}, {}, -16},
+        {"a chain three squares nearer", {0, 0}, {3, 3}, {}, {}, 9},
+        {"a follow-up of 7", {0, 0}, {1, 0}, {}, 7, 1},
+        {"a follow-up of -3", {0, 0}, {1, 0}, {}, -3, 0},
+        {"a follow-up of -5", {0, 0}, {1, 0}, {}, -5, -1},
+        {"no follow-up at all", {0, 0}, {1, 0}, {}, MoveSearch::NO_MOVE, -25000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> rows(6, "......");
+        CellGrid board;
+        FillGrid(board, rows);
+        for (CellPos target : c.targets)
+            rows[std::size_t(target.y)][std::size_t(target.x)] = '1';
+        CellGrid targets;
+        FillGrid(targets, rows);
+        SearchBoard search;
+        ASSERT_TRUE(search.Prepare(board, targets, 1, {5, 5}));
+        std::int32_t score = search.Score(search.Index(c.from.x, c.from.y), search.Index(c.to.x, c.to.y));
+        if (c.followUp)
+            score = MoveSearch::WithFollowUp(score, *c.followUp);
+        EXPECT_EQ(score, c.score);
+    }
+}
 
 TEST_F(ComputerMove, JumpsTowardTheTargetCentre)
 {
