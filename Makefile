@@ -41,7 +41,7 @@ bench: build
 # The map-loader fuzzer for FUZZ_SECONDS; finds collect in build-fuzz/.
 FUZZ_SECONDS ?= 600
 fuzz: deps
-	fuzz/run-fuzz.sh $(FUZZ_SECONDS)
+	fuzz/run-fuzz.sh $(FUZZ_SECONDS) build-fuzz
 
 # A long self-play run over random maps under AddressSanitizer and UBSan.
 # 266 games cover every board size from 2 x 2 to 20 x 15 once.
@@ -57,4 +57,4 @@ deb: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-asan build-fuzz build-hostile
+	rm -rf build build-asan build-fuzz

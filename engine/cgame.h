@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+class TextFile;
+
 // The look in which a square is shown; also the sprite column of a skin.
 enum DisplayKind : std::int32_t {
     KIND_NO_SQUARE = 0,
@@ -65,6 +67,8 @@ public:
     void ResizeGrids(std::int32_t width, std::int32_t height);
     // On failure the game stays exactly as it was and loadError says why.
     bool LoadMap(std::string_view path);
+    // The same from a file already opened, kept as coming from `path`.
+    bool LoadMap(TextFile& file, std::string_view path);
     bool ValidateMap() const;
     std::string MapFault() const;  // the first broken rule of the loaded map, or empty
     void NewGame();
@@ -95,7 +99,7 @@ public:
     void AnimatePath(CellPos to);
 
 private:
-    std::string ReadMap(std::string_view path);
+    std::string ReadMap(TextFile& file);
     void TakeMap(CGame& staged, std::string_view path);
     void DropSelection();
     void ClearSuggestion();

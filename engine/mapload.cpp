@@ -38,23 +38,30 @@ void ReadLayout(TextFile& file, std::string& line, CellGrid& layout)
 
 bool CGame::LoadMap(std::string_view path)
 {
+    TextFile file;
+    if (!file.Open(path)) {
+        loadError = "cannot be opened";
+        return false;
+    }
+    return LoadMap(file, path);
+}
+
+bool CGame::LoadMap(TextFile& file, std::string_view path)
+{
     // Read into a copy that starts from this game's numbers, so that a map that
     // fails leaves this game exactly as it was.
     CGame staged;
     staged.ResizeGrids(board.width, board.height);
     staged.settings = settings;
-    loadError = staged.ReadMap(path);
+    loadError = staged.ReadMap(file);
     if (!loadError.empty())
         return false;
     TakeMap(staged, path);
     return true;
 }
 
-std::string CGame::ReadMap(std::string_view path)
+std::string CGame::ReadMap(TextFile& file)
 {
-    TextFile file;
-    if (!file.Open(path))
-        return "cannot be opened";
     std::string line;
     if (!file.ReadLine(line, NUMBER_LINE))
         return "the file is empty";

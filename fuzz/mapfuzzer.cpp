@@ -4,12 +4,13 @@
 
 #include "gameinvariants.h"
 #include "gamesnapshot.h"
-#include "scratchfile.h"
+#include "platform/textfile.h"
 #include "watchedgame.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ namespace {
 
 constexpr std::string_view BASE_MAP =
     "Fuzz base\n5\n4\n2\n2\nstart\n11.x.\n..6..\n.....\n.x.22\ntarget\n22.x.\n.....\n..7..\n.x.11\n";
+// The paths the two maps are kept under; they are read from memory, through the
+// loader's own line reading, so that no input costs a file.
+constexpr std::string_view BASE_PATH = "map\\fuzz-base.map";
+constexpr std::string_view INPUT_PATH = "map\\fuzz-input.map";
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -30,6 +35,13 @@ void Require(const std::string& fault)
         Fail(fault);
 }
 
+bool LoadBytes(CGame& game, std::string_view bytes, std::string_view path)
+{
+    TextFile file;
+    file.OpenBytes(bytes);
+    return game.LoadMap(file, path);
+}
+
 CellPos PieceOf(const CGame& game, std::int32_t player, std::int32_t piece)
 {
     const PieceSlot& slot = game.players[player].pieces[piece];
@@ -38,9 +50,9 @@ CellPos PieceOf(const CGame& game, std::int32_t player, std::int32_t piece)
 
 // The base map with a human move, a computer move and a new selection behind
 // it, so that a refused load has players, a move list and moved pieces to keep.
-void Prepare(WatchedGame& game, const std::string& path)
+void Prepare(WatchedGame& game)
 {
-    if (!game.LoadMap(path))
+    if (!LoadBytes(game, BASE_MAP, BASE_PATH))
         Fail("the base map was refused: " + game.loadError);
     const CellPos first = PieceOf(game, 0, 0);
     if (!game.OnCellClicked(first) || game.moves.nodes.count == 0)
@@ -80,39 +92,71 @@ void Play(WatchedGame& game)
     Require(game.fault);
 }
 
-void LoadInput(WatchedGame& game, const std::string& path)
+// Two games that loaded the same board, layouts and numbers play alike.
+bool SameMap(const CGame& a, const CGame& b)
 {
-    const GameSnapshot before = GameSnapshot::Take(game);
-    if (!game.LoadMap(path)) {
+    const auto same = [](const CellGrid& x, const CellGrid& y) {
+        return x.width == y.width && x.height == y.height && x.cells == y.cells;
+    };
+    return same(a.startLayout, b.startLayout) && same(a.targetLayout, b.targetLayout) &&
+           a.settings.playerCount == b.settings.playerCount &&
+           a.settings.piecesPerPlayer == b.settings.piecesPerPlayer &&
+           a.settings.diagonalMoves == b.settings.diagonalMoves;
+}
+
+// True when the map loaded; a refused map must leave the game as `before` holds it.
+bool LoadInput(WatchedGame& game, const GameSnapshot& before, std::string_view input)
+{
+    if (!LoadBytes(game, input, INPUT_PATH)) {
         const std::string changed = before.FirstDifference(GameSnapshot::Take(game));
         if (!changed.empty())
             Fail("a refused map changed " + changed + " (" + game.loadError + ")");
         if (game.loadError.empty())
             Fail("a map was refused without a reason");
-        return;
+        return false;
     }
     if (!game.loadError.empty())
         Fail("a map loaded with the reason '" + game.loadError + "'");
-    Require(CheckLoadedGame(game, path));
-    Play(game);
+    Require(CheckLoadedGame(game, INPUT_PATH));
+    return true;
 }
+
+// The game in play that the inputs are loaded into, with its snapshot. It is
+// kept while it refuses them: each refusal is shown to leave it exactly as the
+// snapshot holds it, so it stands for a newly prepared game, and preparing one
+// would be most of what an input costs. After a map loaded it is prepared anew
+// within the same input, so that to libFuzzer no input seems to keep memory.
+struct GameInPlay {
+    std::unique_ptr<WatchedGame> game;
+    GameSnapshot snapshot;
+
+    void Renew()
+    {
+        game = std::make_unique<WatchedGame>();
+        Prepare(*game);
+        snapshot = GameSnapshot::Take(*game);
+    }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const ScratchFile baseFile("tessera-fuzz-base");
-    static const ScratchFile inputFile("tessera-fuzz-input");
-    static const bool baseWritten = (baseFile.Write(BASE_MAP), true);
-    (void)baseWritten;
-
-    inputFile.Write({reinterpret_cast<const char*>(data), size});
+    static GameInPlay played;
+    if (!played.game)
+        played.Renew();
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
     // Once into a game as it is built, with no map yet, and once into a game
     // in play, whose numbers a line without a number falls back to.
     WatchedGame fresh;
-    LoadInput(fresh, inputFile.Path());
-    WatchedGame played;
-    Prepare(played, baseFile.Path());
-    LoadInput(played, inputFile.Path());
+    const bool freshLoaded = LoadInput(fresh, GameSnapshot::Take(fresh), input);
+    if (freshLoaded)
+        Play(fresh);
+    if (LoadInput(*played.game, played.snapshot, input)) {
+        // Most maps give every number, so they load into both games alike.
+        if (!freshLoaded || !SameMap(fresh, *played.game))
+            Play(*played.game);
+        played.Renew();
+    }
     return 0;
 }

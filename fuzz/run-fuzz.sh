@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the map-loader fuzzer with clang in build-fuzz/ and runs it for the
-# given number of seconds (argument, else FUZZ_SECONDS, else 60), starting from
-# the committed seeds and the shipped maps. New inputs collect in
-# build-fuzz/corpus, crashing ones in build-fuzz/artifacts.
+# Usage: run-fuzz.sh SECONDS BUILD_DIR
+# Builds the map-loader fuzzer with clang in BUILD_DIR and runs it for SECONDS,
+# starting from the committed seeds and the shipped maps. New inputs collect in
+# BUILD_DIR/corpus, crashing ones in BUILD_DIR/artifacts.
 # Exits 77 (skipped) when clang with libFuzzer is not installed.
 set -euo pipefail
 
+[ $# -eq 2 ] || { echo "usage: $0 SECONDS BUILD_DIR" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-${FUZZ_SECONDS:-60}}
-build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=$1
+build=$2
 
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include <algorithm>
+#include <cstring>
 
 TextFile::~TextFile()
 {
@@ -11,7 +12,16 @@ bool TextFile::Open(std::string_view path)
 {
     Close();
     file = std::fopen(NativePath(path).c_str(), "rb");
-    return file != nullptr;
+    open = file != nullptr;
+    return open;
+}
+
+void TextFile::OpenBytes(std::string_view bytes)
+{
+    Close();
+    open = true;
+    next = bytes.data();
+    end = next + bytes.size();
 }
 
 void TextFile::Close()
@@ -20,32 +30,57 @@ void TextFile::Close()
         std::fclose(file);
         file = nullptr;
     }
+    open = false;
+    next = end = nullptr;
 }
 
+bool TextFile::Fill()
+{
+    if (next != end)
+        return true;
+    if (file == nullptr)
+        return false;
+    const std::size_t read = std::fread(block.data(), 1, block.size(), file);
+    next = block.data();
+    end = next + read;
+    return read > 0;
+}
+
+// Takes whole runs of bytes up to the next CR or LF at once: the loader reads
+// every map the fuzzer makes up, and byte by byte this was most of its time.
 bool TextFile::ReadLine(std::string& buffer, std::size_t limit)
 {
-    if (file == nullptr || limit == 0)
+    if (!open)
         return false;
-    std::string line;
-    while (line.size() < limit) {
-        int c = std::getc(file);
-        if (c == EOF)
+    line.clear();
+    while (line.size() < limit && Fill()) {
+        const std::size_t room = std::min(limit - line.size(), std::size_t(end - next));
+        const char* stop = next + room;
+        const char* feed = static_cast<const char*>(std::memchr(next, '\n', room));
+        const char* run = feed != nullptr ? feed : stop;
+        const char* cr = static_cast<const char*>(std::memchr(next, '\r', std::size_t(run - next)));
+        if (cr != nullptr)
+            run = cr;
+        line.append(next, run);
+        next = run;
+        if (run == stop)
+            continue;
+        ++next;
+        if (*run == '\n') {
+            line.push_back('\n');
             break;
-        if (c == '\r') {
-            // Text mode: CR LF is one line feed; a lone CR is kept.
-            int following = std::getc(file);
-            if (following == '\n')
-                c = '\n';
-            else if (following != EOF)
-                std::ungetc(following, file);
         }
-        line.push_back(static_cast<char>(c));
-        if (c == '\n')
+        // Text mode: CR LF is one line feed; a lone CR is kept.
+        if (Fill() && *next == '\n') {
+            ++next;
+            line.push_back('\n');
             break;
+        }
+        line.push_back('\r');
     }
     if (line.empty())
         return false;
-    buffer = std::move(line);
+    buffer.swap(line);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -18,6 +19,9 @@ public:
 
     // Paths are written with a backslash; it is a folder separator here.
     bool Open(std::string_view path);
+    // Reads `bytes` as the file's content, through the same line reading; they
+    // must outlive the reading.
+    void OpenBytes(std::string_view bytes);
     void Close();
 
     // Reads at most `limit` characters of the next line into `buffer`, the line
@@ -26,7 +30,18 @@ public:
     bool ReadLine(std::string& buffer, std::size_t limit);
 
 private:
+    // Makes unread bytes available when there are any left.
+    bool Fill();
+
+    static constexpr std::size_t BLOCK = 4096;
+
     std::FILE* file = nullptr;
+    bool open = false;
+    // The unread bytes: part of `block` for a file, of the caller's bytes otherwise.
+    const char* next = nullptr;
+    const char* end = nullptr;
+    std::array<char, BLOCK> block;
+    std::string line;  // kept between reads for its storage
 };
 
 // The path with every backslash turned into a slash.

@@ -6,8 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QtMath>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -98,4 +102,24 @@ TEST(RulesDialog, HasNoCloseBoxButEscapeAndReturnCloseIt)
         QTest::keyClick(ControlById<QPlainTextEdit>(d, CRulesDlg::IDC_RULES), Qt::Key_Return);
     });
     EXPECT_EQ(again.exec(), QDialog::Accepted);
+}
+
+// The shipped rules are written to fit the box at the font it has here: no
+// line needs the reader to scroll sideways.
+TEST(RulesDialog, EveryLineOfTheShippedRulesFitsTheBox)
+{
+    WorkFolder folder;
+    std::ifstream shipped(TESSERA_RULES_FILE, std::ios::binary);
+    ASSERT_TRUE(shipped);
+    folder.Write("Tessera.txt", std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
+    CRulesDlg dialog;
+    dialog.show();
+    auto* box = ControlById<QPlainTextEdit>(dialog, CRulesDlg::IDC_RULES);
+    const QFontMetrics metrics(box->font());
+    const int room = box->viewport()->width() - 2 * qCeil(box->document()->documentMargin());
+    const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 10);
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
 }

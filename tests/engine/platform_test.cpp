@@ -27,6 +27,43 @@ TEST(TextFile, ReadsLinesAsTextModeDoes)
     EXPECT_EQ(buffer, "last");
 }
 
+// From a file and from memory alike, also where a line end or a CR LF falls on
+// the boundary of the blocks a file is read in.
+TEST(TextFile, ReadsBytesInMemoryAsFromAFile)
+{
+    constexpr std::size_t BLOCK = 4096;
+    const std::string across = std::string(BLOCK - 1, 'a') + "\r\nb\r";
+    const std::string contents[] = {
+        "", "one", "one\r\n\r\ntwo\rthree\n\n", "ends in a lone CR\r", across,
+        std::string(BLOCK, 'c') + "\nd", std::string(3 * BLOCK + 7, 'e'),
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content.size());
+        TextFile file;
+        ASSERT_TRUE(file.Open(WriteMapFile(content)));
+        TextFile memory;
+        memory.OpenBytes(content);
+        std::string fromFile = "kept";
+        std::string fromMemory = "kept";
+        for (bool more = true; more;) {
+            more = file.ReadLine(fromFile, 255);
+            EXPECT_EQ(memory.ReadLine(fromMemory, 255), more);
+            EXPECT_EQ(fromMemory, fromFile);
+        }
+    }
+    TextFile file;
+    ASSERT_TRUE(file.Open(WriteMapFile(across)));
+    std::string line;
+    for (int i = 0; i < 16; ++i)
+        file.ReadLine(line, 255);
+    EXPECT_EQ(line, std::string(255, 'a'));
+    EXPECT_TRUE(file.ReadLine(line, 255));
+    EXPECT_EQ(line, std::string(BLOCK - 1 - 16 * 255, 'a') + "\n");
+    EXPECT_TRUE(file.ReadLine(line, 255));
+    EXPECT_EQ(line, "b\r");
+    EXPECT_FALSE(file.ReadLine(line, 255));
+}
+
 TEST(TextFile, OpensBackslashPaths)
 {
     EXPECT_EQ(NativePath("map\\std.map"), "map/std.map");

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the hostile-folder test with AddressSanitizer and UBSan in
-# build-hostile/ (the game's GUI included) and runs it offscreen; a leak or a
-# memory error fails it.
+# Usage: run-asan.sh BUILD_DIR
+# Builds the hostile-folder test with AddressSanitizer and UBSan in BUILD_DIR
+# (the game's GUI included) and runs it offscreen; a leak or a memory error fails it.
 set -euo pipefail
 
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${HOSTILE_BUILD_DIR:-$root/build-hostile}
+build=$1
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)

@@ -1,5 +1,6 @@
-# An install into a temporary prefix holds every file in its place, and the desktop
-# entry, icons and metainfo agree on the application id and on the install's paths.
+# An install into a temporary prefix holds every file in its place, the programs in
+# bin/, and the desktop entry, icons and metainfo agree on the application id and on
+# the install's paths.
 source "$(dirname "$0")/common.sh"
 install_game
 
@@ -13,6 +14,12 @@ cmp -s "$source_dir/Tessera.txt" "$data/Tessera.txt" || fail "$data_dir/Tessera.
 for map in "$source_dir"/map/*.map; do
   cmp -s "$map" "$data/map/$(basename "$map")" || fail "$data_dir/map/$(basename "$map") differs"
 done
+
+for page in tessera tessera-selfplay; do
+  gzip -t "$prefix/$man_dir/$page.6.gz" 2>/dev/null || fail "no manual page $man_dir/$page.6.gz"
+done
+[ -f "$prefix/$doc_dir/copyright" ] || fail "no copyright file in $doc_dir"
+gzip -t "$prefix/$doc_dir/changelog.gz" 2>/dev/null || fail "no changelog.gz in $doc_dir"
 
 [ -f "$desktop_file" ] || fail "no desktop entry $applications_dir/$app_id.desktop"
 for expected in "Exec=$prefix/$bin_dir/tessera" "Path=$data" "Icon=$app_id"; do

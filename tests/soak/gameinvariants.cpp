@@ -32,9 +32,16 @@ private:
     std::string text;
 };
 
-std::string Square(CellPos square)
+// A square as the messages write it; formatted only when a check fails, as the
+// fuzzer checks every path of every input.
+struct Square {
+    explicit Square(CellPos square) : at(square) {}
+    CellPos at;
+};
+
+std::ostream& operator<<(std::ostream& out, Square square)
 {
-    return "(" + std::to_string(square.x) + ", " + std::to_string(square.y) + ")";
+    return out << "(" << square.at.x << ", " << square.at.y << ")";
 }
 
 void CheckGrid(Verdict& verdict, const char* name, const CellGrid& grid)

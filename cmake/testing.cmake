@@ -1,0 +1,55 @@
+# Every test carries one of the labels below and a timeout, so that `ctest -L unit`
+# is a quick loop, `ctest -LE slow` skips the nested builds, and a hung test fails
+# instead of stalling the run.
+#
+#   tessera_test_defaults(LABEL)      once at the top of a folder's CMakeLists.txt: every
+#                                     test that folder adds with add_test() and that sets
+#                                     no label or timeout of its own gets LABEL and its timeout
+#   tessera_discover_tests(TARGET ...)  gtest_discover_tests() with the folder's label and
+#                                     timeout; further arguments pass through
+#
+# A test slower than the rest of its folder sets LABELS slow itself; its timeout then
+# follows from that label. The test `tests.labelled` fails on any test without both.
+
+include(GoogleTest)
+
+set(TESSERA_TEST_LABELS unit gui slow install)
+set(TESSERA_TIMEOUT_unit 60)      # engine, loader and tool checks: seconds in all
+set(TESSERA_TIMEOUT_gui 120)      # offscreen window and dialog tests
+set(TESSERA_TIMEOUT_slow 900)     # nested sanitizer and fuzzer builds, long runs
+set(TESSERA_TIMEOUT_install 300)  # installs, packages and their checkers
+
+function(tessera_test_defaults label)
+  if(NOT label IN_LIST TESSERA_TEST_LABELS)
+    message(FATAL_ERROR "test label '${label}' is not one of ${TESSERA_TEST_LABELS}")
+  endif()
+  set_property(DIRECTORY PROPERTY TESSERA_TEST_LABEL ${label})
+  cmake_language(DEFER CALL _tessera_apply_test_defaults)
+endfunction()
+
+# Runs at the end of the folder, once all of its tests exist.
+function(_tessera_apply_test_defaults)
+  get_property(folder_label DIRECTORY PROPERTY TESSERA_TEST_LABEL)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} LABELS labels)
+    if(NOT labels)
+      set(labels ${folder_label})
+      set_tests_properties(${test} PROPERTIES LABELS ${labels})
+    endif()
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      list(GET labels 0 label)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${TESSERA_TIMEOUT_${label}})
+    endif()
+  endforeach()
+endfunction()
+
+function(tessera_discover_tests target)
+  get_property(label DIRECTORY PROPERTY TESSERA_TEST_LABEL)
+  if(NOT label)
+    message(FATAL_ERROR "tessera_discover_tests(${target}): call tessera_test_defaults() in this folder first")
+  endif()
+  gtest_discover_tests(${target} ${ARGN}
+    PROPERTIES LABELS ${label} TIMEOUT ${TESSERA_TIMEOUT_${label}})
+endfunction()
