@@ -76,12 +76,11 @@ void Play(WatchedGame& game)
             game.board.GenerateMoves(origin, list, game.settings.diagonalMoves);
             if (game.board.cells != cells)
                 Fail("move generation left marks on the board");
-            const MoveNode* node = list.nodes.head;
-            for (std::int32_t k = 0; k < list.nodes.count; ++k, node = node->next) {
+            for (const MoveNode& node : list.nodes) {
                 Path path;
-                if (!BuildPath(game.board, list, {node->x, node->y}, path))
+                if (!BuildPath(game.board, list, {node.x, node.y}, path))
                     Fail("a listed move has no path");
-                Require(CheckPath(game.board, origin, {node->x, node->y}, node->depth, path,
+                Require(CheckPath(game.board, origin, {node.x, node.y}, node.depth, path,
                                   game.settings.diagonalMoves != 0));
             }
         }
