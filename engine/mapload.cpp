@@ -83,7 +83,7 @@ std::string CGame::ReadMap(TextFile& file)
     ReadLayout(file, line, startLayout);
     file.ReadLine(line, NUMBER_LINE);
     ReadLayout(file, line, targetLayout);
-    return ValidateMap() ? std::string() : MapFault();
+    return MapFault();
 }
 
 void CGame::TakeMap(CGame& staged, std::string_view path)
