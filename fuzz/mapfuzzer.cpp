@@ -2,10 +2,10 @@
 // that loads must meet every rule the engine relies on and must play; a map
 // that is refused must leave the game exactly as it was.
 
+#include "checkinggame.h"
 #include "gameinvariants.h"
 #include "gamesnapshot.h"
 #include "platform/textfile.h"
-#include "watchedgame.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -50,7 +50,7 @@ CellPos PieceOf(const CGame& game, std::int32_t player, std::int32_t piece)
 
 // The base map with a human move, a computer move and a new selection behind
 // it, so that a refused load has players, a move list and moved pieces to keep.
-void Prepare(WatchedGame& game)
+void Prepare(CheckingGame& game)
 {
     if (!LoadBytes(game, BASE_MAP, BASE_PATH))
         Fail("the base map was refused: " + game.loadError);
@@ -66,7 +66,7 @@ void Prepare(WatchedGame& game)
 }
 
 // Every move of every piece of the loaded map, its path, and one computer move.
-void Play(WatchedGame& game)
+void Play(CheckingGame& game)
 {
     const std::vector<std::uint8_t> cells = game.board.cells;
     for (std::int32_t j = 0; j < game.playerTotal; ++j) {
@@ -104,7 +104,7 @@ bool SameMap(const CGame& a, const CGame& b)
 }
 
 // True when the map loaded; a refused map must leave the game as `before` holds it.
-bool LoadInput(WatchedGame& game, const GameSnapshot& before, std::string_view input)
+bool LoadInput(CheckingGame& game, const GameSnapshot& before, std::string_view input)
 {
     if (!LoadBytes(game, input, INPUT_PATH)) {
         const std::string changed = before.FirstDifference(GameSnapshot::Take(game));
@@ -126,12 +126,12 @@ bool LoadInput(WatchedGame& game, const GameSnapshot& before, std::string_view i
 // would be most of what an input costs. After a map loaded it is prepared anew
 // within the same input, so that to libFuzzer no input seems to keep memory.
 struct GameInPlay {
-    std::unique_ptr<WatchedGame> game;
+    std::unique_ptr<CheckingGame> game;
     GameSnapshot snapshot;
 
     void Renew()
     {
-        game = std::make_unique<WatchedGame>();
+        game = std::make_unique<CheckingGame>();
         Prepare(*game);
         snapshot = GameSnapshot::Take(*game);
     }
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     // Once into a game as it is built, with no map yet, and once into a game
     // in play, whose numbers a line without a number falls back to.
-    WatchedGame fresh;
+    CheckingGame fresh;
     const bool freshLoaded = LoadInput(fresh, GameSnapshot::Take(fresh), input);
     if (freshLoaded)
         Play(fresh);

@@ -26,16 +26,16 @@ int AlwaysEven()
 }
 
 // A game of computers that remembers the moves it shows.
-class WatchedGame : public MoveLog {
+class ComputerGame : public MoveLog {
 public:
-    WatchedGame() { settings.playerKinds = {1, 1, 1, 1}; }
+    ComputerGame() { settings.playerKinds = {1, 1, 1, 1}; }
 };
 
 class ComputerMove : public ::testing::Test {
 protected:
     void SetUp() override { draws = 0; }
     // The move the computer plays as player 1 on the map.
-    static Played PlayFirst(WatchedGame& game, GameRandom::Source source)
+    static Played PlayFirst(ComputerGame& game, GameRandom::Source source)
     {
         game.random.source = source;
         game.currentPlayer->PlayComputerMove();
@@ -92,7 +92,7 @@ TEST(MoveScore, CountsDistanceTargetsAndAQuarterOfTheFollowUp)
 TEST_F(ComputerMove, JumpsTowardTheTargetCentre)
 {
     // Steps to (1,0) and (0,1) gain nothing; the jump over the blocker gains 2 (scores 4).
-    WatchedGame game;
+    ComputerGame game;
     LoadText(game, MapText(1, 1, {"1.....", ".5....", "......", "......", "......", "......"},
                            {"......", "......", "......", "......", "......", ".....1"}));
     EXPECT_EQ(PlayFirst(game, AlwaysEven), (Played{{0, 0}, {2, 2}}));
@@ -103,7 +103,7 @@ TEST_F(ComputerMove, CountsAQuarterOfTheBestFollowUp)
     // (1,1) and (1,0) both come one square nearer; only from (1,0) can the
     // piece jump on to the target in the next move, so the look-ahead decides
     // even though a tie would keep the earlier (1,1).
-    WatchedGame game;
+    ComputerGame game;
     LoadText(game, MapText(1, 1, {"1.5.5.5.", "........", "........"}, {".......1", "........", "........"}));
     EXPECT_EQ(PlayFirst(game, AlwaysEven), (Played{{0, 0}, {1, 0}}));
 }
@@ -117,7 +117,7 @@ TEST_F(ComputerMove, EqualScoresGoByTheParityOfRand)
     };
     for (Case c : {Case{AlwaysOdd, {{4, 0}, {3, 0}}}, Case{AlwaysEven, {{0, 0}, {1, 0}}}}) {
         draws = 0;
-        WatchedGame game;
+        ComputerGame game;
         LoadText(game, MapText(1, 2, {"1...1", "xxxxx"}, {".1.1.", "xxxxx"}));
         EXPECT_EQ(PlayFirst(game, c.source), c.move);
         EXPECT_EQ(draws, 1);
@@ -126,7 +126,7 @@ TEST_F(ComputerMove, EqualScoresGoByTheParityOfRand)
 
 TEST_F(ComputerMove, ABlockedPlayerDoesNothing)
 {
-    WatchedGame game;
+    ComputerGame game;
     LoadText(game, MapText(2, 1, {"1x2", "xx."}, {"2x.", "xx1"}));
     const std::vector<std::uint8_t> board = game.board.cells;
     game.random.source = AlwaysOdd;
@@ -141,7 +141,7 @@ namespace {
 
 // Plays computer moves and checks each against the plain search: the same
 // move, the same number of random draws, the board changed by that move alone.
-void CompareWithReference(WatchedGame& game, int moves, unsigned seed)
+void CompareWithReference(ComputerGame& game, int moves, unsigned seed)
 {
     TieBreaks::Install(seed);
     game.random.source = &TieBreaks::Draw;
@@ -180,7 +180,7 @@ class ShippedMap : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShippedMap, ComputerChoosesAsThePlainSearch)
 {
     for (std::int32_t diagonal : {1, 0}) {
-        WatchedGame game;
+        ComputerGame game;
         game.settings.diagonalMoves = diagonal;
         ASSERT_TRUE(game.LoadMap(GetParam()));
         CompareWithReference(game, 60, 17u + unsigned(diagonal));
@@ -189,7 +189,7 @@ TEST_P(ShippedMap, ComputerChoosesAsThePlainSearch)
 
 TEST_P(ShippedMap, SelfPlayKeepsBoardAndPiecesInStep)
 {
-    WatchedGame game;
+    ComputerGame game;
     ASSERT_TRUE(game.LoadMap(GetParam()));
     int moves = 0;
     for (; moves < 2000 && game.active == 1; ++moves) {
@@ -255,7 +255,7 @@ TEST_F(ComputerMove, ChoosesAsThePlainSearchOnRandomBoards)
     std::mt19937 random(2024);
     for (int round = 0; round < 150; ++round) {
         std::string text = RandomMap(random);
-        WatchedGame game;
+        ComputerGame game;
         game.settings.diagonalMoves = round % 2;
         if (!game.LoadMap(WriteMapFile(text)))
             continue;  // more pieces than squares
