@@ -2,6 +2,7 @@
 #include "ai/searchboard.h"
 #include "engine/cgame.h"
 
+#include "mapgenerator.h"
 #include "referencesearch.h"
 #include "testmaps.h"
 #include "tiebreaks.h"
@@ -211,55 +212,19 @@ INSTANTIATE_TEST_SUITE_P(Maps, ShippedMap, ::testing::ValuesIn(ShippedMaps()),
                              return name;
                          });
 
-namespace {
-
-// A random position: holes, pieces of up to four players and of nobody.
-std::string RandomMap(std::mt19937& random)
-{
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const int width = pick(2, 20), height = pick(2, 15), players = pick(1, 4);
-    const int cells = width * height;
-    const int pieces = std::min(pick(1, std::max(1, cells / (players * 2 + 1))), 15);
-    std::vector<char> start(std::size_t(cells), '.'), target(std::size_t(cells), '.');
-    std::vector<int> order(std::size_t(cells), 0);
-    for (int i = 0; i < cells; ++i)
-        order[std::size_t(i)] = i;
-    std::shuffle(order.begin(), order.end(), random);
-    std::size_t next = 0;
-    for (int p = 1; p <= players; ++p) {
-        for (int k = 0; k < pieces && next < order.size(); ++k)
-            start[std::size_t(order[next++])] = char('0' + p);
-    }
-    for (; next < order.size(); ++next) {
-        int roll = pick(0, 9);
-        start[std::size_t(order[next])] = roll == 0 ? 'x' : roll == 1 ? char('5' + pick(0, 3)) : '.';
-    }
-    std::shuffle(order.begin(), order.end(), random);
-    next = 0;
-    for (int p = 1; p <= players; ++p) {
-        for (int k = 0; k < pieces; ++k)
-            target[std::size_t(order[next++])] = char('0' + p);
-    }
-    std::vector<std::string> startRows, targetRows;
-    for (int y = 0; y < height; ++y) {
-        startRows.emplace_back(start.begin() + y * width, start.begin() + (y + 1) * width);
-        targetRows.emplace_back(target.begin() + y * width, target.begin() + (y + 1) * width);
-    }
-    return MapText(players, pieces, startRows, targetRows);
-}
-
-}  // namespace
-
 TEST_F(ComputerMove, ChoosesAsThePlainSearchOnRandomBoards)
 {
-    std::mt19937 random(2024);
+    MapGenerator generator(2024);
     for (int round = 0; round < 150; ++round) {
-        std::string text = RandomMap(random);
+        const std::int32_t width = std::uniform_int_distribution<std::int32_t>(
+            MapGenerator::MIN_SIDE, MapGenerator::MAX_WIDTH)(generator.Random());
+        const std::int32_t height = std::uniform_int_distribution<std::int32_t>(
+            MapGenerator::MIN_SIDE, MapGenerator::MAX_HEIGHT)(generator.Random());
+        const GeneratedMap map = generator.Make(width, height);
         ComputerGame game;
-        game.settings.diagonalMoves = round % 2;
-        if (!game.LoadMap(WriteMapFile(text)))
-            continue;  // more pieces than squares
-        SCOPED_TRACE(text);
+        game.settings.diagonalMoves = map.diagonal;
+        SCOPED_TRACE(map.text);
+        ASSERT_TRUE(game.LoadMap(WriteMapFile(map.text))) << game.loadError;
         CompareWithReference(game, 4, unsigned(round));
         if (HasFatalFailure())
             return;
