@@ -229,7 +229,7 @@ TEST(ResourceTest, PlayerDigitsAreRedOnLightGreyInSixteenColours)
 TEST(ResourceTest, TitleIsRedOnATransparentGround)
 {
     for (const int scale : {1, 2}) {
-        const QImage title = load(143, scale);
+        const QImage title = load(ImageIds::TITLE, scale);
         EXPECT_EQ(qAlpha(title.pixel(0, 0)), 0);
         const std::array<double, 3> ink = meanColour(title, middle(title.rect()));
         EXPECT_GT(ink[0], ink[1] + 40);
