@@ -173,7 +173,7 @@ std::int32_t MoveSearch::Evaluate(int to, std::int32_t piece)
     std::int32_t score = board.Score(moves[std::size_t(piece)].at, to);
     --remaining;
     if (remaining > 0)
-        score += LookAhead(to, piece) / FOLLOW_UP_DIVISOR;
+        score = WithFollowUp(score, LookAhead(to, piece));
     ++remaining;
     return score;
 }

@@ -35,6 +35,13 @@ public:
     static constexpr std::int32_t LOOK_AHEAD_DEPTH = 2;
     static constexpr std::int32_t FOLLOW_UP_DIVISOR = 4;
 
+    // A move's score with the best score of the follow-up after it: a quarter
+    // of that, the fraction dropped toward zero.
+    static constexpr std::int32_t WithFollowUp(std::int32_t score, std::int32_t followUp)
+    {
+        return score + followUp / FOLLOW_UP_DIVISOR;
+    }
+
     CGame* game = nullptr;
     Player* player = nullptr;
     std::int32_t pieceCount = 0;

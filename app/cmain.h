@@ -3,6 +3,7 @@
 #include "commandmenu.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
+#include "resources/imageids.h"
 #include "view/cboardview.h"
 
 #include <QMainWindow>
@@ -21,7 +22,7 @@ class CMain : public QMainWindow, public StatusBarHost, public CommandHost {
 public:
     static constexpr const char* DEFAULT_MAP = "map\\std.map";
     static constexpr int EXIT_NO_DEFAULT_MAP = -1;
-    static constexpr int ICON_ID = 128;
+    static constexpr int ICON_ID = ImageIds::WINDOW_ICON;
     static constexpr int STATUS_BAR_ID = 1020;
     static constexpr int PANE_TURN = 0;
     static constexpr int PANE_MAP = 1;

@@ -2,13 +2,15 @@
 
 #include "templatedialog.h"
 
+#include "resources/imageids.h"
+
 // The program's pictures, title and version; it only closes.
 class CAboutDlg : public TemplateDialog {
 public:
     static constexpr int IDD = 144;
-    static constexpr int IDB_BOARD = 141;
-    static constexpr int IDB_TITLE = 143;
-    static constexpr int IDB_EMBLEM = 147;
+    static constexpr int IDB_BOARD = ImageIds::ABOUT_BOARD;
+    static constexpr int IDB_TITLE = ImageIds::TITLE;
+    static constexpr int IDB_EMBLEM = ImageIds::EMBLEM;
 
     explicit CAboutDlg(QWidget* parent = nullptr);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "templatedialog.h"
+
+#include "resources/imageids.h"
 #include "view/cboardview.h"
 
 #include <cstdint>
@@ -24,7 +26,7 @@ public:
     static constexpr int IDC_PREVIEW_PLACE = 1006;
     static constexpr int IDC_TARGET = 1008;
     static constexpr int IDC_MAP_NAME = 1009;
-    static constexpr int IDB_PLACEHOLDER = 162;
+    static constexpr int IDB_PLACEHOLDER = ImageIds::PLACEHOLDER;
     static constexpr int PREVIEW_SKIN = 4;
 
     explicit CFieldDlg(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "cplayersdlg.h"
 
+#include "resources/imageids.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 
@@ -16,10 +18,10 @@ struct PlayerPlace {
 
 // Player 1 top left, 2 top right, 3 bottom left, 4 bottom right.
 constexpr std::array<PlayerPlace, 4> PLACES = {{
-    {7, 7, 16, 158, 64, 13},
-    {85, 7, 16, 159, 137, 13},
-    {7, 48, 58, 160, 63, 55},
-    {85, 48, 58, 161, 139, 55},
+    {7, 7, 16, ImageIds::DIGITS[0], 64, 13},
+    {85, 7, 16, ImageIds::DIGITS[1], 137, 13},
+    {7, 48, 58, ImageIds::DIGITS[2], 63, 55},
+    {85, 48, 58, ImageIds::DIGITS[3], 139, 55},
 }};
 
 constexpr int FRAME_WIDTH = 70;

@@ -73,12 +73,8 @@ void CellGrid::GenerateMoves(CellPos origin, MoveList& list, std::int32_t diagon
     AddSteps(origin, list);
     AddJumps(origin, list, 1);
     // Take the visit marks of the jump search off again.
-    RingList<MoveNode>& nodes = list.nodes;
-    nodes.cursor = nodes.head;
-    for (std::int32_t i = 0; i < nodes.count; ++i) {
-        Set(nodes.cursor->x, nodes.cursor->y, CELL_EMPTY);
-        nodes.cursor = nodes.cursor->next;
-    }
+    for (const MoveNode& node : list.nodes)
+        Set(node.x, node.y, CELL_EMPTY);
 }
 
 void CellGrid::AddSteps(CellPos origin, MoveList& list)
@@ -115,9 +111,8 @@ void CellGrid::ApplyMove(CellPos to, CellPos from)
 
 void CellGrid::WriteDepths(RingList<MoveNode>& nodes)
 {
+    for (const MoveNode& node : nodes)
+        Set(node.x, node.y, static_cast<std::uint8_t>(node.depth));
+    // Where a walk through the cursor would have left it.
     nodes.cursor = nodes.head;
-    for (std::int32_t i = 0; i < nodes.count; ++i) {
-        Set(nodes.cursor->x, nodes.cursor->y, static_cast<std::uint8_t>(nodes.cursor->depth));
-        nodes.cursor = nodes.cursor->next;
-    }
 }

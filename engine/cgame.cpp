@@ -97,16 +97,14 @@ void CGame::ShowHints()
 {
     if (settings.showHints == 0)
         return;
-    const MoveNode* node = moves.nodes.head;
-    for (std::int32_t i = 0; i < moves.nodes.count; ++i, node = node->next)
-        ShowCell({node->x, node->y}, KIND_HINT, currentNumber, 0);
+    for (const MoveNode& node : moves.nodes)
+        ShowCell({node.x, node.y}, KIND_HINT, currentNumber, 0);
 }
 
 void CGame::HideHints()
 {
-    const MoveNode* node = moves.nodes.head;
-    for (std::int32_t i = 0; i < moves.nodes.count; ++i, node = node->next)
-        ShowCell({node->x, node->y}, KIND_EMPTY, currentNumber, 0);
+    for (const MoveNode& node : moves.nodes)
+        ShowCell({node.x, node.y}, KIND_EMPTY, currentNumber, 0);
 }
 
 void CGame::CompleteMove(CellPos to, CellPos from)

@@ -82,7 +82,7 @@ std::string CGame::ReadMap(TextFile& file, std::int32_t previousWidth, std::int3
     ReadLayout(file, line, startLayout);
     file.ReadLine(line, NUMBER_LINE);
     ReadLayout(file, line, targetLayout);
-    return ValidateMap() ? std::string() : MapFault();
+    return MapFault();
 }
 
 void CGame::TakeMap(CGame& staged, std::string_view path)

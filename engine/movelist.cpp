@@ -4,11 +4,11 @@
 
 std::int32_t MoveList::IndexOf(CellPos square) const
 {
-    const MoveNode* node = nodes.head;
-    for (std::int32_t i = 0; i < nodes.count; ++i) {
-        if (node->x == square.x && node->y == square.y)
+    std::int32_t i = 0;
+    for (const MoveNode& node : nodes) {
+        if (node.x == square.x && node.y == square.y)
             return i;
-        node = node->next;
+        ++i;
     }
     return -1;
 }
@@ -26,9 +26,8 @@ bool FitsBoard(const CellGrid& board, const MoveList& moves)
 {
     if (!Inside(board, moves.origin.x, moves.origin.y))
         return false;
-    const MoveNode* node = moves.nodes.head;
-    for (std::int32_t i = 0; i < moves.nodes.count; ++i, node = node->next) {
-        if (!Inside(board, node->x, node->y))
+    for (const MoveNode& node : moves.nodes) {
+        if (!Inside(board, node.x, node.y))
             return false;
     }
     return true;

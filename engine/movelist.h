@@ -26,6 +26,6 @@ struct MoveList {
 
 // Rebuilds the square-by-square path of a listed move: the destination at the
 // head, the origin at the tail. False when the destination is not listed or the
-// list does not match the board (nothing is appended then). Walks the list
-// through its cursor.
+// list does not match the board (nothing is appended then). Leaves the list's
+// cursor at its head.
 bool BuildPath(const CellGrid& board, MoveList& moves, CellPos to, Path& path);

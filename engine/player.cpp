@@ -5,12 +5,12 @@
 void SlotArray::Allocate(std::int32_t n)
 {
     length = n > 0 ? n : 0;
-    slots = std::make_unique<PieceSlot[]>(std::size_t(length));
+    items = std::make_unique<PieceSlot[]>(std::size_t(length));
 }
 
 void SlotArray::Reset()
 {
-    slots.reset();
+    items.reset();
     length = 0;
 }
 
@@ -38,15 +38,15 @@ void Player::Release()
     number = -1;
 }
 
-void Player::CollectSquares(SlotArray& slots, const CellGrid& grid) const
+void Player::CollectSquares(SlotArray& squares, const CellGrid& grid) const
 {
     std::int32_t k = 0;
     for (std::int32_t y = 0; y < grid.height; ++y) {
         for (std::int32_t x = 0; x < grid.width; ++x) {
             if (grid.Get(x, y) != static_cast<std::uint8_t>(number))
                 continue;
-            if (k < slots.length)
-                slots[k] = {x, y, -1};
+            if (k < squares.length)
+                squares[k] = {x, y, -1};
             ++k;
         }
     }
@@ -111,15 +111,15 @@ bool Player::PlayComputerMove()
     return true;
 }
 
-CellPos Centroid(const SlotArray& slots)
+CellPos Centroid(const SlotArray& squares)
 {
-    if (slots.length == 0)
+    if (squares.length == 0)
         return {0, 0};
     std::int32_t sumX = 0;
     std::int32_t sumY = 0;
-    for (std::int32_t i = 0; i < slots.length; ++i) {
-        sumX += slots[i].x;
-        sumY += slots[i].y;
+    for (std::int32_t i = 0; i < squares.length; ++i) {
+        sumX += squares[i].x;
+        sumY += squares[i].y;
     }
-    return {sumX / slots.length, sumY / slots.length};
+    return {sumX / squares.length, sumY / squares.length};
 }

@@ -16,11 +16,11 @@ struct PieceSlot {
 };
 
 struct SlotArray {
-    std::unique_ptr<PieceSlot[]> slots;
+    std::unique_ptr<PieceSlot[]> items;
     std::int32_t length = 0;
 
-    PieceSlot& operator[](std::int32_t i) { return slots[i]; }
-    const PieceSlot& operator[](std::int32_t i) const { return slots[i]; }
+    PieceSlot& operator[](std::int32_t i) { return items[i]; }
+    const PieceSlot& operator[](std::int32_t i) const { return items[i]; }
     void Allocate(std::int32_t n);
     void Reset();
 };
@@ -42,7 +42,7 @@ public:
 
     bool Setup(CGame& owner, std::int8_t playerNumber);
     void Release();
-    void CollectSquares(SlotArray& slots, const CellGrid& grid) const;
+    void CollectSquares(SlotArray& squares, const CellGrid& grid) const;
     bool MovePiece(CellPos to, CellPos from);
     void PlayMove(const PieceSlot& move);
     void ShiftPiece(const PieceSlot& move);
@@ -53,5 +53,5 @@ public:
     bool PlayComputerMove();
 };
 
-// The average square of the slots, each coordinate rounded down; (0, 0) for none.
-CellPos Centroid(const SlotArray& slots);
+// The average of the squares, each coordinate rounded down; (0, 0) for none.
+CellPos Centroid(const SlotArray& squares);

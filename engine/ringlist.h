@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -16,9 +18,45 @@ public:
     Node* tail = nullptr;
     Node* cursor = nullptr;
 
+    // Walks the `count` nodes from the head once; the ring itself has no end.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Node;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Node*;
+        using reference = const Node&;
+
+        const_iterator() = default;
+        const_iterator(const Node* first, std::int32_t count) : node(first), left(count) {}
+
+        reference operator*() const { return *node; }
+        pointer operator->() const { return node; }
+        const_iterator& operator++()
+        {
+            node = node->next;
+            --left;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.left == b.left; }
+
+    private:
+        const Node* node = nullptr;
+        std::int32_t left = 0;  // nodes still to visit, this one included
+    };
+
     RingList() = default;
     RingList(const RingList&) = delete;
     RingList& operator=(const RingList&) = delete;
+
+    const_iterator begin() const { return {head, count}; }
+    const_iterator end() const { return {}; }
 
     // Appends a copy of the node's data; the list sets the link.
     Node* Append(const Node& value)

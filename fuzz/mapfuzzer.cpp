@@ -2,10 +2,10 @@
 // that loads must meet every rule the engine relies on and must play; a map
 // that is refused must leave the game exactly as it was.
 
+#include "checkinggame.h"
 #include "gameinvariants.h"
 #include "gamesnapshot.h"
 #include "platform/textfile.h"
-#include "watchedgame.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -50,7 +50,7 @@ CellPos PieceOf(const CGame& game, std::int32_t player, std::int32_t piece)
 
 // The base map with a human move, a computer move and a new selection behind
 // it, so that a refused load has players, a move list and moved pieces to keep.
-void Prepare(WatchedGame& game)
+void Prepare(CheckingGame& game)
 {
     if (!LoadBytes(game, BASE_MAP, BASE_PATH))
         Fail("the base map was refused: " + game.loadError);
@@ -66,7 +66,7 @@ void Prepare(WatchedGame& game)
 }
 
 // Every move of every piece of the loaded map, its path, and one computer move.
-void Play(WatchedGame& game)
+void Play(CheckingGame& game)
 {
     const std::vector<std::uint8_t> cells = game.board.cells;
     for (std::int32_t j = 0; j < game.playerTotal; ++j) {
@@ -76,12 +76,11 @@ void Play(WatchedGame& game)
             game.board.GenerateMoves(origin, list, game.settings.diagonalMoves);
             if (game.board.cells != cells)
                 Fail("move generation left marks on the board");
-            const MoveNode* node = list.nodes.head;
-            for (std::int32_t k = 0; k < list.nodes.count; ++k, node = node->next) {
+            for (const MoveNode& node : list.nodes) {
                 Path path;
-                if (!BuildPath(game.board, list, {node->x, node->y}, path))
+                if (!BuildPath(game.board, list, {node.x, node.y}, path))
                     Fail("a listed move has no path");
-                Require(CheckPath(game.board, origin, {node->x, node->y}, node->depth, path,
+                Require(CheckPath(game.board, origin, {node.x, node.y}, node.depth, path,
                                   game.settings.diagonalMoves != 0));
             }
         }
@@ -105,7 +104,7 @@ bool SameMap(const CGame& a, const CGame& b)
 }
 
 // True when the map loaded; a refused map must leave the game as `before` holds it.
-bool LoadInput(WatchedGame& game, const GameSnapshot& before, std::string_view input)
+bool LoadInput(CheckingGame& game, const GameSnapshot& before, std::string_view input)
 {
     if (!LoadBytes(game, input, INPUT_PATH)) {
         const std::string changed = before.FirstDifference(GameSnapshot::Take(game));
@@ -132,7 +131,7 @@ struct KeptGame {
 
     void Renew()
     {
-        game = std::make_unique<WatchedGame>();
+        game = std::make_unique<CheckingGame>();
         if (inPlay)
             Prepare(*game);
         snapshot = GameSnapshot::Take(*game);
@@ -142,7 +141,7 @@ struct KeptGame {
     bool Load(std::string_view input) { return LoadInput(*game, snapshot, input); }
 
     bool inPlay;
-    std::unique_ptr<WatchedGame> game;
+    std::unique_ptr<CheckingGame> game;
     GameSnapshot snapshot;
 };
 

@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 
-// Images compiled into the game, by their resource id (skins 135 to 139,
-// pictures 141, 143, 147, 158 to 162, icon 128). A null pixmap for an unknown id.
+// Images compiled into the game, by their resource id (the ImageIds of
+// resources/imageids.h). A null pixmap for an unknown id.
 QPixmap LoadImageById(int id);
 
 // The same image drawn at twice the size, for screens with a device pixel

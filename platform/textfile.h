@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-// Line-by-line reading of a text file, as the map loader and the rules box
-// need it: CR LF becomes LF, a line is read up to a length limit with its line
-// feed kept, and a read at the end of the file leaves the buffer as it was.
+// Line-by-line reading of a text file, as the map loader needs it: CR LF
+// becomes LF, a line is read up to a length limit with its line feed kept,
+// and a read at the end of the file leaves the buffer as it was.
 class TextFile {
 public:
     TextFile() = default;

@@ -2,6 +2,7 @@
 
 #include "drawrequest.h"
 #include "engine/cellgrid.h"
+#include "resources/imageids.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,7 +20,7 @@ class SpriteSheet {
 public:
     static constexpr int SKIN_COLUMNS = 5;
     static constexpr int SKIN_ROWS = 4;
-    static constexpr std::array<int, 5> SkinBitmapIds = {135, 136, 137, 138, 139};
+    static constexpr std::array<int, 5> SkinBitmapIds = ImageIds::SKINS;
     static constexpr std::int32_t NO_SKIN = -1;
     // Cells keep this size until a sheet loads, so nothing ever divides by zero.
     static constexpr std::int32_t DEFAULT_CELL_SIZE = 32;

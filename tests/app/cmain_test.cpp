@@ -4,8 +4,8 @@
 #include "app/settingsstore.h"
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
+#include "maptexts.h"
 #include "modaldriver.h"
-#include "testmaps.h"
 #include "workfolder.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "dialogs/cfielddlg.h"
+#include "maptexts.h"
 #include "modaldriver.h"
-#include "testmaps.h"
 #include "workfolder.h"
 
 #include <QCheckBox>

@@ -109,41 +109,51 @@ TEST_F(TurnFlow, HintsFollowTheToggle)
                                                     At(0, 2, KIND_EMPTY), At(2, 0, KIND_EMPTY)}));
 }
 
-TEST_F(TurnFlow, AMoveIsShownAtOnceOrAlongItsPath)
+namespace {
+
+struct ShownMove {
+    std::int32_t showPath;
+    CellPos from, to;
+    std::vector<Shown> move;
+};
+
+class MoveShown : public TurnFlow, public ::testing::WithParamInterface<ShownMove> {};
+
+}  // namespace
+
+TEST_P(MoveShown, AtOnceOrAlongItsPath)
 {
-    struct Case {
-        std::int32_t showPath;
-        CellPos from, to;
-        std::vector<Shown> move;
-    };
-    const Case cases[] = {
-        {0, {0, 1}, {2, 1}, {At(0, 1, KIND_EMPTY), At(2, 1, KIND_PIECE)}},
-        {1, {0, 1}, {0, 2}, {At(0, 1, KIND_SELECTED), At(0, 1, KIND_EMPTY, 2), At(0, 2, KIND_PIECE, 2)}},
-        {1, {0, 1}, {2, 1}, {At(0, 1, KIND_SELECTED), At(0, 1, KIND_EMPTY, 2), At(2, 1, KIND_PIECE, 2)}},
-        {1, {0, 0}, {2, 0}, {At(0, 0, KIND_SELECTED), At(0, 0, KIND_EMPTY, 2), At(0, 2, KIND_SELECTED, 2),
-                             At(0, 2, KIND_EMPTY, 4), At(2, 0, KIND_PIECE, 4)}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        game.settings.showPath = c.showPath;
-        ASSERT_TRUE(game.OnCellClicked(c.from));
-        std::vector<Shown> hints = game.TakeCells();
-        ASSERT_TRUE(game.OnCellClicked(c.to));
-        std::vector<Shown> shown = game.TakeCells();
-        std::vector<Shown> expected;
-        for (std::size_t i = 1; i < hints.size(); ++i)
-            expected.push_back({hints[i].square, KIND_EMPTY, 1, 0});
-        expected.insert(expected.end(), c.move.begin(), c.move.end());
-        EXPECT_EQ(shown, expected);
-        EXPECT_EQ(game.board.Get(c.to.x, c.to.y), 1);
-        EXPECT_EQ(game.board.Get(c.from.x, c.from.y), CELL_EMPTY);
-        EXPECT_EQ(game.hasSelection, 0);
-        EXPECT_EQ(game.moves.nodes.count, 0);
-        EXPECT_EQ(game.currentNumber, 2);
-        EXPECT_EQ(game.events.back(), "status 0 Ходит игрок 2 ");
-        EXPECT_TRUE(PiecesMatchBoard(game));
-    }
+    const ShownMove& c = GetParam();
+    game.settings.showPath = c.showPath;
+    ASSERT_TRUE(game.OnCellClicked(c.from));
+    std::vector<Shown> hints = game.TakeCells();
+    ASSERT_TRUE(game.OnCellClicked(c.to));
+    std::vector<Shown> shown = game.TakeCells();
+    std::vector<Shown> expected;
+    for (std::size_t i = 1; i < hints.size(); ++i)
+        expected.push_back({hints[i].square, KIND_EMPTY, 1, 0});
+    expected.insert(expected.end(), c.move.begin(), c.move.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(game.board.Get(c.to.x, c.to.y), 1);
+    EXPECT_EQ(game.board.Get(c.from.x, c.from.y), CELL_EMPTY);
+    EXPECT_EQ(game.hasSelection, 0);
+    EXPECT_EQ(game.moves.nodes.count, 0);
+    EXPECT_EQ(game.currentNumber, 2);
+    EXPECT_EQ(game.events.back(), "status 0 Ходит игрок 2 ");
+    EXPECT_TRUE(PiecesMatchBoard(game));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MoveShown,
+    ::testing::Values(
+        ShownMove{0, {0, 1}, {2, 1}, {At(0, 1, KIND_EMPTY), At(2, 1, KIND_PIECE)}},
+        ShownMove{1, {0, 1}, {0, 2}, {At(0, 1, KIND_SELECTED), At(0, 1, KIND_EMPTY, 2), At(0, 2, KIND_PIECE, 2)}},
+        ShownMove{1, {0, 1}, {2, 1}, {At(0, 1, KIND_SELECTED), At(0, 1, KIND_EMPTY, 2), At(2, 1, KIND_PIECE, 2)}},
+        ShownMove{1,
+                  {0, 0},
+                  {2, 0},
+                  {At(0, 0, KIND_SELECTED), At(0, 0, KIND_EMPTY, 2), At(0, 2, KIND_SELECTED, 2),
+                   At(0, 2, KIND_EMPTY, 4), At(2, 0, KIND_PIECE, 4)}}));
 
 TEST_F(TurnFlow, AComputerMoveFindsItsOwnPath)
 {

@@ -1,6 +1,7 @@
 #include "engine/cgame.h"
 #include "platform/textfile.h"
 
+#include "maptexts.h"
 #include "testmaps.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@
 #include <optional>
 
 namespace {
-
-const char* const SMALL_DUEL =
-    "Small duel\n6\n5\n2\n3\nstart\n"
-    "11x...\n1.....\n......\n.....2\n...x22\n"
-    "target\n"
-    "22x...\n2.....\n......\n.....1\n...x11\n";
 
 std::string Sized(int width, int height)
 {
@@ -48,7 +43,7 @@ struct Snapshot {
 TEST(LoadMap, LoadsTheExampleMap)
 {
     CGame game;
-    std::string path = WriteMapFile(SMALL_DUEL);
+    std::string path = WriteMapFile(DUEL_MAP);
     ASSERT_TRUE(game.LoadMap(path));
     EXPECT_EQ(game.settings.mapName, "Small duel");
     EXPECT_EQ(game.settings.mapPath, path);
@@ -114,7 +109,7 @@ TEST(LoadMap, RefusesWrongPlayerAndPieceCounts)
 TEST(LoadMap, AFailedLoadLeavesTheGameAsItWas)
 {
     CGame game;
-    LoadText(game, SMALL_DUEL);
+    LoadText(game, DUEL_MAP);
     game.players[0].ShiftPiece({1, 1, 0});
     const Snapshot before(game);
     const std::vector<std::string> failing = {
@@ -132,7 +127,7 @@ TEST(LoadMap, AFailedLoadLeavesTheGameAsItWas)
 TEST(LoadMap, ANumberLineWithoutANumberKeepsThePreviousMapsValue)
 {
     CGame game;
-    LoadText(game, SMALL_DUEL);
+    LoadText(game, DUEL_MAP);
     // Width, height and piece count come from the map before.
     LoadText(game, "Same size\nsix\n\n2\nthree\nstart\n111...\n......\n......\n......\n...222\n"
                    "target\n222...\n......\n......\n......\n...111\n");
@@ -187,14 +182,14 @@ TEST(LoadMap, AStrayDigitIsAPieceOfNoPlayer)
 
 TEST(LoadMap, KeepsALongPathWholeAndOpensBackslashPaths)
 {
-    std::string path = WriteMapFile(SMALL_DUEL);
+    std::string path = WriteMapFile(DUEL_MAP);
     std::string backslashed = path;
     std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
     CGame game;
     ASSERT_TRUE(game.LoadMap(backslashed));
     EXPECT_EQ(game.settings.mapPath, backslashed);
 
-    std::string deep = WriteMapFile(SMALL_DUEL);
+    std::string deep = WriteMapFile(DUEL_MAP);
     std::string longPath = deep.substr(0, deep.rfind('/')) + std::string(40, '/') + "/./" +
                            deep.substr(deep.rfind('/') + 1);
     ASSERT_GT(longPath.size(), 63u);

@@ -157,6 +157,19 @@ TEST(MoveList, IndexOfAndAtStayInsideTheList)
     EXPECT_EQ(list.nodes.tail->next, list.nodes.head);
 }
 
+TEST(RingList, AWalkVisitsEachNodeOnceFromTheHead)
+{
+    RingList<MoveNode> ring;
+    EXPECT_TRUE(Contents(ring).empty());
+    for (std::int32_t i = 0; i < 3; ++i)
+        ring.Append({i, 0, 1, nullptr});
+    EXPECT_EQ(Contents(ring), (std::vector<Listed>{{0, 0, 1}, {1, 0, 1}, {2, 0, 1}}));
+    // A node taken back from the spares links to nothing stale.
+    ring.Clear();
+    ring.Append({5, 0, 2, nullptr});
+    EXPECT_EQ(Contents(ring), (std::vector<Listed>{{5, 0, 2}}));
+}
+
 TEST(RingList, RemoveKeepsTheRingWhole)
 {
     RingList<MoveNode> ring;

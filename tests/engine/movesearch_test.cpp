@@ -1,12 +1,15 @@
 #include "ai/movesearch.h"
+#include "ai/searchboard.h"
 #include "engine/cgame.h"
 
+#include "mapgenerator.h"
 #include "referencesearch.h"
 #include "testmaps.h"
 #include "tiebreaks.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -24,16 +27,16 @@ int AlwaysEven()
 }
 
 // A game of computers that remembers the moves it shows.
-class WatchedGame : public MoveLog {
+class ComputerGame : public MoveLog {
 public:
-    WatchedGame() { settings.playerKinds = {1, 1, 1, 1}; }
+    ComputerGame() { settings.playerKinds = {1, 1, 1, 1}; }
 };
 
 class ComputerMove : public ::testing::Test {
 protected:
     void SetUp() override { draws = 0; }
     // The move the computer plays as player 1 on the map.
-    static Played PlayFirst(WatchedGame& game, GameRandom::Source source)
+    static Played PlayFirst(ComputerGame& game, GameRandom::Source source)
     {
         game.random.source = source;
         game.currentPlayer->PlayComputerMove();
@@ -44,10 +47,53 @@ protected:
 
 }  // namespace
 
+TEST(MoveScore, CountsDistanceTargetsAndAQuarterOfTheFollowUp)
+{
+    // Player 1 on an empty 6 by 6 board with its target centre at (5, 5),
+    // scored by the search's own tables; a follow-up, where given, is the best
+    // score of the next move.
+    struct Case {
+        const char* what;
+        CellPos from, to;
+        std::vector<CellPos> targets;
+        std::optional<std::int32_t> followUp;
+        std::int32_t score;
+    };
+    const Case cases[] = {
+        {"a step one square nearer", {0, 0}, {1, 1}, {}, {}, 1},
+        {"a jump two squares nearer", {0, 0}, {2, 2}, {}, {}, 4},
+        {"a step at the same distance", {0, 0}, {1, 0}, {}, {}, 0},
+        {"entering a target one square nearer", {0, 0}, {1, 1}, {{1, 1}}, {}, 33},
+        {"leaving a target at the same distance", {1, 0}, {2, 0}, {{1, 0}}, {}, -32},
+        {"two squares farther", {2, 2}, {0, 0}, {}, {}, -16},
+        {"a chain three squares nearer", {0, 0}, {3, 3}, {}, {}, 9},
+        {"a follow-up of 7", {0, 0}, {1, 0}, {}, 7, 1},
+        {"a follow-up of -3", {0, 0}, {1, 0}, {}, -3, 0},
+        {"a follow-up of -5", {0, 0}, {1, 0}, {}, -5, -1},
+        {"no follow-up at all", {0, 0}, {1, 0}, {}, MoveSearch::NO_MOVE, -25000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> rows(6, "......");
+        CellGrid board;
+        FillGrid(board, rows);
+        for (CellPos target : c.targets)
+            rows[std::size_t(target.y)][std::size_t(target.x)] = '1';
+        CellGrid targets;
+        FillGrid(targets, rows);
+        SearchBoard search;
+        ASSERT_TRUE(search.Prepare(board, targets, 1, {5, 5}));
+        std::int32_t score = search.Score(search.Index(c.from.x, c.from.y), search.Index(c.to.x, c.to.y));
+        if (c.followUp)
+            score = MoveSearch::WithFollowUp(score, *c.followUp);
+        EXPECT_EQ(score, c.score);
+    }
+}
+
 TEST_F(ComputerMove, JumpsTowardTheTargetCentre)
 {
     // Steps to (1,0) and (0,1) gain nothing; the jump over the blocker gains 2 (scores 4).
-    WatchedGame game;
+    ComputerGame game;
     LoadText(game, MapText(1, 1, {"1.....", ".5....", "......", "......", "......", "......"},
                            {"......", "......", "......", "......", "......", ".....1"}));
     EXPECT_EQ(PlayFirst(game, AlwaysEven), (Played{{0, 0}, {2, 2}}));
@@ -58,7 +104,7 @@ TEST_F(ComputerMove, CountsAQuarterOfTheBestFollowUp)
     // (1,1) and (1,0) both come one square nearer; only from (1,0) can the
     // piece jump on to the target in the next move, so the look-ahead decides
     // even though a tie would keep the earlier (1,1).
-    WatchedGame game;
+    ComputerGame game;
     LoadText(game, MapText(1, 1, {"1.5.5.5.", "........", "........"}, {".......1", "........", "........"}));
     EXPECT_EQ(PlayFirst(game, AlwaysEven), (Played{{0, 0}, {1, 0}}));
 }
@@ -72,7 +118,7 @@ TEST_F(ComputerMove, EqualScoresGoByTheParityOfRand)
     };
     for (Case c : {Case{AlwaysOdd, {{4, 0}, {3, 0}}}, Case{AlwaysEven, {{0, 0}, {1, 0}}}}) {
         draws = 0;
-        WatchedGame game;
+        ComputerGame game;
         LoadText(game, MapText(1, 2, {"1...1", "xxxxx"}, {".1.1.", "xxxxx"}));
         EXPECT_EQ(PlayFirst(game, c.source), c.move);
         EXPECT_EQ(draws, 1);
@@ -81,7 +127,7 @@ TEST_F(ComputerMove, EqualScoresGoByTheParityOfRand)
 
 TEST_F(ComputerMove, ABlockedPlayerDoesNothing)
 {
-    WatchedGame game;
+    ComputerGame game;
     LoadText(game, MapText(2, 1, {"1x2", "xx."}, {"2x.", "xx1"}));
     const std::vector<std::uint8_t> board = game.board.cells;
     game.random.source = AlwaysOdd;
@@ -96,7 +142,7 @@ namespace {
 
 // Plays computer moves and checks each against the plain search: the same
 // move, the same number of random draws, the board changed by that move alone.
-void CompareWithReference(WatchedGame& game, int moves, unsigned seed)
+void CompareWithReference(ComputerGame& game, int moves, unsigned seed)
 {
     TieBreaks::Install(seed);
     game.random.source = &TieBreaks::Draw;
@@ -135,7 +181,7 @@ class ShippedMap : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShippedMap, ComputerChoosesAsThePlainSearch)
 {
     for (std::int32_t diagonal : {1, 0}) {
-        WatchedGame game;
+        ComputerGame game;
         game.settings.diagonalMoves = diagonal;
         ASSERT_TRUE(game.LoadMap(GetParam()));
         CompareWithReference(game, 60, 17u + unsigned(diagonal));
@@ -144,7 +190,7 @@ TEST_P(ShippedMap, ComputerChoosesAsThePlainSearch)
 
 TEST_P(ShippedMap, SelfPlayKeepsBoardAndPiecesInStep)
 {
-    WatchedGame game;
+    ComputerGame game;
     ASSERT_TRUE(game.LoadMap(GetParam()));
     int moves = 0;
     for (; moves < 2000 && game.active == 1; ++moves) {
@@ -166,55 +212,19 @@ INSTANTIATE_TEST_SUITE_P(Maps, ShippedMap, ::testing::ValuesIn(ShippedMaps()),
                              return name;
                          });
 
-namespace {
-
-// A random position: holes, pieces of up to four players and of nobody.
-std::string RandomMap(std::mt19937& random)
-{
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const int width = pick(2, 20), height = pick(2, 15), players = pick(1, 4);
-    const int cells = width * height;
-    const int pieces = std::min(pick(1, std::max(1, cells / (players * 2 + 1))), 15);
-    std::vector<char> start(std::size_t(cells), '.'), target(std::size_t(cells), '.');
-    std::vector<int> order(std::size_t(cells), 0);
-    for (int i = 0; i < cells; ++i)
-        order[std::size_t(i)] = i;
-    std::shuffle(order.begin(), order.end(), random);
-    std::size_t next = 0;
-    for (int p = 1; p <= players; ++p) {
-        for (int k = 0; k < pieces && next < order.size(); ++k)
-            start[std::size_t(order[next++])] = char('0' + p);
-    }
-    for (; next < order.size(); ++next) {
-        int roll = pick(0, 9);
-        start[std::size_t(order[next])] = roll == 0 ? 'x' : roll == 1 ? char('5' + pick(0, 3)) : '.';
-    }
-    std::shuffle(order.begin(), order.end(), random);
-    next = 0;
-    for (int p = 1; p <= players; ++p) {
-        for (int k = 0; k < pieces; ++k)
-            target[std::size_t(order[next++])] = char('0' + p);
-    }
-    std::vector<std::string> startRows, targetRows;
-    for (int y = 0; y < height; ++y) {
-        startRows.emplace_back(start.begin() + y * width, start.begin() + (y + 1) * width);
-        targetRows.emplace_back(target.begin() + y * width, target.begin() + (y + 1) * width);
-    }
-    return MapText(players, pieces, startRows, targetRows);
-}
-
-}  // namespace
-
 TEST_F(ComputerMove, ChoosesAsThePlainSearchOnRandomBoards)
 {
-    std::mt19937 random(2024);
+    MapGenerator generator(2024);
     for (int round = 0; round < 150; ++round) {
-        std::string text = RandomMap(random);
-        WatchedGame game;
-        game.settings.diagonalMoves = round % 2;
-        if (!game.LoadMap(WriteMapFile(text)))
-            continue;  // more pieces than squares
-        SCOPED_TRACE(text);
+        const std::int32_t width = std::uniform_int_distribution<std::int32_t>(
+            MapGenerator::MIN_SIDE, MapGenerator::MAX_WIDTH)(generator.Random());
+        const std::int32_t height = std::uniform_int_distribution<std::int32_t>(
+            MapGenerator::MIN_SIDE, MapGenerator::MAX_HEIGHT)(generator.Random());
+        const GeneratedMap map = generator.Make(width, height);
+        ComputerGame game;
+        game.settings.diagonalMoves = map.diagonal;
+        SCOPED_TRACE(map.text);
+        ASSERT_TRUE(game.LoadMap(WriteMapFile(map.text))) << game.loadError;
         CompareWithReference(game, 4, unsigned(round));
         if (HasFatalFailure())
             return;

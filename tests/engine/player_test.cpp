@@ -46,7 +46,7 @@ TEST(Player, CentroidRoundsDown)
     for (const Case& c : cases) {
         SlotArray slots;
         slots.Allocate(std::int32_t(c.slots.size()));
-        std::copy(c.slots.begin(), c.slots.end(), slots.slots.get());
+        std::copy(c.slots.begin(), c.slots.end(), slots.items.get());
         EXPECT_EQ(Centroid(slots), c.center);
     }
 }

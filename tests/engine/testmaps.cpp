@@ -70,8 +70,7 @@ void FillGrid(CellGrid& grid, const std::vector<std::string>& rows)
 std::vector<Listed> Contents(const RingList<MoveNode>& nodes)
 {
     std::vector<Listed> listed;
-    const MoveNode* node = nodes.head;
-    for (std::int32_t i = 0; i < nodes.count; ++i, node = node->next)
-        listed.push_back({node->x, node->y, node->depth});
+    for (const MoveNode& node : nodes)
+        listed.push_back({node.x, node.y, node.depth});
     return listed;
 }

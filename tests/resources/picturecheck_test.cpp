@@ -2,6 +2,8 @@
 // every change a player could see or a build would notice.
 #include "picturecheck.h"
 
+#include "resources/imageids.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -13,14 +15,21 @@
 
 namespace {
 
-constexpr int SKIN = 135;
-constexpr int TITLE = 143;
+constexpr int SKIN = ImageIds::SKINS[0];
+constexpr int OTHER_SKIN = ImageIds::SKINS[1];
+constexpr int TITLE = ImageIds::TITLE;
 constexpr int CELL = 32;  // the skin's cell at normal density
 enum Column { EMPTY = 1, PIECE = 2 };
 
 QImage committed(int id)
 {
     return QImage(QStringLiteral(":/images/%1.png").arg(id)).convertToFormat(QImage::Format_ARGB32);
+}
+
+// A picture's file as the generator names it.
+QString pictureFile(int id)
+{
+    return QStringLiteral("images/%1.png").arg(id);
 }
 
 QRect cell(int column, int row)
@@ -132,8 +141,8 @@ protected:
         for (const QTemporaryDir* root : {&committedRoot, &freshRoot}) {
             QDir(root->path()).mkpath(QStringLiteral("images"));
             QDir(root->path()).mkpath(QStringLiteral("icons"));
-            save(*root, QStringLiteral("images/135.png"), committed(SKIN));
-            save(*root, QStringLiteral("images/143.png"), committed(TITLE));
+            save(*root, pictureFile(SKIN), committed(SKIN));
+            save(*root, pictureFile(TITLE), committed(TITLE));
             write(*root, QStringLiteral("icons/tessera.svg"), "<svg/>\n");
         }
     }
@@ -162,22 +171,22 @@ protected:
 
 TEST_F(PictureFolders, PassWithTheSameFilesUpToRounding)
 {
-    save(freshRoot, QStringLiteral("images/135.png"), nudged(committed(SKIN), 13, 1));
+    save(freshRoot, pictureFile(SKIN), nudged(committed(SKIN), 13, 1));
     EXPECT_EQ(faults(), QStringList());
 }
 
 TEST_F(PictureFolders, NameEveryMissingExtraOrChangedFile)
 {
-    QFile::remove(QDir(freshRoot.path()).filePath(QStringLiteral("images/143.png")));
-    save(freshRoot, QStringLiteral("images/136.png"), committed(SKIN));
-    save(freshRoot, QStringLiteral("images/135.png"), recoloured(committed(SKIN), cell(PIECE, 3)));
+    QFile::remove(QDir(freshRoot.path()).filePath(pictureFile(TITLE)));
+    save(freshRoot, pictureFile(OTHER_SKIN), committed(SKIN));
+    save(freshRoot, pictureFile(SKIN), recoloured(committed(SKIN), cell(PIECE, 3)));
     write(freshRoot, QStringLiteral("icons/tessera.svg"), "<svg />\n");
     const QStringList found = faults();
     ASSERT_EQ(found.size(), 4) << found.join('\n').toStdString();
-    EXPECT_TRUE(found[0].startsWith(QStringLiteral("images/143.png: committed")));
-    EXPECT_TRUE(found[1].startsWith(QStringLiteral("images/136.png: made by the generator")));
+    EXPECT_TRUE(found[0].startsWith(pictureFile(TITLE) + QStringLiteral(": committed")));
+    EXPECT_TRUE(found[1].startsWith(pictureFile(OTHER_SKIN) + QStringLiteral(": made by the generator")));
     EXPECT_TRUE(found[2].startsWith(QStringLiteral("icons/tessera.svg: its text differs")));
-    EXPECT_TRUE(found[3].startsWith(QStringLiteral("images/135.png: ")));
+    EXPECT_TRUE(found[3].startsWith(pictureFile(SKIN) + QStringLiteral(": ")));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // Checks the compiled-in pictures for what the board view and the dialogs rely on.
+#include "resources/imageids.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -17,11 +19,22 @@ struct Picture
     int height;
 };
 
+using ImageIds::DIGITS;
+
 constexpr std::array<Picture, 13> PICTURES = {{
-    {135, 160, 128}, {136, 160, 128}, {137, 160, 128}, {138, 120, 96}, {139, 40, 32},
-    {141, 128, 128}, {143, 80, 26}, {147, 22, 15},
-    {158, 15, 25}, {159, 23, 22}, {160, 16, 21}, {161, 19, 23},
-    {162, 1, 1},
+    {ImageIds::SKINS[0], 160, 128},
+    {ImageIds::SKINS[1], 160, 128},
+    {ImageIds::SKINS[2], 160, 128},
+    {ImageIds::SKINS[3], 120, 96},
+    {ImageIds::SKINS[4], 40, 32},
+    {ImageIds::ABOUT_BOARD, 128, 128},
+    {ImageIds::TITLE, 80, 26},
+    {ImageIds::EMBLEM, 22, 15},
+    {DIGITS[0], 15, 25},
+    {DIGITS[1], 23, 22},
+    {DIGITS[2], 16, 21},
+    {DIGITS[3], 19, 23},
+    {ImageIds::PLACEHOLDER, 1, 1},
 }};
 
 struct Skin
@@ -30,8 +43,11 @@ struct Skin
     int cell;
 };
 
-constexpr std::array<Skin, 5> SKINS = {{{135, 32}, {136, 32}, {137, 32}, {138, 24}, {139, 8}}};
-constexpr std::array<int, 4> DIGITS = {158, 159, 160, 161};
+constexpr std::array<Skin, 5> SKINS = {{{ImageIds::SKINS[0], 32},
+                                        {ImageIds::SKINS[1], 32},
+                                        {ImageIds::SKINS[2], 32},
+                                        {ImageIds::SKINS[3], 24},
+                                        {ImageIds::SKINS[4], 8}}};
 constexpr int COLUMNS = 5;
 constexpr int ROWS = 4;
 enum Column { WALL, EMPTY, PIECE, SELECTED, HINT };
@@ -140,7 +156,7 @@ TEST(ResourceTest, EveryPictureHasItsSizeAndTwiceThatAtDoubleDensity)
             EXPECT_EQ(pixmap.size(), QSize(picture.width, picture.height) * scale);
         }
     }
-    const QPixmap icon(":/images/128.png");
+    const QPixmap icon(resource(ImageIds::WINDOW_ICON, 1));
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.width(), icon.height());
 }
@@ -213,7 +229,7 @@ TEST(ResourceTest, PlayerDigitsAreRedOnLightGreyInSixteenColours)
 TEST(ResourceTest, TitleIsRedOnATransparentGround)
 {
     for (const int scale : {1, 2}) {
-        const QImage title = load(143, scale);
+        const QImage title = load(ImageIds::TITLE, scale);
         EXPECT_EQ(qAlpha(title.pixel(0, 0)), 0);
         const std::array<double, 3> ink = meanColour(title, middle(title.rect()));
         EXPECT_GT(ink[0], ink[1] + 40);

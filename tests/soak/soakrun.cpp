@@ -50,15 +50,14 @@ std::string ReplaceLine(const std::string& text, std::size_t index, const std::s
 // square of the path from the origin on, two ticks apart, each square turning
 // empty as the piece reaches the next, and the piece plain on the last;
 // without it, the origin empty and the destination with the piece, at once.
-std::vector<WatchedGame::Shown> ExpectedShows(const CGame& game, const Path& path, std::int8_t mover)
+std::vector<CheckingGame::Shown> ExpectedShows(const CGame& game, const Path& path, std::int8_t mover)
 {
     std::vector<CellPos> squares;
-    const MoveNode* node = path.head;
-    for (std::int32_t i = 0; i < path.count; ++i, node = node->next)
-        squares.insert(squares.begin(), CellPos{node->x, node->y});
+    for (const MoveNode& node : path)
+        squares.insert(squares.begin(), CellPos{node.x, node.y});
     if (game.settings.showPath == 0)
         return {{squares.front(), KIND_EMPTY, mover, 0}, {squares.back(), KIND_PIECE, mover, 0}};
-    std::vector<WatchedGame::Shown> shows;
+    std::vector<CheckingGame::Shown> shows;
     std::int32_t delay = 0;
     for (std::size_t i = 0; i + 1 < squares.size(); ++i) {
         shows.push_back({squares[i], KIND_SELECTED, mover, delay});
@@ -82,7 +81,7 @@ std::string SoakRun::PlayGame(std::int32_t width, std::int32_t height, std::int3
     std::mt19937& random = generator.Random();
     mapFile.Write(map.text);
 
-    WatchedGame game;
+    CheckingGame game;
     game.random.source = &TieBreaks::Draw;
     game.settings.diagonalMoves = map.diagonal;
     game.settings.showPath = std::bernoulli_distribution(SHOW_PATH_SHARE)(random) ? 1 : 0;
@@ -126,7 +125,7 @@ std::string SoakRun::PlayGame(std::int32_t width, std::int32_t height, std::int3
     return {};
 }
 
-std::string SoakRun::ListMoves(WatchedGame& game, std::vector<Reach>& reach)
+std::string SoakRun::ListMoves(CheckingGame& game, std::vector<Reach>& reach)
 {
     const std::vector<std::uint8_t> cells = game.board.cells;
     const Player& mover = *game.currentPlayer;
@@ -138,23 +137,22 @@ std::string SoakRun::ListMoves(WatchedGame& game, std::vector<Reach>& reach)
             return "move generation from " + At(from) + " left marks on the board";
         if (!(list.origin == from))
             return "move list of " + At(from) + " has origin " + At(list.origin);
-        const MoveNode* node = list.nodes.head;
         const std::size_t first = reach.size();
-        for (std::int32_t k = 0; k < list.nodes.count; ++k, node = node->next) {
-            const CellPos to{node->x, node->y};
+        for (const MoveNode& node : list.nodes) {
+            const CellPos to{node.x, node.y};
             if (game.board.Get(to.x, to.y) != CELL_EMPTY)
                 return "move list of " + At(from) + " holds the occupied square " + At(to);
             const bool repeated = std::any_of(reach.begin() + static_cast<std::ptrdiff_t>(first), reach.end(),
                                               [&](const Reach& r) { return r.to == to; });
             if (repeated)
                 return "move list of " + At(from) + " holds " + At(to) + " twice";
-            reach.push_back({i, to, node->depth});
+            reach.push_back({i, to, node.depth});
         }
     }
     return {};
 }
 
-std::string SoakRun::ClickMove(WatchedGame& game, const std::vector<Reach>& reach)
+std::string SoakRun::ClickMove(CheckingGame& game, const std::vector<Reach>& reach)
 {
     std::mt19937& random = generator.Random();
     const Reach& chosen = reach[std::uniform_int_distribution<std::size_t>(0, reach.size() - 1)(random)];
@@ -189,9 +187,8 @@ std::string SoakRun::ClickMove(WatchedGame& game, const std::vector<Reach>& reac
             listed.push_back(r.to);
     }
     std::vector<CellPos> selectionList;
-    const MoveNode* node = game.moves.nodes.head;
-    for (std::int32_t k = 0; k < game.moves.nodes.count; ++k, node = node->next)
-        selectionList.push_back({node->x, node->y});
+    for (const MoveNode& node : game.moves.nodes)
+        selectionList.push_back({node.x, node.y});
     if (selectionList != listed || !(game.moves.origin == origin))
         return "the selection of " + At(origin) + " lists other moves than move generation";
     fault = strayClick();
@@ -202,7 +199,7 @@ std::string SoakRun::ClickMove(WatchedGame& game, const std::vector<Reach>& reac
     return {};
 }
 
-std::string SoakRun::PlayMove(WatchedGame& game, bool& over)
+std::string SoakRun::PlayMove(CheckingGame& game, bool& over)
 {
     const std::int8_t mover = game.currentNumber;
     CellGrid before;
@@ -241,7 +238,7 @@ std::string SoakRun::PlayMove(WatchedGame& game, bool& over)
 
 // The rules' search first, then the engine's from the same place in the
 // random sequence. A player without a move must leave the game as it was.
-std::string SoakRun::ComputerMove(WatchedGame& game, const CellGrid& before, PieceSlot& expected, bool& moved)
+std::string SoakRun::ComputerMove(CheckingGame& game, const CellGrid& before, PieceSlot& expected, bool& moved)
 {
     Player& player = *game.currentPlayer;
     const std::uint64_t start = TieBreaks::Position();
@@ -268,7 +265,7 @@ std::string SoakRun::ComputerMove(WatchedGame& game, const CellGrid& before, Pie
     return changed.empty() ? std::string() : "a player without a move changed " + changed;
 }
 
-std::string SoakRun::CheckResult(WatchedGame& game, const CellGrid& before,
+std::string SoakRun::CheckResult(CheckingGame& game, const CellGrid& before,
                                  const std::vector<std::vector<CellPos>>& piecesBefore, std::int8_t mover,
                                  const std::vector<Reach>& reach, const PieceSlot* expected)
 {
@@ -351,7 +348,7 @@ std::string SoakRun::CheckResult(WatchedGame& game, const CellGrid& before,
     return {};
 }
 
-std::string SoakRun::CheckRefusedLoad(WatchedGame& game, const GeneratedMap& map)
+std::string SoakRun::CheckRefusedLoad(CheckingGame& game, const GeneratedMap& map)
 {
     const std::array<std::string, 8> broken = {
         std::string(),  // no file at all
@@ -376,7 +373,7 @@ std::string SoakRun::CheckRefusedLoad(WatchedGame& game, const GeneratedMap& map
     return changed.empty() ? std::string() : "refusing broken map variant " + std::to_string(variant) + " changed " + changed;
 }
 
-std::string SoakRun::CheckKindChange(WatchedGame& game)
+std::string SoakRun::CheckKindChange(CheckingGame& game)
 {
     std::array<std::int32_t, 4> kinds{};
     for (std::int32_t& kind : kinds)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "checkinggame.h"
 #include "mapgenerator.h"
 #include "scratchfile.h"
-#include "watchedgame.h"
 
 #include <cstdint>
 #include <string>
@@ -41,15 +41,15 @@ private:
         std::int32_t depth = 0;
     };
 
-    std::string PlayMove(WatchedGame& game, bool& over);
-    std::string CheckKindChange(WatchedGame& game);
-    std::string CheckRefusedLoad(WatchedGame& game, const GeneratedMap& map);
-    std::string ClickMove(WatchedGame& game, const std::vector<Reach>& reach);
-    std::string ComputerMove(WatchedGame& game, const CellGrid& before, PieceSlot& expected, bool& moved);
-    std::string CheckResult(WatchedGame& game, const CellGrid& before,
+    std::string PlayMove(CheckingGame& game, bool& over);
+    std::string CheckKindChange(CheckingGame& game);
+    std::string CheckRefusedLoad(CheckingGame& game, const GeneratedMap& map);
+    std::string ClickMove(CheckingGame& game, const std::vector<Reach>& reach);
+    std::string ComputerMove(CheckingGame& game, const CellGrid& before, PieceSlot& expected, bool& moved);
+    std::string CheckResult(CheckingGame& game, const CellGrid& before,
                             const std::vector<std::vector<CellPos>>& piecesBefore, std::int8_t mover,
                             const std::vector<Reach>& reach, const PieceSlot* expected);
-    std::string ListMoves(WatchedGame& game, std::vector<Reach>& reach);
+    std::string ListMoves(CheckingGame& game, std::vector<Reach>& reach);
 
     MapGenerator generator;
     ScratchFile mapFile{"tessera-soak"};

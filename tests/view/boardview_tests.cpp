@@ -1,3 +1,4 @@
+#include "maptexts.h"
 #include "testsheet.h"
 #include "view/cboardview.h"
 
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,25 +46,6 @@ xxxx.2
 target
 ....1.
 2.....
-)";
-
-const char* const DUEL = R"(Small duel
-6
-5
-2
-3
-start
-11x...
-1.....
-......
-.....2
-...x22
-target
-22x...
-2.....
-......
-.....1
-...x11
 )";
 
 const char* const WIDE = R"(Wide
@@ -167,17 +150,17 @@ protected:
 
     void TearDown() override { SetMessageBoxHook(nullptr); }
 
-    std::string WriteMap(const char* name, const char* text) const
+    std::string WriteMap(const char* name, std::string_view text) const
     {
         const QString path = folder.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        file.write(text.data(), qint64(text.size()));
         return path.toStdString();
     }
 
     // Loads a map with the given players and path display, drawn from the test sheet.
-    void Play(const char* text, std::array<std::int32_t, 4> kinds, std::int32_t showPath)
+    void Play(std::string_view text, std::array<std::int32_t, 4> kinds, std::int32_t showPath)
     {
         view.settings.playerKinds = kinds;
         view.settings.showPath = showPath;
@@ -318,7 +301,7 @@ TEST_F(BoardViewTest, AComputerMoveDrawsWithItsTickAndTheNextComputerWaitsForThe
 
 TEST_F(BoardViewTest, TwoComputersWithoutPathDisplayMoveOnConsecutiveTicksDrawnAtOnce)
 {
-    Play(DUEL, {1, 1, 0, 0}, 0);
+    Play(DUEL_MAP, {1, 1, 0, 0}, 0);
     for (int tick = 1; tick <= 6; ++tick) {
         SCOPED_TRACE(testing::Message() << "tick " << tick);
         const int mover = view.currentNumber;
@@ -338,7 +321,7 @@ TEST_F(BoardViewTest, TwoComputersWithoutPathDisplayMoveOnConsecutiveTicksDrawnA
 
 TEST_F(BoardViewTest, ADelayZeroDrawOverAWaitingOneIsOverwrittenWhenThatFallsDue)
 {
-    Play(DUEL, {0, 0, 0, 0}, 0);
+    Play(DUEL_MAP, {0, 0, 0, 0}, 0);
     view.ShowCell({3, 2}, KIND_HINT, 2, 2);
     view.ShowCell({3, 2}, KIND_SELECTED, 1, 0);
     ExpectShown(3, 2, FIRST_SELECTED);
@@ -350,7 +333,7 @@ TEST_F(BoardViewTest, ADelayZeroDrawOverAWaitingOneIsOverwrittenWhenThatFallsDue
 
 TEST_F(BoardViewTest, EntriesDueInTheSameRunAreDrawnInTheOrderQueued)
 {
-    Play(DUEL, {0, 0, 0, 0}, 0);
+    Play(DUEL_MAP, {0, 0, 0, 0}, 0);
     view.ShowCell({3, 2}, KIND_HINT, 2, 3);
     view.ShowCell({3, 2}, KIND_SELECTED, 1, 1);
     view.ShowCell({4, 2}, KIND_PIECE, 2, 1);
@@ -365,7 +348,7 @@ TEST_F(BoardViewTest, EntriesDueInTheSameRunAreDrawnInTheOrderQueued)
 
 TEST_F(BoardViewTest, ValueMinusOneShowsTheWallAndValueZeroTheEmptySquareInAnyKind)
 {
-    Play(DUEL, {0, 0, 0, 0}, 0);
+    Play(DUEL_MAP, {0, 0, 0, 0}, 0);
     for (std::int32_t kind = KIND_NO_SQUARE; kind <= KIND_HINT; ++kind) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         view.ShowCell({0, 0}, kind, -1, 0);
@@ -431,7 +414,7 @@ class ClickEdgeTest : public BoardViewTest, public ::testing::WithParamInterface
 
 TEST_P(ClickEdgeTest, APixelBelongsToTheSquareItLiesIn)
 {
-    Play(DUEL, {0, 0, 0, 0}, 0);
+    Play(DUEL_MAP, {0, 0, 0, 0}, 0);
     UseTestSheet(GetParam().cell);
     QTest::mouseClick(&view, Qt::LeftButton, {}, GetParam().pixel);
     ASSERT_TRUE(view.hasSelection);
@@ -458,7 +441,7 @@ void BoardViewTest::ExpectNewDuelGame() const
 
 TEST_P(FailedLoadTest, LeavesANewGameOfThePreviousMapSizedForIt)
 {
-    Play(DUEL, {0, 0, 0, 0}, 0);
+    Play(DUEL_MAP, {0, 0, 0, 0}, 0);
     const std::string duel = view.settings.mapPath;
     Click(0, 0);
     Click(1, 1);
@@ -475,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, FailedLoadTest, ::testing::Values(nullptr, TO
 
 TEST_F(BoardViewTest, WithThePreviousMapGoneTooANewGameStartsOnTheMapStillHeld)
 {
-    Play(DUEL, {0, 0, 0, 0}, 0);
+    Play(DUEL_MAP, {0, 0, 0, 0}, 0);
     Click(0, 0);
     Click(1, 1);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(view.settings.mapPath)));
@@ -539,7 +522,7 @@ TEST_F(BoardViewTest, TheRealTimerKeepsTickingInsideABoxOpenedByATick)
 
 TEST_F(BoardViewTest, APaintCopiesTheBackBufferToTheScreen)
 {
-    Play(DUEL, {0, 0, 0, 0}, 0);
+    Play(DUEL_MAP, {0, 0, 0, 0}, 0);
     Click(0, 0);
     const QImage painted = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(Region(painted, painted.rect()), Region(view.BackBuffer(), view.rect()));

@@ -7,17 +7,11 @@
 #include "sheetpainter.h"
 #include "titlepainter.h"
 
-#include <array>
+#include "resources/imageids.h"
+
 #include <cstdio>
 
 namespace {
-
-constexpr int ABOUT_ID = 141;
-constexpr int TITLE_ID = 143;
-constexpr int EMBLEM_ID = 147;
-constexpr int FIRST_DIGIT_ID = 158;
-constexpr int PLACEHOLDER_ID = 162;
-constexpr std::array<int, 8> ICON_SIZES = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage Placeholder(int scale)
 {
@@ -50,7 +44,7 @@ bool Generator::WritePicture(int id, const Render& render) const
 bool Generator::WriteIcons() const
 {
     const IconPainter icon;
-    for (const int size : ICON_SIZES) {
+    for (const int size : ImageIds::ICON_SIZES) {
         const QString name = QStringLiteral("icons/hicolor/%1x%1/apps/tessera.png").arg(size);
         if (!out.Write(icon.Render(size), name))
             return Complain(out.Path(name));
@@ -63,13 +57,13 @@ bool Generator::WriteAll() const
     bool ok = true;
     for (const SkinStyle& style : SkinStyle::All())
         ok = WritePicture(style.imageId, [&](int scale) { return SheetPainter(style, scale).Sheet(); }) && ok;
-    for (int digit = 1; digit <= 4; ++digit) {
+    for (int digit = 1; digit <= int(ImageIds::DIGITS.size()); ++digit) {
         const auto render = [&](int scale) { return DigitPainter().Render(digit, scale); };
-        ok = WritePicture(FIRST_DIGIT_ID + digit - 1, render) && ok;
+        ok = WritePicture(ImageIds::DIGITS[std::size_t(digit - 1)], render) && ok;
     }
-    ok = WritePicture(ABOUT_ID, [](int scale) { return AboutPainter().Render(scale); }) && ok;
-    ok = WritePicture(TITLE_ID, [](int scale) { return TitlePainter().Render(scale); }) && ok;
-    ok = WritePicture(EMBLEM_ID, [](int scale) { return EmblemPainter().Render(scale); }) && ok;
-    ok = WritePicture(PLACEHOLDER_ID, Placeholder) && ok;
+    ok = WritePicture(ImageIds::ABOUT_BOARD, [](int scale) { return AboutPainter().Render(scale); }) && ok;
+    ok = WritePicture(ImageIds::TITLE, [](int scale) { return TitlePainter().Render(scale); }) && ok;
+    ok = WritePicture(ImageIds::EMBLEM, [](int scale) { return EmblemPainter().Render(scale); }) && ok;
+    ok = WritePicture(ImageIds::PLACEHOLDER, Placeholder) && ok;
     return WriteIcons() && ok;
 }

@@ -1,5 +1,7 @@
 #include "skinstyle.h"
 
+#include "resources/imageids.h"
+
 const std::vector<SkinStyle>& SkinStyle::All()
 {
     static const QColor blue(40, 92, 222);
@@ -14,11 +16,16 @@ const std::vector<SkinStyle>& SkinStyle::All()
     static const Players sand = {cyan, red, blue, yellow};
     static const Players tiny = {blue, red, QColor(40, 170, 60), cyan};
     static const std::vector<SkinStyle> skins = {
-        {135, 32, Wall::Granite, Surface::Mottled, QColor(132, 96, 196), usual, Selection::Ring, Hint::FaintBall, 1351},
-        {136, 32, Wall::Water, Surface::Marble, QColor(234, 233, 228), water, Selection::Larger, Hint::FaintBall, 1361},
-        {137, 32, Wall::Blocks, Surface::Mottled, QColor(236, 160, 186), usual, Selection::Ring, Hint::FaintBall, 1371},
-        {138, 24, Wall::Sand, Surface::Mottled, QColor(92, 170, 76), sand, Selection::Lifted, Hint::Cross, 1381},
-        {139, 8, Wall::Flat, Surface::Mottled, QColor(240, 232, 206), tiny, Selection::Lifted, Hint::FaintBall, 1391},
+        {ImageIds::SKINS[0], 32, Wall::Granite, Surface::Mottled, QColor(132, 96, 196), usual, Selection::Ring,
+         Hint::FaintBall, 1351},
+        {ImageIds::SKINS[1], 32, Wall::Water, Surface::Marble, QColor(234, 233, 228), water, Selection::Larger,
+         Hint::FaintBall, 1361},
+        {ImageIds::SKINS[2], 32, Wall::Blocks, Surface::Mottled, QColor(236, 160, 186), usual, Selection::Ring,
+         Hint::FaintBall, 1371},
+        {ImageIds::SKINS[3], 24, Wall::Sand, Surface::Mottled, QColor(92, 170, 76), sand, Selection::Lifted,
+         Hint::Cross, 1381},
+        {ImageIds::SKINS[4], 8, Wall::Flat, Surface::Mottled, QColor(240, 232, 206), tiny, Selection::Lifted,
+         Hint::FaintBall, 1391},
     };
     return skins;
 }

@@ -1,6 +1,6 @@
+#include "checkinggame.h"
 #include "gameinvariants.h"
 #include "scratchfile.h"
-#include "watchedgame.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
     }
 
     ScratchFile file{"tessera-invariants-test"};
-    WatchedGame game;
+    CheckingGame game;
 };
 
 struct Corruption {
@@ -58,7 +58,7 @@ TEST_F(LoadedGame, EveryBrokenLoadRuleIsReported)
         {"inactive", [](CGame& g) { g.active = 0; }},
     };
     for (const Corruption& corruption : corruptions) {
-        WatchedGame fresh;
+        CheckingGame fresh;
         ASSERT_TRUE(fresh.LoadMap(file.Path()));
         corruption.apply(fresh);
         EXPECT_NE(CheckLoadedGame(fresh, file.Path()), "") << corruption.name;
@@ -76,7 +76,7 @@ TEST_F(LoadedGame, PiecesThatLeaveTheBoardAreReported)
         {"storage lost", [](CGame& g) { g.board.Free(); }},
     };
     for (const Corruption& corruption : corruptions) {
-        WatchedGame fresh;
+        CheckingGame fresh;
         ASSERT_TRUE(fresh.LoadMap(file.Path()));
         corruption.apply(fresh);
         EXPECT_NE(CheckPiecesAgree(fresh), "") << corruption.name;

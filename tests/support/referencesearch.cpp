@@ -43,12 +43,11 @@ std::int32_t ReferenceSearch::BestForPiece(std::int32_t piece, CellPos& square)
     MoveList list;
     game.board.GenerateMoves({player.pieces[piece].x, player.pieces[piece].y}, list, game.settings.diagonalMoves);
     std::int32_t best = MoveSearch::NO_MOVE;
-    const MoveNode* node = list.nodes.head;
-    for (std::int32_t k = 0; k < list.nodes.count; ++k, node = node->next) {
-        const std::int32_t score = Score(*node, piece);
+    for (const MoveNode& node : list.nodes) {
+        const std::int32_t score = Score(node, piece);
         if (Takes(score, best)) {
             best = score;
-            square = {node->x, node->y};
+            square = {node.x, node.y};
         }
     }
     return best;

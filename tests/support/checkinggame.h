@@ -9,7 +9,7 @@
 // A game whose display hooks check what the engine asks to show: squares on
 // the board, known looks, the mover's number, no negative delay, pane 0 only.
 // The first wrong request is kept in `fault`, every square shown in `shown`.
-class WatchedGame : public CGame {
+class CheckingGame : public CGame {
 public:
     struct Shown {
         CellPos square;

@@ -206,9 +206,8 @@ std::string CheckPath(const CellGrid& before, CellPos origin, CellPos to, std::i
 {
     Verdict verdict;
     std::vector<CellPos> squares;
-    const MoveNode* node = path.head;
-    for (std::int32_t i = 0; i < path.count; ++i, node = node->next)
-        squares.push_back({node->x, node->y});
+    for (const MoveNode& node : path)
+        squares.push_back({node.x, node.y});
     if (!verdict.Require(squares.size() >= 2 && squares.front() == to && squares.back() == origin,
                          "the path does not run from ", Square(origin), " to ", Square(to)))
         return verdict.Text();

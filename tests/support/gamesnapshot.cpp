@@ -46,11 +46,10 @@ GameSnapshot GameSnapshot::Take(const CGame& game)
     snapshot.hasSelection = game.hasSelection;
     snapshot.selectedPos = game.selectedPos;
     snapshot.movesOrigin = game.moves.origin;
-    const MoveNode* node = game.moves.nodes.head;
-    for (std::int32_t i = 0; i < game.moves.nodes.count; ++i, node = node->next) {
-        snapshot.moves.push_back({node->x, node->y, node->depth});
-        if (node == game.moves.nodes.cursor)
-            snapshot.movesCursor = i;
+    for (const MoveNode& node : game.moves.nodes) {
+        if (&node == game.moves.nodes.cursor)
+            snapshot.movesCursor = std::int32_t(snapshot.moves.size());
+        snapshot.moves.push_back({node.x, node.y, node.depth});
     }
     const GameSettings& settings = game.settings;
     snapshot.playerCount = settings.playerCount;

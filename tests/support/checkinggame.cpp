@@ -1,6 +1,6 @@
-#include "watchedgame.h"
+#include "checkinggame.h"
 
-void WatchedGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay)
+void CheckingGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay)
 {
     shown.push_back({square, kind, value, delay});
     const bool onBoard = square.x >= 0 && square.x < board.width && square.y >= 0 && square.y < board.height;
@@ -12,7 +12,7 @@ void WatchedGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value
     }
 }
 
-void WatchedGame::ShowStatus(std::int32_t pane, std::string_view text)
+void CheckingGame::ShowStatus(std::int32_t pane, std::string_view text)
 {
     if (fault.empty() && (pane != 0 || text.empty()))
         fault = "ShowStatus(" + std::to_string(pane) + ", '" + std::string(text) + "')";
