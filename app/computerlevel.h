@@ -7,12 +7,12 @@
 
 // A strength of the computer: its menu item, its command and the name the
 // settings keep for it.
-struct ComputerLevel {
+struct LevelChoice {
     const char* text;
     int command;
     std::string_view key;
 };
 
-inline constexpr std::array<ComputerLevel, 1> COMPUTER_LEVELS = {{
+inline constexpr std::array<LevelChoice, 1> COMPUTER_LEVELS = {{
     {"Простой", ID_LEVEL_SIMPLE, "simple"},
 }};
