@@ -275,13 +275,14 @@ void CMain::OnLevel(int command)
     }
 }
 
-// The strength is kept for the settings; the simple search is the only one.
+// The strength is kept for the settings and plays from the computer's next move on.
 void CMain::SelectLevel(int command)
 {
     menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, command);
     for (const LevelChoice& level : COMPUTER_LEVELS) {
         if (level.command == command) {
             computerLevel = level.key;
+            boardView.SetComputerLevel(level.level);
         }
     }
 }
