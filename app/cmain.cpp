@@ -96,7 +96,7 @@ void CMain::Recall(const RememberedSettings& remembered)
     menu.SetCheck(ID_TOGGLE_LAST_MOVE, settings.showLastMove == 1);
     menu.SetCheck(ID_TOGGLE_TARGETS, settings.showTargets == 1);
     const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
-                                    [&](const ComputerLevel& l) { return l.key == remembered.computerLevel; });
+                                    [&](const LevelChoice& l) { return l.key == remembered.computerLevel; });
     SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
 }
 
@@ -275,13 +275,14 @@ void CMain::OnLevel(int command)
     }
 }
 
-// The strength is kept for the settings; the simple search is the only one.
+// The strength is kept for the settings and plays from the computer's next move on.
 void CMain::SelectLevel(int command)
 {
     menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, command);
-    for (const ComputerLevel& level : COMPUTER_LEVELS) {
+    for (const LevelChoice& level : COMPUTER_LEVELS) {
         if (level.command == command) {
             computerLevel = level.key;
+            boardView.SetComputerLevel(level.level);
         }
     }
 }

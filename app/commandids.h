@@ -17,5 +17,6 @@ inline constexpr int ID_TOGGLE_LAST_MOVE = 32790;
 inline constexpr int ID_TOGGLE_TARGETS = 32791;
 inline constexpr int ID_LEVEL_FIRST = 32792;  // the computer's strengths, in menu order
 inline constexpr int ID_LEVEL_SIMPLE = 32792;
-inline constexpr int ID_LEVEL_LAST = 32792;
+inline constexpr int ID_LEVEL_STRONG = 32793;
+inline constexpr int ID_LEVEL_LAST = 32793;
 inline constexpr int ID_APP_EXIT = 57665;

@@ -45,7 +45,7 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddCheckItem(*setup, QStringLiteral("Цель на поле"), ID_TOGGLE_TARGETS, false);
     QMenu* levels = setup->addMenu(QStringLiteral("Сила компьютера"));
     auto* levelGroup = new QActionGroup(levels);
-    for (const ComputerLevel& level : COMPUTER_LEVELS) {
+    for (const LevelChoice& level : COMPUTER_LEVELS) {
         QAction* item = AddItem(*levels, QString::fromUtf8(level.text), level.command);
         item->setCheckable(true);
         item->setChecked(level.command == ID_LEVEL_FIRST);

@@ -13,6 +13,10 @@ inline constexpr std::int32_t MAX_BOARD_WIDTH = 20;
 inline constexpr std::int32_t MIN_BOARD_HEIGHT = 2;
 inline constexpr std::int32_t MAX_BOARD_HEIGHT = 15;
 
+// How a computer player chooses its moves: the look-ahead over its own moves,
+// or the search that also models the opponents.
+enum ComputerLevel : std::int32_t { LEVEL_SIMPLE = 0, LEVEL_STRONG = 1 };
+
 struct GameSettings {
     std::int32_t playerCount = 2;
     std::int32_t piecesPerPlayer = 9;
@@ -22,6 +26,7 @@ struct GameSettings {
     std::int32_t showPath = 0;
     std::int32_t showLastMove = 0;  // 1: the last move's squares are marked
     std::int32_t showTargets = 0;   // 1: target squares not yet filled are marked
+    std::int32_t computerLevel = LEVEL_SIMPLE;  // of every computer player of a new game
     std::string mapName = "Default Name";  // bytes of the map file, at most MAP_NAME_MAX
     std::string mapPath = "map\\std.map";  // the last map that loaded, kept whole
 };

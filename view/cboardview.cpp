@@ -44,6 +44,7 @@ bool CBoardView::Create(int x, int y, QWidget* parent)
 
 bool CBoardView::LoadMap(std::string_view path)
 {
+    thinker.Forget();
     active = 0;
     drawQueue.Clear();
     const bool loaded = CGame::LoadMap(path);
@@ -60,6 +61,7 @@ bool CBoardView::LoadMap(std::string_view path)
 
 void CBoardView::NewGame()
 {
+    thinker.Forget();
     drawQueue.Clear();
     CGame::NewGame();
     RedrawAll();
@@ -67,9 +69,25 @@ void CBoardView::NewGame()
 
 void CBoardView::SetSkin(int index)
 {
+    // The queue's drawings are dropped with the skin; a move arriving now would be drawn half.
+    thinker.Cancel();
     drawQueue.Clear();
     sprites.LoadSkin(index);
     ResizeToBoard();
+}
+
+void CBoardView::SetComputerLevel(std::int32_t level)
+{
+    thinker.Cancel();
+    settings.computerLevel = level;
+    for (std::int32_t j = 0; j < playerTotal; ++j)
+        players[j].level = level;
+}
+
+void CBoardView::ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds)
+{
+    thinker.Forget();
+    CGame::ApplyPlayerKinds(kinds);
 }
 
 void CBoardView::RedrawAll()
@@ -121,6 +139,7 @@ bool CBoardView::Undo()
 {
     if (!CanUndo())
         return false;
+    thinker.Forget();
     drawQueue.Clear();
     RedrawAll();
     return CGame::Undo();
@@ -130,6 +149,7 @@ bool CBoardView::Redo()
 {
     if (!CanRedo())
         return false;
+    thinker.Forget();
     drawQueue.Clear();
     RedrawAll();
     return CGame::Redo();
@@ -163,8 +183,12 @@ void CBoardView::TickDrawQueue()
 
 void CBoardView::OnTimer()
 {
-    if (g_computerMoveEnabled != 0 && active != 0 && currentPlayer->isComputer == 1 && drawQueue.count == 0)
-        ComputerMove();
+    if (g_computerMoveEnabled != 0 && active != 0 && currentPlayer->isComputer == 1 && drawQueue.count == 0) {
+        if (currentPlayer->level == LEVEL_STRONG)
+            StartStrongMove();
+        else
+            ComputerMove();
+    }
     TickDrawQueue();
 }
 
@@ -172,6 +196,25 @@ void CBoardView::ComputerMove()
 {
     g_computerMoveEnabled = 0;
     currentPlayer->PlayComputerMove();
+    g_computerMoveEnabled = 1;
+}
+
+void CBoardView::StartStrongMove()
+{
+    if (thinker.Running())
+        return;
+    StrongSearch::Limits limits;
+    limits.time = STRONG_TIME_CAP;
+    thinker.Start(*this, limits, [this](const StrongSearch::Result& result) { TakeStrongMove(result); });
+}
+
+// As a move started by a tick: a winner's box opened by it must not start another.
+void CBoardView::TakeStrongMove(const StrongSearch::Result& result)
+{
+    if (g_computerMoveEnabled == 0 || result.cancelled)
+        return;
+    g_computerMoveEnabled = 0;
+    ApplyStrongMove(*this, result);
     g_computerMoveEnabled = 1;
 }
 

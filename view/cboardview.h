@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backgroundsearch.h"
 #include "drawqueue.h"
 #include "markoverlay.h"
 #include "spritesheet.h"
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -18,7 +21,10 @@ extern int g_computerMoveEnabled;
 
 // A board on the screen, and the game played on it. Squares are drawn into a
 // back buffer, delayed ones through the draw queue, which a 100 ms timer
-// serves; the same timer lets computer players move.
+// serves; the same timer lets computer players move. The simple computer
+// moves inside the tick; the strong one thinks on a worker thread and its
+// move is played when it comes back, unless the game changed meanwhile:
+// whatever changes the game cancels the search first.
 class CBoardView : public QWidget, public CGame {
 public:
     static constexpr int TIMER_ID = 20023;
@@ -27,6 +33,8 @@ public:
     static constexpr int CREATED_SIZE = 32;
     static constexpr int CREATED_SKIN = 1;
     static constexpr QRgb BACKGROUND = qRgb(128, 128, 128);
+    // The strong computer's wall-time cap, for slow machines; its node budget decides elsewhere.
+    static constexpr std::chrono::milliseconds STRONG_TIME_CAP{1000};
 
     SpriteSheet sprites;  // its skinIndex is the skin in use
 
@@ -38,6 +46,9 @@ public:
     bool LoadMap(std::string_view path);
     void NewGame();
     void SetSkin(int index);
+    // The strength of every computer player, from the next move on; a search under way is dropped.
+    void SetComputerLevel(std::int32_t level);
+    void ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds);
     void RedrawAll();
     void ResizeToBoard();
 
@@ -48,6 +59,10 @@ public:
     // Taking back and playing again show the board at once: nothing waits in the queue.
     bool Undo();
     bool Redo();
+    // True while the strong computer thinks.
+    bool Thinking() const { return thinker.Running(); }
+    // Stops the strong computer's thinking and drops its answer.
+    void CancelThinking() { thinker.Cancel(); }
 
     void SubmitDraw(const DrawRequest& request, std::int32_t delay);
     void TickDrawQueue();
@@ -65,6 +80,8 @@ private:
     void OnPaint(const QRect& dirty);
     void DrawNow(const DrawRequest& request);
     void ComputerMove();
+    void StartStrongMove();
+    void TakeStrongMove(const StrongSearch::Result& result);
 
     QImage backBuffer;
     DrawQueue drawQueue;
@@ -72,4 +89,5 @@ private:
     int left = 0;
     int top = 0;
     QTimer ticker;
+    BackgroundSearch thinker;  // last: it ends its worker before the game goes
 };

@@ -116,7 +116,7 @@ TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
         "Настройка/Скин", "Настройка/Скин/1=32782", "Настройка/Скин/2=32783", "Настройка/Скин/3=32784",
         "Настройка/Скин/4=32785", "Настройка/Игроки=32777", "Настройка/Поле игры=32773", "Настройка/-",
         "Настройка/Последний ход=32790", "Настройка/Цель на поле=32791", "Настройка/Сила компьютера",
-        "Настройка/Сила компьютера/Простой=32792",
+        "Настройка/Сила компьютера/Простой=32792", "Настройка/Сила компьютера/Сильный=32793",
         "Помощь", "Помощь/Правила=32774", "Помощь/О игре=32775",
     };
     EXPECT_EQ(items, expected);
@@ -506,6 +506,36 @@ TEST_F(MainWindowPlay, ASettingChangedIsThereAtTheNextStart)
     EXPECT_EQ(Board().players[1].isComputer, 0);
     EXPECT_EQ(window->LevelKey(), "simple");
     EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+}
+
+TEST_F(MainWindowPlay, TheStrongLevelRepliesFromItsWorkerIsRememberedAndGivesWayToTheSimple)
+{
+    window->OnCommand(ID_LEVEL_STRONG);
+    EXPECT_TRUE(Checked(ID_LEVEL_STRONG));
+    EXPECT_FALSE(Checked(ID_LEVEL_SIMPLE));
+    EXPECT_EQ(Settings().computerLevel, LEVEL_STRONG);
+    EXPECT_EQ(Board().players[1].level, LEVEL_STRONG);
+    EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("computer/level").toString(), "strong");
+
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, FIRST_SQUARE);
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, DIAGONAL_NEIGHBOUR);
+    const std::vector<std::uint8_t> moved = Board().board.cells;
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 2 "));
+    EXPECT_FALSE(Enabled(ID_HINT));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().currentNumber == 1; }, WAIT_MS));
+    EXPECT_FALSE(Board().Thinking());
+    EXPECT_NE(Board().board.cells, moved);
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+    EXPECT_TRUE(Enabled(ID_UNDO));
+
+    window = std::make_unique<CMain>();
+    EXPECT_TRUE(Checked(ID_LEVEL_STRONG));
+    EXPECT_EQ(Board().players[1].level, LEVEL_STRONG);
+    window->OnCommand(ID_LEVEL_SIMPLE);
+    EXPECT_EQ(Settings().computerLevel, LEVEL_SIMPLE);
+    EXPECT_EQ(Board().players[1].level, LEVEL_SIMPLE);
+    MoveAndWaitForTheReply();
+    EXPECT_FALSE(Board().Thinking());
 }
 
 TEST_F(MainWindowPlay, ARememberedMapThatNoLongerLoadsGivesTheDefaultStart)

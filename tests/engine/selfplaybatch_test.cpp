@@ -14,8 +14,8 @@ namespace {
 
 const std::string THREE_MAP = std::string(TESSERA_MAP_DIR) + "/three.map";
 
-// One game as the tool plays it alone with --seed, read back from its closing line.
-GameResult SingleRun(const SelfPlayOptions& options, std::uint32_t seed)
+// One game as the tool writes it alone with --seed.
+std::string SingleText(const SelfPlayOptions& options, std::uint32_t seed)
 {
     char* text = nullptr;
     std::size_t size = 0;
@@ -25,11 +25,19 @@ GameResult SingleRun(const SelfPlayOptions& options, std::uint32_t seed)
         game.settings.diagonalMoves = options.diagonal;
         game.random.Seed(seed);
         EXPECT_TRUE(game.LoadMap(options.map));
+        game.ApplyLevels(options);
         game.Play(options.maxMoves);
     }
     std::fclose(out);
-    std::istringstream lines(std::string(text, size));
+    std::string written(text, size);
     std::free(text);
+    return written;
+}
+
+// The same game read back from its closing line.
+GameResult SingleRun(const SelfPlayOptions& options, std::uint32_t seed)
+{
+    std::istringstream lines(SingleText(options, seed));
     std::string line, last;
     while (std::getline(lines, line))
         last = line;
@@ -43,6 +51,12 @@ GameResult SingleRun(const SelfPlayOptions& options, std::uint32_t seed)
         EXPECT_EQ(std::sscanf(last.c_str(), "limit after %d moves", &result.moves), 1) << last;
     result.player = std::int8_t(player);
     return result;
+}
+
+// Every line but those of the time per move, which come last.
+std::string WithoutTimes(const std::string& text)
+{
+    return text.substr(0, text.find("\nlevel ") + 1);
 }
 
 std::string Summary(const SelfPlayOptions& options, const std::vector<GameResult>& results)
@@ -78,6 +92,56 @@ TEST(SelfPlayBatch, PlaysTheGamesOfSingleSeededRunsOnAnyNumberOfThreads)
             EXPECT_EQ(run.Results(), singles);
             EXPECT_EQ(Summary(options, run.Results()), expected);
         }
+    }
+}
+
+TEST(SelfPlayBatch, StrongSeatsReplayTheirSeedAndPlayTheSameGamesInABatch)
+{
+    SelfPlayOptions options;
+    options.map = THREE_MAP;
+    options.maxMoves = 16;
+    options.games = 3;
+    options.seed = 11;
+    const std::string simple = SingleText(options, 11);
+    options.levels = {LEVEL_SIMPLE, LEVEL_STRONG};  // the strong level repeats for seat 3
+    const std::string strong = SingleText(options, 11);
+    EXPECT_EQ(SingleText(options, 11), strong);
+    EXPECT_NE(strong, simple);
+
+    std::vector<GameResult> singles;
+    for (std::int32_t k = 0; k < options.games; ++k)
+        singles.push_back(SingleRun(options, options.FirstSeed() + std::uint32_t(k)));
+    for (std::int32_t jobs : {1, 3}) {
+        SCOPED_TRACE(jobs);
+        BatchRun run(options);
+        run.Play(jobs);
+        EXPECT_EQ(run.Results(), singles);
+        SelfPlayGame loaded;
+        ASSERT_TRUE(loaded.LoadMap(options.map));
+        BatchSummary summary(loaded, options.FirstSeed());
+        for (std::int32_t k = 0; k < options.games; ++k) {
+            summary.Add(run.Results()[std::size_t(k)]);
+            const SeatTimes& times = run.Times()[std::size_t(k)];
+            // Seat 1 simple, seats 2 and 3 strong: every move is timed for its seat.
+            EXPECT_EQ(times[0].moves + times[1].moves + times[2].moves, singles[std::size_t(k)].moves);
+            EXPECT_EQ(times[3].moves, 0);
+            summary.AddTimes(times, options);
+        }
+        const std::string text = summary.Text();
+        EXPECT_EQ(WithoutTimes(text), Summary(options, singles));
+        std::istringstream lines(text.substr(WithoutTimes(text).size()));
+        std::string simpleLine, strongLine, more;
+        std::getline(lines, simpleLine);
+        std::getline(lines, strongLine);
+        EXPECT_FALSE(std::getline(lines, more));
+        long long moves = 0;
+        double mean = 0, slowest = 0;
+        EXPECT_EQ(std::sscanf(simpleLine.c_str(), "level simple moves %lld mean %lf ms slowest %lf ms", &moves, &mean,
+                              &slowest), 3) << simpleLine;
+        EXPECT_EQ(std::sscanf(strongLine.c_str(), "level strong moves %lld mean %lf ms slowest %lf ms", &moves, &mean,
+                              &slowest), 3) << strongLine;
+        EXPECT_GT(moves, 0);
+        EXPECT_LE(mean, slowest);
     }
 }
 
@@ -121,6 +185,7 @@ TEST(SelfPlayBatch, ReadsEveryOption)
         std::vector<const char*> args;
         std::int32_t games, jobs, diagonal, maxMoves;
         std::optional<std::uint32_t> seed;
+        std::vector<std::int32_t> levels = {};
     };
     for (const Case& c : {
              Case{{"m.map"}, 0, 0, 1, SelfPlayOptions::DEFAULT_MAX_MOVES, std::nullopt},
@@ -128,6 +193,10 @@ TEST(SelfPlayBatch, ReadsEveryOption)
              Case{{"--games", "5", "--jobs", "3", "--no-diagonal", "m.map", "--max-moves", "0"}, 5, 3, 0, 0, std::nullopt},
              Case{{"--games", "2", "--seed", "4294967294", "m.map"}, 2, 0, 1, SelfPlayOptions::DEFAULT_MAX_MOVES,
                   4294967294u},
+             Case{{"m.map", "--levels", "strong"}, 0, 0, 1, SelfPlayOptions::DEFAULT_MAX_MOVES, std::nullopt,
+                  {LEVEL_STRONG}},
+             Case{{"--levels", "simple,strong,simple", "--games", "2", "m.map"}, 2, 0, 1,
+                  SelfPlayOptions::DEFAULT_MAX_MOVES, std::nullopt, {LEVEL_SIMPLE, LEVEL_STRONG, LEVEL_SIMPLE}},
          }) {
         std::vector<const char*> argv{"tessera-selfplay"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
@@ -139,5 +208,17 @@ TEST(SelfPlayBatch, ReadsEveryOption)
         EXPECT_EQ(options.diagonal, c.diagonal);
         EXPECT_EQ(options.maxMoves, c.maxMoves);
         EXPECT_EQ(options.seed, c.seed);
+        EXPECT_EQ(options.levels, c.levels);
     }
+}
+
+TEST(SelfPlayBatch, TheLastLevelGivenPlaysEverySeatAfterIt)
+{
+    SelfPlayOptions options;
+    EXPECT_EQ(options.LevelOf(0), LEVEL_SIMPLE);
+    EXPECT_EQ(options.LevelOf(3), LEVEL_SIMPLE);
+    options.levels = {LEVEL_SIMPLE, LEVEL_STRONG};
+    EXPECT_EQ(options.LevelOf(0), LEVEL_SIMPLE);
+    EXPECT_EQ(options.LevelOf(1), LEVEL_STRONG);
+    EXPECT_EQ(options.LevelOf(3), LEVEL_STRONG);
 }

@@ -11,7 +11,7 @@ constexpr std::chrono::milliseconds PROGRESS_TICK{100};
 }  // namespace
 
 BatchRun::BatchRun(const SelfPlayOptions& runOptions)
-    : options(runOptions), results(std::size_t(runOptions.games))
+    : options(runOptions), results(std::size_t(runOptions.games)), times(std::size_t(runOptions.games))
 {
 }
 
@@ -43,7 +43,9 @@ void BatchRun::Work()
                 loadError = game.loadError;
             return;
         }
+        game.ApplyLevels(options);
         results[std::size_t(k)] = game.Play(options.maxMoves);
+        times[std::size_t(k)] = game.Times();
         ++done;
     }
 }

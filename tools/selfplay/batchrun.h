@@ -22,6 +22,8 @@ public:
 
     // In game order, whatever thread played them.
     const std::vector<GameResult>& Results() const { return results; }
+    // Each game's time per move by seat, in game order.
+    const std::vector<SeatTimes>& Times() const { return times; }
     // Why a game's map did not load (the file changed during the run); empty when all did.
     const std::string& LoadError() const { return loadError; }
 
@@ -30,6 +32,7 @@ private:
 
     const SelfPlayOptions& options;
     std::vector<GameResult> results;
+    std::vector<SeatTimes> times;
     std::atomic<std::int32_t> next{0};
     std::atomic<std::int32_t> done{0};
     std::atomic<bool> failed{false};

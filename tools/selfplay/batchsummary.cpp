@@ -9,6 +9,7 @@ namespace {
 
 constexpr double Z_95 = 1.959963984540054;  // the normal quantile of a two-sided 95 % interval
 constexpr double PERCENT = 100.0;
+constexpr double NS_PER_MS = 1e6;
 
 template <class... Values>
 std::string Line(const char* format, Values... values)
@@ -45,6 +46,15 @@ void BatchSummary::Add(const GameResult& result)
     lengths.push_back(result.moves);
 }
 
+void BatchSummary::AddTimes(const SeatTimes& seats, const SelfPlayOptions& options)
+{
+    for (std::int32_t seat = 0; seat < players; ++seat) {
+        const std::size_t level = std::size_t(options.LevelOf(seat));
+        levelUsed[level] = true;
+        levelTimes[level].Add(seats[std::size_t(seat)]);
+    }
+}
+
 std::string BatchSummary::Text() const
 {
     const std::int64_t games = std::int64_t(lengths.size());
@@ -75,5 +85,13 @@ std::string BatchSummary::Text() const
     const double median = sorted.size() % 2 != 0 ? sorted[middle] : (double(sorted[middle - 1]) + sorted[middle]) / 2;
     const double mean = double(std::accumulate(sorted.begin(), sorted.end(), std::int64_t{0})) / n;
     text += Line("moves mean %.1f median %.1f longest %d", mean, median, sorted.back());
+    for (std::size_t level = 0; level < LEVEL_NAMES.size(); ++level) {
+        if (!levelUsed[level])
+            continue;
+        const MoveTimes& t = levelTimes[level];
+        const double meanMs = t.moves > 0 ? double(t.total.count()) / double(t.moves) / NS_PER_MS : 0.0;
+        text += Line("level %s moves %lld mean %.3f ms slowest %.3f ms", LEVEL_NAMES[level].data(),
+                     static_cast<long long>(t.moves), meanMs, double(t.slowest.count()) / NS_PER_MS);
+    }
     return text;
 }

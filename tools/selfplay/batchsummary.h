@@ -9,12 +9,15 @@
 
 // What a map author reads from a batch of games: how they ended, each seat's
 // share of the wins, and how long the games ran. It depends only on the
-// results in game order, never on how the games were shared out.
+// results in game order, never on how the games were shared out; only the
+// time per move of each level, the last lines, differs from run to run.
 class BatchSummary {
 public:
     BatchSummary(const CGame& loaded, std::uint32_t firstSeed);
 
     void Add(const GameResult& result);
+    // A game's time per move, each seat's under the level the options give it.
+    void AddTimes(const SeatTimes& seats, const SelfPlayOptions& options);
     std::string Text() const;
 
 private:
@@ -27,4 +30,6 @@ private:
     std::int64_t stuck = 0;
     std::int64_t limit = 0;
     std::vector<std::int32_t> lengths;  // each game's moves
+    std::array<MoveTimes, LEVEL_NAMES.size()> levelTimes;
+    std::array<bool, LEVEL_NAMES.size()> levelUsed{};
 };

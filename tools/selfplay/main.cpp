@@ -41,6 +41,8 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
     BatchSummary summary(loaded, options.FirstSeed());
     for (const GameResult& result : run.Results())
         summary.Add(result);
+    for (const SeatTimes& times : run.Times())
+        summary.AddTimes(times, options);
     std::fputs(summary.Text().c_str(), stdout);
     const std::int32_t threads = std::min(jobs, options.games);
     std::fprintf(stderr, "%d games on %d thread%s in %.2f s, %.1f games per second\n", options.games, threads,
@@ -63,6 +65,7 @@ int main(int argc, char** argv)
         game.random.Seed(*options.seed);
     if (!game.LoadMap(options.map))
         return Refused(options.map, game.loadError);
+    game.ApplyLevels(options);
     if (options.Batch())
         return PlayBatch(options, game);
     game.Play(options.maxMoves);

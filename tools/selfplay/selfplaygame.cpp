@@ -1,8 +1,30 @@
 #include "selfplaygame.h"
 
+#include <algorithm>
+
+void MoveTimes::Add(std::chrono::nanoseconds took)
+{
+    ++moves;
+    total += took;
+    slowest = std::max(slowest, took);
+}
+
+void MoveTimes::Add(const MoveTimes& other)
+{
+    moves += other.moves;
+    total += other.total;
+    slowest = std::max(slowest, other.slowest);
+}
+
 SelfPlayGame::SelfPlayGame(std::FILE* output) : out(output)
 {
     settings.playerKinds = {1, 1, 1, 1};
+}
+
+void SelfPlayGame::ApplyLevels(const SelfPlayOptions& options)
+{
+    for (std::int32_t j = 0; j < playerTotal; ++j)
+        players[j].level = options.LevelOf(j);
 }
 
 GameResult SelfPlayGame::Play(std::int32_t maxMoves)
@@ -14,7 +36,7 @@ GameResult SelfPlayGame::Play(std::int32_t maxMoves)
     GameResult result;
     while (moveCount < maxMoves) {
         std::int32_t before = moveCount;
-        currentPlayer->PlayComputerMove();
+        PlayTurn();
         if (active == 0) {
             result = {GameResult::End::WON, currentNumber, moveCount};
             break;
@@ -40,6 +62,20 @@ GameResult SelfPlayGame::Play(std::int32_t maxMoves)
         break;
     }
     return result;
+}
+
+void SelfPlayGame::PlayTurn()
+{
+    const std::int32_t seat = currentNumber - 1;
+    const auto start = std::chrono::steady_clock::now();
+    if (currentPlayer->level == LEVEL_STRONG) {
+        if (!strong)
+            strong = std::make_unique<StrongSearch>();
+        PlayStrongMove(*this, *strong);
+    } else {
+        currentPlayer->PlayComputerMove();
+    }
+    times[std::size_t(seat)].Add(std::chrono::steady_clock::now() - start);
 }
 
 void SelfPlayGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t)

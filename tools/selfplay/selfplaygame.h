@@ -1,9 +1,15 @@
 #pragma once
 
+#include "selfplayoptions.h"
+
+#include "ai/strongsearch.h"
 #include "engine/cgame.h"
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 // How one game ended.
 struct GameResult {
@@ -16,6 +22,18 @@ struct GameResult {
     bool operator==(const GameResult&) const = default;
 };
 
+// How long a computer took to choose its moves. Wall time: it differs run to run.
+struct MoveTimes {
+    std::int64_t moves = 0;
+    std::chrono::nanoseconds total{0};
+    std::chrono::nanoseconds slowest{0};
+
+    void Add(std::chrono::nanoseconds took);
+    void Add(const MoveTimes& other);
+};
+
+using SeatTimes = std::array<MoveTimes, MAX_PLAYERS>;  // by seat, player number - 1
+
 // A game in which the computer plays every player, through the same turn flow
 // as on screen, writing each move as it is shown when it has somewhere to
 // write to.
@@ -23,14 +41,22 @@ class SelfPlayGame : public CGame {
 public:
     explicit SelfPlayGame(std::FILE* output = nullptr);
 
+    // Gives each seat of the game just loaded its computer's strength.
+    void ApplyLevels(const SelfPlayOptions& options);
     // Plays until a win, a player without a move, or the move limit; writes
-    // the opening and closing lines with the moves.
+    // the opening and closing lines with the moves. A strong seat searches to
+    // its node budget without a wall-time cap, so a seed replays exactly.
     GameResult Play(std::int32_t maxMoves);
+    const SeatTimes& Times() const { return times; }
 
     void ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay) override;
 
 private:
+    void PlayTurn();
+
     std::FILE* out;
     std::int32_t moveCount = 0;
     CellPos emptied;  // the square a move leaves, shown just before its destination
+    std::unique_ptr<StrongSearch> strong;  // made for the first strong move
+    SeatTimes times;
 };

@@ -1,7 +1,9 @@
 #include "selfplayoptions.h"
 
+#include "engine/gamesettings.h"
+
+#include <algorithm>
 #include <limits>
-#include <string_view>
 
 namespace {
 
@@ -25,7 +27,33 @@ bool ParseNumber(const char* text, std::uint64_t max, std::uint64_t& value)
     return true;
 }
 
+// Names separated by commas, none of them empty.
+bool ParseLevels(const char* text, std::vector<std::int32_t>& levels)
+{
+    if (text == nullptr)
+        return false;
+    levels.clear();
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const auto name = std::find(LEVEL_NAMES.begin(), LEVEL_NAMES.end(), rest.substr(0, comma));
+        if (name == LEVEL_NAMES.end())
+            return false;
+        levels.push_back(std::int32_t(name - LEVEL_NAMES.begin()));
+        if (comma == std::string_view::npos)
+            return true;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace
+
+std::int32_t SelfPlayOptions::LevelOf(std::int32_t seat) const
+{
+    if (levels.empty())
+        return LEVEL_SIMPLE;
+    return levels[std::min(std::size_t(seat), levels.size() - 1)];
+}
 
 std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOptions& options)
 {
@@ -55,6 +83,9 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
                 return "--jobs needs a number of 1 or more";
             options.jobs = std::int32_t(number);
             jobsGiven = true;
+        } else if (arg == "--levels") {
+            if (!ParseLevels(value, options.levels))
+                return "--levels needs simple or strong for each seat, separated by commas";
         } else if (arg.starts_with("-")) {
             return "unknown option " + std::string(arg);
         } else if (!options.map.empty()) {

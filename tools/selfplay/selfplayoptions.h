@@ -1,8 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// The computer's strengths by the names the command line gives them, in ComputerLevel order.
+inline constexpr std::array<std::string_view, 2> LEVEL_NAMES = {"simple", "strong"};
 
 // The command line of the self-play tool.
 struct SelfPlayOptions {
@@ -16,8 +22,10 @@ struct SelfPlayOptions {
     std::int32_t games = 0;  // 0 plays one game and writes its moves
     std::int32_t jobs = 0;   // 0 uses every core
     std::string map;
+    std::vector<std::int32_t> levels;  // by seat, the last one for every seat after it; none: all simple
 
     bool Batch() const { return games > 0; }
+    std::int32_t LevelOf(std::int32_t seat) const;
     std::uint32_t FirstSeed() const { return seed.value_or(DEFAULT_FIRST_SEED); }
 };
 

@@ -1,0 +1,48 @@
+#include "backgroundsearch.h"
+
+#include <QMetaObject>
+
+BackgroundSearch::~BackgroundSearch()
+{
+    Cancel();
+}
+
+bool BackgroundSearch::Start(const CGame& game, const StrongSearch::Limits& limits, Answer answer)
+{
+    if (Running() || !search.Load(game))
+        return false;
+    cancel.store(false);
+    StrongSearch::Limits bounded = limits;
+    bounded.cancel = &cancel;
+    const std::uint64_t issued = ++ticket;
+    worker = std::thread([this, bounded, issued, answer = std::move(answer)] {
+        const StrongSearch::Result result = search.Search(bounded);
+        QMetaObject::invokeMethod(
+            &receiver, [this, issued, result, answer] { Finish(issued, result, answer); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void BackgroundSearch::Cancel()
+{
+    if (!Running())
+        return;
+    cancel.store(true);
+    worker.join();
+    ++ticket;
+}
+
+void BackgroundSearch::Forget()
+{
+    Cancel();
+    search.Forget();
+}
+
+void BackgroundSearch::Finish(std::uint64_t issued, const StrongSearch::Result& result, const Answer& answer)
+{
+    if (issued != ticket || !Running())
+        return;
+    // The worker posted this as its last act: joining it is immediate.
+    worker.join();
+    answer(result);
+}
