@@ -25,7 +25,8 @@ public:
     }
     bool Meets(const CellMask& mask) const
     {
-        return ((mask.Word(first) & bits[0]) | (mask.Word(first + 1) & bits[1]) | (mask.Word(first + 2) & bits[2])) != 0;
+        return ((mask.Word(first) & bits[0]) | (mask.Word(first + 1) & bits[1]) | (mask.Word(first + 2) & bits[2])) !=
+               0;
     }
 
 private:

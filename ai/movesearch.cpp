@@ -197,7 +197,8 @@ std::int32_t MoveSearch::LookAhead(int to, std::int32_t piece)
         for (std::uint64_t changed = (jumps | steps) & ~self; changed != 0; changed &= changed - 1) {
             const int bit = std::countr_zero(changed);
             const std::int32_t j = w * PieceSets::WORD_BITS + bit;
-            const unsigned change = unsigned(jumps >> bit & 1) * SearchBoard::JUMPS | unsigned(steps >> bit & 1) * SearchBoard::STEPS;
+            const unsigned change = unsigned(jumps >> bit & 1) * SearchBoard::JUMPS |
+                                    unsigned(steps >> bit & 1) * SearchBoard::STEPS;
             follows[std::size_t(j)] = board.Refollow(moves[std::size_t(j)].at, *lifted[std::size_t(j)].list, change);
         }
     }

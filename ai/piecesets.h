@@ -18,7 +18,10 @@ public:
     int Words() const { return words; }
     void Add(int cell, std::int32_t piece) { bits[Slot(cell, piece)] |= Bit(piece); }
     void Remove(int cell, std::int32_t piece) { bits[Slot(cell, piece)] &= ~Bit(piece); }
-    std::uint64_t Word(int cell, int word) const { return bits[std::size_t(cell) * std::size_t(words) + std::size_t(word)]; }
+    std::uint64_t Word(int cell, int word) const
+    {
+        return bits[std::size_t(cell) * std::size_t(words) + std::size_t(word)];
+    }
 
     static std::uint64_t Bit(std::int32_t piece) { return std::uint64_t(1) << (piece % WORD_BITS); }
 

@@ -13,8 +13,7 @@ static_assert((MAX_BOARD_HEIGHT + 2 * SearchBoard::BORDER) * (MAX_BOARD_WIDTH + 
 // A Put changes open jumps up to two rows and two columns away.
 static_assert(2 * (MAX_BOARD_WIDTH + 2 * SearchBoard::BORDER) + 2 <= CellWindow::REACH);
 
-bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, std::uint8_t number,
-                          CellPos targetCenter)
+bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, std::uint8_t number, CellPos targetCenter)
 {
     width = grid.width;
     height = grid.height;
@@ -89,7 +88,8 @@ void SearchBoard::Reload(int cell, std::uint8_t code)
         const int d = std::countr_zero(directions);
         const int step = steps[std::size_t(d)];
         for (const int from : {cell - step, cell - 2 * step}) {
-            const bool jumpable = static_cast<std::int8_t>(Code(from + step)) > 0 && Code(from + 2 * step) == CELL_EMPTY;
+            const bool jumpable = static_cast<std::int8_t>(Code(from + step)) > 0 &&
+                                  Code(from + 2 * step) == CELL_EMPTY;
             const unsigned bits = unsigned(open[std::size_t(from)]) & ~(1u << d);
             open[std::size_t(from)] = Byte(bits | unsigned(jumpable) << d);
         }
@@ -323,8 +323,8 @@ namespace {
 
 // The best score the list has reached before its k-th entry, the steps as
 // they are now.
-std::int32_t BestBefore(const ReachList& list, std::int32_t k, const std::int16_t* scores,
-                               const SearchBoard& board, std::int32_t stepsBest)
+std::int32_t BestBefore(const ReachList& list, std::int32_t k, const std::int16_t* scores, const SearchBoard& board,
+                        std::int32_t stepsBest)
 {
     std::int32_t best = stepsBest;
     for (std::int32_t i = list.stepCount; i < k; ++i)

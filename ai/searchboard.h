@@ -131,7 +131,8 @@ private:
         std::array<unsigned, 8> masks{};
         for (std::size_t d = 0; d < DirectionTable.size(); ++d) {
             for (std::size_t e = 0; e < DirectionTable.size(); ++e) {
-                const bool back = DirectionTable[e].dx == -DirectionTable[d].dx && DirectionTable[e].dy == -DirectionTable[d].dy;
+                const bool back = DirectionTable[e].dx == -DirectionTable[d].dx &&
+                                  DirectionTable[e].dy == -DirectionTable[d].dy;
                 masks[d] |= back ? 0u : 1u << e;
             }
         }

@@ -197,7 +197,8 @@ bool StrongBoard::CanMove(int cell) const
         const int over = cell + offset[std::size_t(d)];
         if (cells[std::size_t(over)] == CELL_EMPTY)
             return true;
-        if (d >= firstJump && cells[std::size_t(over)] != CELL_NONE && cells[std::size_t(over + offset[std::size_t(d)])] == CELL_EMPTY)
+        if (d >= firstJump && cells[std::size_t(over)] != CELL_NONE &&
+            cells[std::size_t(over + offset[std::size_t(d)])] == CELL_EMPTY)
             return true;
     }
     return false;

@@ -95,7 +95,8 @@ StrongSearch::Result StrongSearch::Search(const Limits& given)
         result.depth = depth;
         std::vector<std::size_t> order(moves.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
         std::vector<StrongMove> sorted;
         std::vector<std::int32_t> sortedScores;
         for (std::size_t i : order) {

@@ -64,7 +64,7 @@ public:
         bool found = false;  // false when the player has no move, or the search was cancelled
         bool cancelled = false;
         PieceSlot move;
-        GameRandom random;      // the game's generator after the tie-breaks
+        GameRandom random;       // the game's generator after the tie-breaks
         std::int32_t depth = 0;  // the deepest search completed
         std::int64_t nodes = 0;
         std::int32_t score = 0;

@@ -32,10 +32,8 @@ constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Q
 }  // namespace
 
 CMain::CMain()
-    : QMainWindow(nullptr, FRAME_FLAGS),
-      menu(*menuBar(), [this](int command) { OnCommand(command); }),
-      client(new QWidget(this)),
-      statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client))
+    : QMainWindow(nullptr, FRAME_FLAGS), menu(*menuBar(), [this](int command) { OnCommand(command); }),
+      client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client))
 {
     BuildFrame();
     BuildStatusBar();

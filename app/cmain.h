@@ -26,7 +26,7 @@ public:
     static constexpr int STATUS_BAR_ID = 1020;
     static constexpr int PANE_TURN = 0;
     static constexpr int PANE_MAP = 1;
-    static constexpr int BOARD_MARGIN = 2;     // background around the board view
+    static constexpr int BOARD_MARGIN = 2;         // background around the board view
     static constexpr int MIN_VIEW_WIDTH_PX = 192;  // narrowest board area, in pixels
 
     // Loads the default map first; without it shows an error and ends the program.

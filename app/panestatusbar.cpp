@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int BAR_BORDER = 2;  // above and below the panes
-constexpr int PANE_GAP = 2;    // between two panes
+constexpr int BAR_BORDER = 2;    // above and below the panes
+constexpr int PANE_GAP = 2;      // between two panes
 constexpr int PANE_PADDING = 1;  // between a pane's edge and its text
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <QFrame>
 
-CAboutDlg::CAboutDlg(QWidget* parent)
-    : TemplateDialog(parent, QStringLiteral("About"), 291, 92, CloseBox::Shown)
+CAboutDlg::CAboutDlg(QWidget* parent) : TemplateDialog(parent, QStringLiteral("About"), 291, 92, CloseBox::Shown)
 {
     AddButton(IDOK, QStringLiteral("OK"), 267, 7, 17, 78);
     AddText(QStringLiteral("Версия 1.03 от 27 февраля 2000 г."), 124, 32, 118, 8);

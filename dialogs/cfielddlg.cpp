@@ -20,8 +20,7 @@ constexpr const char* BAD_FILE = "Плохой файл";
 
 }  // namespace
 
-CFieldDlg::CFieldDlg(QWidget* parent)
-    : TemplateDialog(parent, QStringLiteral("Поле"), 257, 154, CloseBox::Shown)
+CFieldDlg::CFieldDlg(QWidget* parent) : TemplateDialog(parent, QStringLiteral("Поле"), 257, 154, CloseBox::Shown)
 {
     // Cyrillic "ОК" on purpose: this dialog's button is spelled so, unlike the others' Latin "OK".
     AddButton(IDOK, QStringLiteral("ОК"), 121, 121, 50, 14);

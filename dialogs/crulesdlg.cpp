@@ -36,8 +36,7 @@ std::string WithWindowsLineEnds(const std::string& content)
 
 }  // namespace
 
-CRulesDlg::CRulesDlg(QWidget* parent)
-    : TemplateDialog(parent, QStringLiteral("Помощь"), 266, 178, CloseBox::Hidden)
+CRulesDlg::CRulesDlg(QWidget* parent) : TemplateDialog(parent, QStringLiteral("Помощь"), 266, 178, CloseBox::Hidden)
 {
     AddButton(IDOK, QStringLiteral("OK"), 107, 157, 50, 14);
     rulesBox = Place(new QPlainTextEdit(this), IDC_RULES, 7, 7, 252, 142);

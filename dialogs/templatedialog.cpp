@@ -19,8 +19,7 @@ Qt::WindowFlags FrameFlags(TemplateDialog::CloseBox closeBox)
 
 }  // namespace
 
-TemplateDialog::TemplateDialog(QWidget* parent, const QString& title, int widthDlu, int heightDlu,
-                               CloseBox closeBox)
+TemplateDialog::TemplateDialog(QWidget* parent, const QString& title, int widthDlu, int heightDlu, CloseBox closeBox)
     : QDialog(parent, FrameFlags(closeBox)), units(DialogFont())
 {
     setFont(DialogFont());

@@ -20,7 +20,8 @@ std::int32_t Distance(CellPos a, CellPos b);
 
 struct MoveList;
 struct MoveNode;
-template <typename Node> class RingList;
+template <typename Node>
+class RingList;
 
 // A row-major byte grid: the cell of column x, row y is cells[y * width + x].
 struct CellGrid {
@@ -30,7 +31,7 @@ struct CellGrid {
     std::int32_t diagonal = 0;  // jumps may go diagonally; set by GenerateMoves
 
     CellGrid() = default;
-    CellGrid(const CellGrid&) = delete;             // copy only through Assign
+    CellGrid(const CellGrid&) = delete;  // copy only through Assign
     CellGrid& operator=(const CellGrid&) = delete;
 
     bool HasStorage() const { return !cells.empty(); }

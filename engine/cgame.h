@@ -49,8 +49,8 @@ public:
     GameRandom random;
     // The suggested move's own tie-breaks, so that asking never changes the game's.
     GameRandom hintRandom;
-    GameHistory history;   // this game's moves; a new game or new players start it afresh
-    BoardMarks marks;      // what the squares show over their pictures, as last worked out
+    GameHistory history;  // this game's moves; a new game or new players start it afresh
+    BoardMarks marks;     // what the squares show over their pictures, as last worked out
 
     CGame();
     CGame(const CGame&) = delete;

@@ -8,9 +8,9 @@ namespace {
 // way glibc computes it, signed words and all, so large seeds agree too.
 constexpr std::int64_t MULTIPLIER = 16807;
 constexpr std::int64_t MODULUS = 2147483647;
-constexpr std::int64_t QUOTIENT = 127773;   // MODULUS / MULTIPLIER
-constexpr std::int64_t REMAINDER = 2836;    // MODULUS % MULTIPLIER
-constexpr int DISCARDED_ROUNDS = 10;        // srand() throws away 10 * 31 values
+constexpr std::int64_t QUOTIENT = 127773;  // MODULUS / MULTIPLIER
+constexpr std::int64_t REMAINDER = 2836;   // MODULUS % MULTIPLIER
+constexpr int DISCARDED_ROUNDS = 10;       // srand() throws away 10 * 31 values
 
 }  // namespace
 

@@ -24,9 +24,9 @@ struct GameSettings {
     std::int32_t showHints = 1;
     std::int32_t diagonalMoves = 1;
     std::int32_t showPath = 0;
-    std::int32_t showLastMove = 0;  // 1: the last move's squares are marked
-    std::int32_t showTargets = 0;   // 1: target squares not yet filled are marked
+    std::int32_t showLastMove = 0;              // 1: the last move's squares are marked
+    std::int32_t showTargets = 0;               // 1: target squares not yet filled are marked
     std::int32_t computerLevel = LEVEL_SIMPLE;  // of every computer player of a new game
-    std::string mapName = "Default Name";  // bytes of the map file, at most MAP_NAME_MAX
-    std::string mapPath = "map\\std.map";  // the last map that loaded, kept whole
+    std::string mapName = "Default Name";       // bytes of the map file, at most MAP_NAME_MAX
+    std::string mapPath = "map\\std.map";       // the last map that loaded, kept whole
 };

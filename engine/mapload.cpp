@@ -115,8 +115,8 @@ std::string CGame::MapFault() const
         std::int32_t target = targetLayout.Count(static_cast<std::uint8_t>(p));
         if (start != pieces || target != pieces) {
             return "player " + std::to_string(p) + " has " + std::to_string(start) +
-                   " pieces in the start layout and " + std::to_string(target) +
-                   " target squares; line 5 gives " + std::to_string(pieces) + " pieces per player";
+                   " pieces in the start layout and " + std::to_string(target) + " target squares; line 5 gives " +
+                   std::to_string(pieces) + " pieces per player";
         }
     }
     return {};

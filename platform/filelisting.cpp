@@ -12,6 +12,5 @@ QStringList ListFiles(std::string_view pattern)
     const std::string wildcard = slash == std::string::npos ? path : path.substr(slash + 1);
 
     const QDir directory(QString::fromStdString(folder));
-    return directory.entryList({QString::fromStdString(wildcard)}, QDir::Files,
-                               QDir::Name | QDir::IgnoreCase);
+    return directory.entryList({QString::fromStdString(wildcard)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }

@@ -45,8 +45,8 @@ void ShowQtMessageBox(QWidget* owner, std::string_view text, std::string_view ca
 
 void InstallQtMessageBox(QWidget* owner)
 {
-    SetMessageBoxHook([window = QPointer<QWidget>(owner)](std::string_view text, std::string_view caption,
-                                                          MessageIcon icon) {
-        ShowQtMessageBox(window.data(), text, caption, icon);
-    });
+    SetMessageBoxHook(
+        [window = QPointer<QWidget>(owner)](std::string_view text, std::string_view caption, MessageIcon icon) {
+            ShowQtMessageBox(window.data(), text, caption, icon);
+        });
 }

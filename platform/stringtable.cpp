@@ -7,12 +7,9 @@ namespace {
 std::string_view Entry(int id)
 {
     switch (id) {
-    case IDS_TURN:
-        return "Ходит игрок %d ";
-    case IDS_WINNER:
-        return "Победил игрок %d ";
-    default:
-        return {};
+    case IDS_TURN: return "Ходит игрок %d ";
+    case IDS_WINNER: return "Победил игрок %d ";
+    default: return {};
     }
 }
 

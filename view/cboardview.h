@@ -2,9 +2,9 @@
 
 #include "backgroundsearch.h"
 #include "drawqueue.h"
+#include "engine/cgame.h"
 #include "markoverlay.h"
 #include "spritesheet.h"
-#include "engine/cgame.h"
 
 #include <QImage>
 #include <QTimer>

@@ -25,9 +25,9 @@ public:
     // Cells keep this size until a sheet loads, so nothing ever divides by zero.
     static constexpr std::int32_t DEFAULT_CELL_SIZE = 32;
 
-    std::int32_t cellWidth = DEFAULT_CELL_SIZE;    // logical pixels
+    std::int32_t cellWidth = DEFAULT_CELL_SIZE;  // logical pixels
     std::int32_t cellHeight = DEFAULT_CELL_SIZE;
-    std::int32_t skinIndex = NO_SKIN;              // the skin last asked for
+    std::int32_t skinIndex = NO_SKIN;  // the skin last asked for
 
     // The window that the sheet draws for: its pixel ratio picks the sheet's
     // resolution, and Draw marks the changed cell in it for repaint.
@@ -50,7 +50,7 @@ public:
     QColor PieceColour(int player) const;
 
 private:
-    QImage sheet;              // the picture, with the neutral row below it
+    QImage sheet;  // the picture, with the neutral row below it
     QWidget* owner = nullptr;
     int scale = 1;
     std::int32_t neutralRow = SKIN_ROWS;

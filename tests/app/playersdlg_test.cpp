@@ -85,13 +85,11 @@ TEST_P(PlayersDialogClosing, OnlyConfirmingReadsTheChoices)
 INSTANTIATE_TEST_SUITE_P(
     Ways, PlayersDialogClosing,
     testing::Values(
-        CloseWay{"Cancel",
-                 [](QDialog& d) { QTest::mouseClick(ControlById<QPushButton>(d, IDCANCEL), Qt::LeftButton); },
+        CloseWay{"Cancel", [](QDialog& d) { QTest::mouseClick(ControlById<QPushButton>(d, IDCANCEL), Qt::LeftButton); },
                  QDialog::Rejected},
         CloseWay{"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
         CloseWay{"CloseBox", [](QDialog& d) { d.close(); }, QDialog::Rejected},
-        CloseWay{"Return", [](QDialog& d) { QTest::keyClick(Choice(d, 1, 1), Qt::Key_Return); },
-                 QDialog::Accepted}),
+        CloseWay{"Return", [](QDialog& d) { QTest::keyClick(Choice(d, 1, 1), Qt::Key_Return); }, QDialog::Accepted}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlayersDialog, TabsFromTheButtonsThroughThePlayersInOrder)

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QtMath>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -45,14 +45,13 @@ TEST_P(RulesBox, EndsEveryLineOnceAndDecodesTheText)
     EXPECT_EQ(ShownRules(), QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RulesBox,
-    testing::Values(RulesFile{"Empty", "", ""},
-                    RulesFile{"NoEndAfterTheLastLine", "one\ntwo\nthree", "one\ntwo\nthree\n"},
-                    RulesFile{"WindowsLineEnds", "one\r\n\r\nthree\r\n", "one\n\nthree\n"},
-                    RulesFile{"Windows1251", "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\n", "Правила\n"},
-                    RulesFile{"Utf8", "Цель игры\n", "Цель игры\n"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, RulesBox,
+                         testing::Values(RulesFile{"Empty", "", ""},
+                                         RulesFile{"NoEndAfterTheLastLine", "one\ntwo\nthree", "one\ntwo\nthree\n"},
+                                         RulesFile{"WindowsLineEnds", "one\r\n\r\nthree\r\n", "one\n\nthree\n"},
+                                         RulesFile{"Windows1251", "\xcf\xf0\xe0\xe2\xe8\xeb\xe0\r\n", "Правила\n"},
+                                         RulesFile{"Utf8", "Цель игры\n", "Цель игры\n"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RulesDialog, ShowsTheErrorWithoutTheFileAndReadsItAfreshAtEveryOpening)
 {
@@ -98,9 +97,8 @@ TEST(RulesDialog, HasNoCloseBoxButEscapeAndReturnCloseIt)
     WhenModalOpens([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     CRulesDlg again;
-    WhenModalOpens([](QDialog& d) {
-        QTest::keyClick(ControlById<QPlainTextEdit>(d, CRulesDlg::IDC_RULES), Qt::Key_Return);
-    });
+    WhenModalOpens(
+        [](QDialog& d) { QTest::keyClick(ControlById<QPlainTextEdit>(d, CRulesDlg::IDC_RULES), Qt::Key_Return); });
     EXPECT_EQ(again.exec(), QDialog::Accepted);
 }
 

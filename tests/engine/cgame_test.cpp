@@ -63,22 +63,20 @@ TEST_F(TurnFlow, SelectingShowsThePieceAndItsHints)
 {
     // (0,1): steps (1,0), (0,2), (1,2) in table order, then the jump over (1,1) to (2,1).
     EXPECT_TRUE(game.OnCellClicked({0, 1}));
-    EXPECT_EQ(game.TakeCells(), (std::vector<Shown>{At(0, 1, KIND_SELECTED), At(1, 0, KIND_HINT),
-                                                    At(1, 2, KIND_HINT), At(0, 2, KIND_HINT), At(2, 1, KIND_HINT)}));
+    EXPECT_EQ(game.TakeCells(), (std::vector<Shown>{At(0, 1, KIND_SELECTED), At(1, 0, KIND_HINT), At(1, 2, KIND_HINT),
+                                                    At(0, 2, KIND_HINT), At(2, 1, KIND_HINT)}));
     // Another own piece: the old one plain, its hints erased, then the new selection.
     EXPECT_TRUE(game.OnCellClicked({0, 0}));
     EXPECT_EQ(game.TakeCells(),
               (std::vector<Shown>{At(1, 0, KIND_EMPTY), At(1, 2, KIND_EMPTY), At(0, 2, KIND_EMPTY),
                                   At(2, 1, KIND_EMPTY), At(0, 1, KIND_PIECE), At(0, 0, KIND_SELECTED),
-                                  At(1, 0, KIND_HINT), At(2, 2, KIND_HINT), At(0, 2, KIND_HINT),
-                                  At(2, 0, KIND_HINT)}));
+                                  At(1, 0, KIND_HINT), At(2, 2, KIND_HINT), At(0, 2, KIND_HINT), At(2, 0, KIND_HINT)}));
     // The same piece again: drawn plain, then selected, hints again.
     EXPECT_TRUE(game.OnCellClicked({0, 0}));
     EXPECT_EQ(game.TakeCells(),
               (std::vector<Shown>{At(1, 0, KIND_EMPTY), At(2, 2, KIND_EMPTY), At(0, 2, KIND_EMPTY),
                                   At(2, 0, KIND_EMPTY), At(0, 0, KIND_PIECE), At(0, 0, KIND_SELECTED),
-                                  At(1, 0, KIND_HINT), At(2, 2, KIND_HINT), At(0, 2, KIND_HINT),
-                                  At(2, 0, KIND_HINT)}));
+                                  At(1, 0, KIND_HINT), At(2, 2, KIND_HINT), At(0, 2, KIND_HINT), At(2, 0, KIND_HINT)}));
     EXPECT_EQ(game.hasSelection, 1);
     EXPECT_EQ(game.selectedPos, (CellPos{0, 0}));
 }
@@ -102,11 +100,11 @@ TEST_F(TurnFlow, HintsFollowTheToggle)
     ASSERT_TRUE(game.OnCellClicked({0, 0}));
     EXPECT_EQ(game.TakeCells(), (std::vector<Shown>{At(0, 0, KIND_SELECTED)}));
     EXPECT_EQ(game.ToggleHints(), 1);
-    EXPECT_EQ(game.TakeCells(), (std::vector<Shown>{At(1, 0, KIND_HINT), At(2, 2, KIND_HINT), At(0, 2, KIND_HINT),
-                                                    At(2, 0, KIND_HINT)}));
+    EXPECT_EQ(game.TakeCells(),
+              (std::vector<Shown>{At(1, 0, KIND_HINT), At(2, 2, KIND_HINT), At(0, 2, KIND_HINT), At(2, 0, KIND_HINT)}));
     EXPECT_EQ(game.ToggleHints(), 0);
-    EXPECT_EQ(game.TakeCells(), (std::vector<Shown>{At(1, 0, KIND_EMPTY), At(2, 2, KIND_EMPTY),
-                                                    At(0, 2, KIND_EMPTY), At(2, 0, KIND_EMPTY)}));
+    EXPECT_EQ(game.TakeCells(), (std::vector<Shown>{At(1, 0, KIND_EMPTY), At(2, 2, KIND_EMPTY), At(0, 2, KIND_EMPTY),
+                                                    At(2, 0, KIND_EMPTY)}));
 }
 
 namespace {
@@ -163,9 +161,9 @@ TEST_F(TurnFlow, AComputerMoveFindsItsOwnPath)
     LoadText(chain, MapText(2, 1, {"1..", "5..", ".2."}, {"2..", "...", "..1"}));
     chain.TakeCells();
     chain.players[0].PlayMove({2, 2, 0});
-    EXPECT_EQ(chain.TakeCells(), (std::vector<Shown>{At(0, 0, KIND_SELECTED), At(0, 0, KIND_EMPTY, 2),
-                                                     At(0, 2, KIND_SELECTED, 2), At(0, 2, KIND_EMPTY, 4),
-                                                     At(2, 2, KIND_PIECE, 4)}));
+    EXPECT_EQ(chain.TakeCells(),
+              (std::vector<Shown>{At(0, 0, KIND_SELECTED), At(0, 0, KIND_EMPTY, 2), At(0, 2, KIND_SELECTED, 2),
+                                  At(0, 2, KIND_EMPTY, 4), At(2, 2, KIND_PIECE, 4)}));
     EXPECT_EQ(chain.moves.nodes.count, 0);
 }
 

@@ -26,10 +26,10 @@ constexpr const char* BESIDE_BUILD = "share/tessera";
 
 struct Start {
     const char* name;
-    std::vector<std::string> holding;  // the folders with map/std.map
+    std::vector<std::string> holding;                // the folders with map/std.map
     std::map<std::string, std::string> environment;  // values relative to the root when they start with '/'
-    const char* program;  // relative to the root
-    const char* chosen;   // relative to the root; null for none
+    const char* program;                             // relative to the root
+    const char* chosen;                              // relative to the root; null for none
 };
 
 class DataFolderChoice : public testing::TestWithParam<Start> {
@@ -50,8 +50,7 @@ protected:
         std::map<std::string, std::string> values;
         for (const auto& [name, value] : GetParam().environment)
             values[name] = value.starts_with('/') ? (root / value.substr(1)).string() : value;
-        return {root / WORK, root / GetParam().program,
-                [values](const char* name) -> const char* {
+        return {root / WORK, root / GetParam().program, [values](const char* name) -> const char* {
                     const auto it = values.find(name);
                     return it == values.end() ? nullptr : it->second.c_str();
                 }};
@@ -76,25 +75,30 @@ TEST_P(DataFolderChoice, TakesTheFirstFolderThatHoldsTheDefaultMap)
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, DataFolderChoice,
-    testing::Values(
-        Start{"WorkFolderFirst", {WORK, BY_XDG, INSTALLED}, XDG_AND_HOME, "prefix/bin/tessera", WORK},
-        Start{"ThenThePlayersOwnFolder", {BY_XDG, INSTALLED}, XDG_AND_HOME, "prefix/bin/tessera", BY_XDG},
-        Start{"ThePlayersFolderUnderHomeWithoutXdgDataHome", {BY_HOME, INSTALLED}, HOME_ONLY, "prefix/bin/tessera",
-              BY_HOME},
-        Start{"ARelativeXdgDataHomeIsIgnored", {BY_HOME}, {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home"}},
-              "prefix/bin/tessera", BY_HOME},
-        Start{"AnXdgDataHomeReplacesHome", {BY_HOME}, XDG_AND_HOME, "prefix/bin/tessera", nullptr},
-        Start{"ThenTheInstalledFolderBesideBin", {INSTALLED}, XDG_AND_HOME, "prefix/bin/tessera", INSTALLED},
-        Start{"OrBesideGames", {INSTALLED}, XDG_AND_HOME, "prefix/games/tessera", INSTALLED},
-        Start{"WithoutAnyEnvironment", {INSTALLED}, {}, "prefix/games/tessera", INSTALLED},
-        Start{"ABuildTreeHasNoInstalledFolder", {BESIDE_BUILD}, XDG_AND_HOME, "build/tessera", nullptr},
-        Start{"NoFolderHoldsTheMap", {}, XDG_AND_HOME, "prefix/bin/tessera", nullptr}),
+    testing::Values(Start{"WorkFolderFirst", {WORK, BY_XDG, INSTALLED}, XDG_AND_HOME, "prefix/bin/tessera", WORK},
+                    Start{"ThenThePlayersOwnFolder", {BY_XDG, INSTALLED}, XDG_AND_HOME, "prefix/bin/tessera", BY_XDG},
+                    Start{"ThePlayersFolderUnderHomeWithoutXdgDataHome",
+                          {BY_HOME, INSTALLED},
+                          HOME_ONLY,
+                          "prefix/bin/tessera",
+                          BY_HOME},
+                    Start{"ARelativeXdgDataHomeIsIgnored",
+                          {BY_HOME},
+                          {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home"}},
+                          "prefix/bin/tessera",
+                          BY_HOME},
+                    Start{"AnXdgDataHomeReplacesHome", {BY_HOME}, XDG_AND_HOME, "prefix/bin/tessera", nullptr},
+                    Start{
+                        "ThenTheInstalledFolderBesideBin", {INSTALLED}, XDG_AND_HOME, "prefix/bin/tessera", INSTALLED},
+                    Start{"OrBesideGames", {INSTALLED}, XDG_AND_HOME, "prefix/games/tessera", INSTALLED},
+                    Start{"WithoutAnyEnvironment", {INSTALLED}, {}, "prefix/games/tessera", INSTALLED},
+                    Start{"ABuildTreeHasNoInstalledFolder", {BESIDE_BUILD}, XDG_AND_HOME, "build/tessera", nullptr},
+                    Start{"NoFolderHoldsTheMap", {}, XDG_AND_HOME, "prefix/bin/tessera", nullptr}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataFolder, ListsTheFoldersInTheOrderTheyAreTried)
 {
-    const StartPlace place{"/srv/maps", "/opt/tessera/games/tessera",
-                           [](const char* name) -> const char* {
+    const StartPlace place{"/srv/maps", "/opt/tessera/games/tessera", [](const char* name) -> const char* {
                                return std::string_view(name) == "HOME" ? "/home/player" : nullptr;
                            }};
     const std::vector<fs::path> expected = {"/srv/maps", "/home/player/.local/share/tessera",

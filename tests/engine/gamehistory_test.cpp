@@ -189,7 +189,10 @@ TEST_F(HumanAndComputers, ANewGameAMapLoadOrNewPlayersStartTheHistoryAfresh)
     const Case cases[] = {
         {"new game", [](CGame& g) { g.NewGame(); }},
         {"map load", [](CGame& g) { ASSERT_TRUE(g.LoadMap(g.settings.mapPath)); }},
-        {"players", [](CGame& g) { g.ApplyPlayerKinds({0, 0, 1, 1}); }},
+        {"players",
+         [](CGame& g) {
+             g.ApplyPlayerKinds({0, 0, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

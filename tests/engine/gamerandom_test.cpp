@@ -14,8 +14,8 @@ TEST(GameRandom, DrawsWhatRandDrawsAfterTheSameSeed)
         std::uint32_t seed;
         int values;
     };
-    for (Case c : {Case{GameRandom::UNSEEDED, 10'000'000}, Case{0, 100'000}, Case{2, 100'000},
-                   Case{4'000'000'000u, 100'000}}) {
+    for (Case c :
+         {Case{GameRandom::UNSEEDED, 10'000'000}, Case{0, 100'000}, Case{2, 100'000}, Case{4'000'000'000u, 100'000}}) {
         SCOPED_TRACE(c.seed);
         std::srand(c.seed);
         GameRandom random = c.seed == GameRandom::UNSEEDED ? GameRandom() : GameRandom(c.seed);

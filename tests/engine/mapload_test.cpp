@@ -113,9 +113,9 @@ TEST(LoadMap, AFailedLoadLeavesTheGameAsItWas)
     game.players[0].ShiftPiece({1, 1, 0});
     const Snapshot before(game);
     const std::vector<std::string> failing = {
-        MapText(2, 2, {"11..", "..22"}, {"22..", "..1."}),   // rule 3 after the grids were read
-        MapText(7, 2, {"11..", "..22"}, {"22..", "..11"}),   // rule 2
-        "Too wide\n21\n5\n2\n3\n",                           // rule 1
+        MapText(2, 2, {"11..", "..22"}, {"22..", "..1."}),  // rule 3 after the grids were read
+        MapText(7, 2, {"11..", "..22"}, {"22..", "..11"}),  // rule 2
+        "Too wide\n21\n5\n2\n3\n",                          // rule 1
         "",
     };
     for (const std::string& text : failing) {
@@ -150,9 +150,17 @@ TEST(LoadMap, ReadsNumbersLikeAnUnsignedConversion)
         std::optional<std::int32_t> value;
     };
     const Case cases[] = {
-        {"12 columns\n", 12}, {"  +7", 7}, {"\t3x", 3}, {"-1", -1}, {"4294967295", -1},
-        {"99999999999", -1}, {"2147483648", INT32_MIN}, {"columns 12", std::nullopt}, {"", std::nullopt},
-        {"- 3", std::nullopt}, {"\n", std::nullopt},
+        {"12 columns\n", 12},
+        {"  +7", 7},
+        {"\t3x", 3},
+        {"-1", -1},
+        {"4294967295", -1},
+        {"99999999999", -1},
+        {"2147483648", INT32_MIN},
+        {"columns 12", std::nullopt},
+        {"", std::nullopt},
+        {"- 3", std::nullopt},
+        {"\n", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseNumber(c.line), c.value) << c.line;

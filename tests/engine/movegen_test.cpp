@@ -49,8 +49,9 @@ TEST(GenerateMoves, DiagonalJumpsOnlyWhenDiagonalMovesAreOn)
 {
     const std::vector<std::string> ring = {".....", ".222.", ".212.", ".222.", "....."};
     // From (0,2) the chain goes on diagonally around the ring.
-    EXPECT_EQ(MovesOf(ring, {2, 2}, 1), (std::vector<Listed>{{0, 0, 1}, {4, 0, 1}, {0, 4, 1}, {4, 4, 1},
-                                                             {0, 2, 1}, {2, 0, 2}, {4, 2, 3}, {2, 4, 4}}));
+    EXPECT_EQ(
+        MovesOf(ring, {2, 2}, 1),
+        (std::vector<Listed>{{0, 0, 1}, {4, 0, 1}, {0, 4, 1}, {4, 4, 1}, {0, 2, 1}, {2, 0, 2}, {4, 2, 3}, {2, 4, 4}}));
     EXPECT_EQ(MovesOf(ring, {2, 2}, 0), (std::vector<Listed>{{0, 2, 1}, {4, 2, 1}, {2, 0, 1}, {2, 4, 1}}));
 }
 
@@ -62,13 +63,13 @@ TEST(GenerateMoves, JumpsOnlyOverPiecesOntoEmptySquares)
         std::vector<Listed> moves;
     };
     const Case cases[] = {
-        {"1x.", 0, {}},             // a hole is not jumped
-        {"12.", 0, {{2, 0, 1}}},    // another player's piece
-        {"15.", 0, {{2, 0, 1}}},    // a piece of no player
+        {"1x.", 0, {}},           // a hole is not jumped
+        {"12.", 0, {{2, 0, 1}}},  // another player's piece
+        {"15.", 0, {{2, 0, 1}}},  // a piece of no player
         {"18.", 0, {{2, 0, 1}}},
-        {"11.", 0, {{2, 0, 1}}},    // an own piece
-        {"122", 0, {}},             // no empty square behind
-        {"21", 1, {}},              // the edge behind
+        {"11.", 0, {{2, 0, 1}}},  // an own piece
+        {"122", 0, {}},           // no empty square behind
+        {"21", 1, {}},            // the edge behind
         {".1.", 1, {{0, 0, 1}, {2, 0, 1}}},
     };
     for (const Case& c : cases)
@@ -175,9 +176,9 @@ TEST(RingList, RemoveKeepsTheRingWhole)
     RingList<MoveNode> ring;
     for (std::int32_t i = 0; i < 4; ++i)
         ring.Append({i, 0, 0, nullptr});
-    ring.Remove(ring.tail, ring.head);           // the head
-    ring.Remove(ring.head, ring.head->next);     // a middle node
-    ring.Remove(ring.head, ring.tail);           // the tail
+    ring.Remove(ring.tail, ring.head);        // the head
+    ring.Remove(ring.head, ring.head->next);  // a middle node
+    ring.Remove(ring.head, ring.tail);        // the tail
     EXPECT_EQ(Contents(ring), (std::vector<Listed>{{1, 0, 0}}));
     EXPECT_EQ(ring.head, ring.tail);
     EXPECT_EQ(ring.tail->next, ring.head);

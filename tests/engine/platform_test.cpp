@@ -34,8 +34,13 @@ TEST(TextFile, ReadsBytesInMemoryAsFromAFile)
     constexpr std::size_t BLOCK = 4096;
     const std::string across = std::string(BLOCK - 1, 'a') + "\r\nb\r";
     const std::string contents[] = {
-        "", "one", "one\r\n\r\ntwo\rthree\n\n", "ends in a lone CR\r", across,
-        std::string(BLOCK, 'c') + "\nd", std::string(3 * BLOCK + 7, 'e'),
+        "",
+        "one",
+        "one\r\n\r\ntwo\rthree\n\n",
+        "ends in a lone CR\r",
+        across,
+        std::string(BLOCK, 'c') + "\nd",
+        std::string(3 * BLOCK + 7, 'e'),
     };
     for (const std::string& content : contents) {
         SCOPED_TRACE(content.size());

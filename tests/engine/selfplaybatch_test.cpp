@@ -137,9 +137,13 @@ TEST(SelfPlayBatch, StrongSeatsReplayTheirSeedAndPlayTheSameGamesInABatch)
         long long moves = 0;
         double mean = 0, slowest = 0;
         EXPECT_EQ(std::sscanf(simpleLine.c_str(), "level simple moves %lld mean %lf ms slowest %lf ms", &moves, &mean,
-                              &slowest), 3) << simpleLine;
+                              &slowest),
+                  3)
+            << simpleLine;
         EXPECT_EQ(std::sscanf(strongLine.c_str(), "level strong moves %lld mean %lf ms slowest %lf ms", &moves, &mean,
-                              &slowest), 3) << strongLine;
+                              &slowest),
+                  3)
+            << strongLine;
         EXPECT_GT(moves, 0);
         EXPECT_LE(mean, slowest);
     }
@@ -151,8 +155,9 @@ TEST(SelfPlayBatch, SummarySaysHowGamesEndedWithSharesAndLengths)
     ASSERT_TRUE(loaded.LoadMap(std::string(TESSERA_MAP_DIR) + "/std.map"));
     BatchSummary summary(loaded, 4294967290u);
     using End = GameResult::End;
-    for (GameResult result : {GameResult{End::WON, 1, 40}, GameResult{End::WON, 1, 10}, GameResult{End::STUCK, 2, 30},
-                              GameResult{End::WON, 1, 20}, GameResult{End::LIMIT, 0, 2000}, GameResult{End::WON, 2, 50}})
+    for (GameResult result :
+         {GameResult{End::WON, 1, 40}, GameResult{End::WON, 1, 10}, GameResult{End::STUCK, 2, 30},
+          GameResult{End::WON, 1, 20}, GameResult{End::LIMIT, 0, 2000}, GameResult{End::WON, 2, 50}})
         summary.Add(result);
     // Wilson's interval for 3 of 6 is 18.8 % to 81.2 %, for 1 of 6 3.0 % to 56.4 %.
     EXPECT_EQ(summary.Text(), "map 8x8 players 2 pieces 9\n"
@@ -190,13 +195,32 @@ TEST(SelfPlayBatch, ReadsEveryOption)
     for (const Case& c : {
              Case{{"m.map"}, 0, 0, 1, SelfPlayOptions::DEFAULT_MAX_MOVES, std::nullopt},
              Case{{"--seed", "0", "m.map"}, 0, 0, 1, SelfPlayOptions::DEFAULT_MAX_MOVES, 0u},
-             Case{{"--games", "5", "--jobs", "3", "--no-diagonal", "m.map", "--max-moves", "0"}, 5, 3, 0, 0, std::nullopt},
-             Case{{"--games", "2", "--seed", "4294967294", "m.map"}, 2, 0, 1, SelfPlayOptions::DEFAULT_MAX_MOVES,
+             Case{{"--games", "5", "--jobs", "3", "--no-diagonal", "m.map", "--max-moves", "0"},
+                  5,
+                  3,
+                  0,
+                  0,
+                  std::nullopt},
+             Case{{"--games", "2", "--seed", "4294967294", "m.map"},
+                  2,
+                  0,
+                  1,
+                  SelfPlayOptions::DEFAULT_MAX_MOVES,
                   4294967294u},
-             Case{{"m.map", "--levels", "strong"}, 0, 0, 1, SelfPlayOptions::DEFAULT_MAX_MOVES, std::nullopt,
+             Case{{"m.map", "--levels", "strong"},
+                  0,
+                  0,
+                  1,
+                  SelfPlayOptions::DEFAULT_MAX_MOVES,
+                  std::nullopt,
                   {LEVEL_STRONG}},
-             Case{{"--levels", "simple,strong,simple", "--games", "2", "m.map"}, 2, 0, 1,
-                  SelfPlayOptions::DEFAULT_MAX_MOVES, std::nullopt, {LEVEL_SIMPLE, LEVEL_STRONG, LEVEL_SIMPLE}},
+             Case{{"--levels", "simple,strong,simple", "--games", "2", "m.map"},
+                  2,
+                  0,
+                  1,
+                  SelfPlayOptions::DEFAULT_MAX_MOVES,
+                  std::nullopt,
+                  {LEVEL_SIMPLE, LEVEL_STRONG, LEVEL_SIMPLE}},
          }) {
         std::vector<const char*> argv{"tessera-selfplay"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());

@@ -20,8 +20,8 @@ std::string WriteMapFile(std::string_view text)
 std::string MapText(int players, int pieces, const std::vector<std::string>& start,
                     const std::vector<std::string>& target)
 {
-    std::string text = "Test\n" + std::to_string(start.front().size()) + "\n" + std::to_string(start.size()) +
-                       "\n" + std::to_string(players) + "\n" + std::to_string(pieces) + "\nstart\n";
+    std::string text = "Test\n" + std::to_string(start.front().size()) + "\n" + std::to_string(start.size()) + "\n" +
+                       std::to_string(players) + "\n" + std::to_string(pieces) + "\nstart\n";
     for (const std::string& row : start)
         text += row + "\n";
     text += "target\n";

@@ -31,7 +31,8 @@ constexpr const char* BAD_FILE = "Плохой файл";
 constexpr const char* HOME_MAP =
     "Home\n5\n4\n2\n2\nstart\n11...\n..x..\n..x..\n...22\ntarget\n22...\n..x..\n..x..\n...11\n";
 // The rest of a map after its name line: 7 by 3, one piece each.
-constexpr const char* CORRIDOR_BODY = "7\n3\n2\n1\nstart\n1.....2\n.x.x.x.\n.......\ntarget\n2.....1\n.x.x.x.\n.......\n";
+constexpr const char* CORRIDOR_BODY =
+    "7\n3\n2\n1\nstart\n1.....2\n.x.x.x.\n.......\ntarget\n2.....1\n.x.x.x.\n.......\n";
 
 enum class Made { Written, Huge, Endless };
 
@@ -247,7 +248,10 @@ TEST_F(HostileMapFolder, AFileNamedInWindows1251BreaksNothing)
     folder.Write("map/" + NAME_1251, std::string("Named in 1251\n") + CORRIDOR_BODY);
     CMain main;
     int rows = 0;
-    WhenFieldDialogOpens([&](CFieldDlg& dialog) { rows = MapList(dialog).count(); dialog.reject(); });
+    WhenFieldDialogOpens([&](CFieldDlg& dialog) {
+        rows = MapList(dialog).count();
+        dialog.reject();
+    });
     main.OnFieldSettings();
     for (int row = 0; row < rows; ++row) {
         WhenFieldDialogOpens([&](CFieldDlg& dialog) {

@@ -41,13 +41,16 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
+}  // namespace
 
 QString PictureCheck::compare(const QImage& committed, const QImage& fresh)
 {
     if (committed.size() != fresh.size()) {
         return QStringLiteral("%1 x %2 pixels instead of %3 x %4")
-            .arg(fresh.width()).arg(fresh.height()).arg(committed.width()).arg(committed.height());
+            .arg(fresh.width())
+            .arg(fresh.height())
+            .arg(committed.width())
+            .arg(committed.height());
     }
     const QImage a = comparable(committed);
     const QImage b = comparable(fresh);
@@ -73,7 +76,11 @@ QString PictureCheck::compare(const QImage& committed, const QImage& fresh)
     if (worst <= ROUNDING_LEVELS && differing <= allowed)
         return QString();
     return QStringLiteral("%1 of %2 pixels differ, by up to %3 levels (at %4, %5)")
-        .arg(differing).arg(pixels).arg(worst).arg(worstAt.x()).arg(worstAt.y());
+        .arg(differing)
+        .arg(pixels)
+        .arg(worst)
+        .arg(worstAt.x())
+        .arg(worstAt.y());
 }
 
 QStringList PictureCheck::compareFolders(const QString& committedRoot, const QString& freshRoot,

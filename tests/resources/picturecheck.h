@@ -8,8 +8,7 @@
 // pictures. Antialiasing rounds a little differently on other processors, so
 // pictures are compared pixel by pixel with a tolerance for that rounding and
 // for nothing more; every other file must match byte for byte.
-class PictureCheck
-{
+class PictureCheck {
 public:
     // Rounding moves a channel by at most this many levels of 255...
     static constexpr int ROUNDING_LEVELS = 2;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int USAGE_ERROR = 2;
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: tessera_picture_check COMMITTED FRESH\n");
         return USAGE_ERROR;
     }
-    const QStringList faults =
-        PictureCheck::compareFolders(args[0], args[1], {QStringLiteral("images"), QStringLiteral("icons")});
+    const QStringList faults = PictureCheck::compareFolders(args[0], args[1],
+                                                            {QStringLiteral("images"), QStringLiteral("icons")});
     if (faults.isEmpty()) {
         std::printf("the generator draws the committed pictures, up to rounding\n");
         return 0;

@@ -56,8 +56,9 @@ QImage brighter(QImage image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
-            image.setPixel(x, y, qRgba(std::min(qRed(c) + 1, 255), std::min(qGreen(c) + 1, 255),
-                                       std::min(qBlue(c) + 1, 255), qAlpha(c)));
+            image.setPixel(x, y,
+                           qRgba(std::min(qRed(c) + 1, 255), std::min(qGreen(c) + 1, 255), std::min(qBlue(c) + 1, 255),
+                                 qAlpha(c)));
         }
     }
     return image;
@@ -113,14 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QImage& p) { return nudged(p, p.width() * p.height() / 50, 1); }, false},
         Alteration{"WholeSheetOneLevelBrighter", SKIN, brighter, false},
         Alteration{"OnePieceRecoloured", SKIN, [](const QImage& p) { return recoloured(p, cell(PIECE, 0)); }, false},
-        Alteration{"OnePieceMovedOnePixel", SKIN,
-                   [](const QImage& p) {
-                       return pasted(p, p.copy(cell(PIECE, 1)), cell(PIECE, 1).topLeft() + QPoint(1, 0));
-                   },
-                   false},
+        Alteration{
+            "OnePieceMovedOnePixel", SKIN,
+            [](const QImage& p) { return pasted(p, p.copy(cell(PIECE, 1)), cell(PIECE, 1).topLeft() + QPoint(1, 0)); },
+            false},
         Alteration{"OnePieceMissing", SKIN,
-                   [](const QImage& p) { return pasted(p, p.copy(cell(EMPTY, 2)), cell(PIECE, 2).topLeft()); },
-                   false},
+                   [](const QImage& p) { return pasted(p, p.copy(cell(EMPTY, 2)), cell(PIECE, 2).topLeft()); }, false},
         Alteration{"OnePixelNarrower", SKIN, [](const QImage& p) { return p.copy(0, 0, p.width() - 1, p.height()); },
                    false},
         Alteration{"TitleOnAnOpaqueGround", TITLE,
@@ -189,4 +188,4 @@ TEST_F(PictureFolders, NameEveryMissingExtraOrChangedFile)
     EXPECT_TRUE(found[3].startsWith(pictureFile(SKIN) + QStringLiteral(": ")));
 }
 
-} // namespace
+}  // namespace

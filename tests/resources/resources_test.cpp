@@ -12,8 +12,7 @@
 
 namespace {
 
-struct Picture
-{
+struct Picture {
     int id;
     int width;
     int height;
@@ -37,8 +36,7 @@ constexpr std::array<Picture, 13> PICTURES = {{
     {ImageIds::PLACEHOLDER, 1, 1},
 }};
 
-struct Skin
-{
+struct Skin {
     int id;
     int cell;
 };
@@ -82,7 +80,8 @@ double difference(const QImage& image, const QRect& first, const QRect& second)
     double sum = 0;
     for (int y = 0; y < first.height(); ++y) {
         for (int x = 0; x < first.width(); ++x)
-            sum += channelDifference(image.pixel(first.topLeft() + QPoint(x, y)), image.pixel(second.topLeft() + QPoint(x, y)));
+            sum += channelDifference(image.pixel(first.topLeft() + QPoint(x, y)),
+                                     image.pixel(second.topLeft() + QPoint(x, y)));
     }
     return sum / (first.width() * first.height());
 }
@@ -121,8 +120,7 @@ double colourDistance(const std::array<double, 3>& a, const std::array<double, 3
 
 // Mean difference between neighbouring pixel lines of a cell, and across the
 // cell's own edge as if two copies were laid side by side.
-struct Seam
-{
+struct Seam {
     double inside;
     double across;
 };
@@ -134,7 +132,8 @@ Seam horizontalSeam(const QImage& image, const QRect& cell)
         const int next = (x + 1) % cell.width();
         double line = 0;
         for (int y = 0; y < cell.height(); ++y)
-            line += channelDifference(image.pixel(cell.left() + x, cell.top() + y), image.pixel(cell.left() + next, cell.top() + y));
+            line += channelDifference(image.pixel(cell.left() + x, cell.top() + y),
+                                      image.pixel(cell.left() + next, cell.top() + y));
         (next == 0 ? seam.across : seam.inside) += line / cell.height();
     }
     seam.inside /= cell.width() - 1;
@@ -236,7 +235,7 @@ TEST(ResourceTest, TitleIsRedOnATransparentGround)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

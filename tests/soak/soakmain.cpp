@@ -33,10 +33,10 @@ int main(int argc, char** argv)
     long seed = DEFAULT_SEED;
     long moves = DEFAULT_MOVES;
     for (int i = 1; i < argc; ++i) {
-        long* target = std::strcmp(argv[i], "--games") == 0 ? &games
-                     : std::strcmp(argv[i], "--seed") == 0  ? &seed
-                     : std::strcmp(argv[i], "--moves") == 0 ? &moves
-                                                            : nullptr;
+        long* target = std::strcmp(argv[i], "--games") == 0   ? &games
+                       : std::strcmp(argv[i], "--seed") == 0  ? &seed
+                       : std::strcmp(argv[i], "--moves") == 0 ? &moves
+                                                              : nullptr;
         if (target == nullptr || i + 1 == argc || !ReadNumber(argv[++i], *target)) {
             std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--moves M]\n", argv[0]);
             return 2;
@@ -48,7 +48,8 @@ int main(int argc, char** argv)
     for (long g = 0; g < games; ++g) {
         const auto size = static_cast<std::int32_t>(g % (WIDTHS * HEIGHTS));
         const std::string fault = run.PlayGame(MapGenerator::MIN_SIDE + size % WIDTHS,
-                                               MapGenerator::MIN_SIDE + size / WIDTHS, static_cast<std::int32_t>(moves));
+                                               MapGenerator::MIN_SIDE + size / WIDTHS,
+                                               static_cast<std::int32_t>(moves));
         if (!fault.empty()) {
             std::fprintf(stderr, "soak: game %ld of seed %ld failed: %s\n", g, seed, fault.c_str());
             return 1;

@@ -87,12 +87,10 @@ std::string SoakRun::PlayGame(std::int32_t width, std::int32_t height, std::int3
     game.settings.showPath = std::bernoulli_distribution(SHOW_PATH_SHARE)(random) ? 1 : 0;
     for (std::int32_t& kind : game.settings.playerKinds)
         kind = std::bernoulli_distribution(HUMAN_SHARE)(random) ? 0 : 1;
-    const std::string setting = "diagonal " + std::to_string(map.diagonal) + ", path " +
-                                std::to_string(game.settings.showPath) + ", kinds " +
-                                std::to_string(game.settings.playerKinds[0]) +
-                                std::to_string(game.settings.playerKinds[1]) +
-                                std::to_string(game.settings.playerKinds[2]) +
-                                std::to_string(game.settings.playerKinds[3]);
+    const std::string setting =
+        "diagonal " + std::to_string(map.diagonal) + ", path " + std::to_string(game.settings.showPath) + ", kinds " +
+        std::to_string(game.settings.playerKinds[0]) + std::to_string(game.settings.playerKinds[1]) +
+        std::to_string(game.settings.playerKinds[2]) + std::to_string(game.settings.playerKinds[3]);
     const auto fail = [&](const std::string& what, std::int32_t move) {
         return what + "\nat move " + std::to_string(move) + ", " + setting + ", map:\n" + map.text;
     };
@@ -351,8 +349,8 @@ std::string SoakRun::CheckResult(CheckingGame& game, const CellGrid& before,
 std::string SoakRun::CheckRefusedLoad(CheckingGame& game, const GeneratedMap& map)
 {
     const std::array<std::string, 8> broken = {
-        std::string(),  // no file at all
-        "",             // an empty file
+        std::string(),                                // no file at all
+        "",                                           // an empty file
         map.text.substr(0, map.text.find('\n') + 1),  // the name line only
         ReplaceLine(map.text, 1, "21"),
         ReplaceLine(map.text, 2, "1"),
@@ -370,7 +368,8 @@ std::string SoakRun::CheckRefusedLoad(CheckingGame& game, const GeneratedMap& ma
         return "broken map variant " + std::to_string(variant) + " was loaded";
     ++figures.refusedLoads;
     const std::string changed = snapshot.FirstDifference(GameSnapshot::Take(game));
-    return changed.empty() ? std::string() : "refusing broken map variant " + std::to_string(variant) + " changed " + changed;
+    return changed.empty() ? std::string()
+                           : "refusing broken map variant " + std::to_string(variant) + " changed " + changed;
 }
 
 std::string SoakRun::CheckKindChange(CheckingGame& game)

@@ -94,8 +94,7 @@ void CheckGrids(Verdict& verdict, const CGame& game)
     CheckGrid(verdict, "startLayout", game.startLayout);
     CheckGrid(verdict, "targetLayout", game.targetLayout);
     verdict.Require(game.startLayout.width == game.board.width && game.startLayout.height == game.board.height &&
-                        game.targetLayout.width == game.board.width &&
-                        game.targetLayout.height == game.board.height,
+                        game.targetLayout.width == game.board.width && game.targetLayout.height == game.board.height,
                     "the three grids differ in size");
     CheckCodes(verdict, "board", game.board);
     CheckCodes(verdict, "startLayout", game.startLayout);
@@ -110,8 +109,8 @@ void CheckPlayerArray(Verdict& verdict, const CGame& game)
 
 void CheckSlots(Verdict& verdict, const Player& player)
 {
-    verdict.Require(player.pieces.length == player.pieceCount && player.targets.length == player.pieceCount,
-                    "player ", static_cast<int>(player.number), " has ", player.pieces.length, " pieces and ",
+    verdict.Require(player.pieces.length == player.pieceCount && player.targets.length == player.pieceCount, "player ",
+                    static_cast<int>(player.number), " has ", player.pieces.length, " pieces and ",
                     player.targets.length, " targets for a piece count of ", player.pieceCount);
     for (std::int32_t i = 0; i < player.pieces.length; ++i)
         verdict.Require(player.pieces[i].index == -1, "player ", static_cast<int>(player.number), " piece ", i,
@@ -147,8 +146,8 @@ std::string CheckLoadedGame(const CGame& game, std::string_view path)
                         "player ", number, " has ", game.startLayout.Count(static_cast<std::uint8_t>(number)),
                         " start and ", game.targetLayout.Count(static_cast<std::uint8_t>(number)),
                         " target squares for ", settings.piecesPerPlayer, " pieces");
-        verdict.Require(player.pieceCount == settings.piecesPerPlayer, "player ", number, " counts ",
-                        player.pieceCount, " pieces");
+        verdict.Require(player.pieceCount == settings.piecesPerPlayer, "player ", number, " counts ", player.pieceCount,
+                        " pieces");
         CheckSlots(verdict, player);
         if (verdict.Broken())
             return verdict.Text();
@@ -165,8 +164,7 @@ std::string CheckLoadedGame(const CGame& game, std::string_view path)
         const auto total = static_cast<std::int32_t>(targets.size());
         verdict.Require(player.targetCenter == CellPos{sum.x / total, sum.y / total}, "player ", number,
                         " target centre ", Square(player.targetCenter));
-        verdict.Require(player.isComputer == settings.playerKinds[j], "player ", number, " kind ",
-                        player.isComputer);
+        verdict.Require(player.isComputer == settings.playerKinds[j], "player ", number, " kind ", player.isComputer);
         verdict.Require(player.game == &game && player.search.game == &game && player.search.player == &player &&
                             player.search.pieceCount == player.pieceCount &&
                             player.search.depth == MoveSearch::LOOK_AHEAD_DEPTH,
@@ -229,12 +227,12 @@ std::string CheckPath(const CellGrid& before, CellPos origin, CellPos to, std::i
         verdict.Require(diagonal || dx == 0 || dy == 0, "a diagonal jump from ", Square(from),
                         " with diagonal jumps off");
         const std::uint8_t over = before.Get(from.x + dx / 2, from.y + dy / 2);
-        verdict.Require(over != CELL_EMPTY && over != CELL_NONE, "the jump from ", Square(from),
-                        " passes over code ", static_cast<int>(over));
+        verdict.Require(over != CELL_EMPTY && over != CELL_NONE, "the jump from ", Square(from), " passes over code ",
+                        static_cast<int>(over));
         verdict.Require(before.Get(landing.x, landing.y) == CELL_EMPTY, "the jump lands on ", Square(landing),
                         " which was not empty");
-        verdict.Require(std::count(squares.begin(), squares.end(), landing) == 1, "the path visits ",
-                        Square(landing), " twice");
+        verdict.Require(std::count(squares.begin(), squares.end(), landing) == 1, "the path visits ", Square(landing),
+                        " twice");
     }
     return verdict.Text();
 }

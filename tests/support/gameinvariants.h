@@ -20,5 +20,5 @@ std::string CheckPiecesAgree(const CGame& game);
 // the destination at the head, the origin at the tail, and between them one
 // step, or a chain of `depth` jumps each over one piece onto an empty square,
 // diagonal only when diagonal jumps are allowed.
-std::string CheckPath(const CellGrid& before, CellPos origin, CellPos to, std::int32_t depth,
-                      const Path& path, bool diagonal);
+std::string CheckPath(const CellGrid& before, CellPos origin, CellPos to, std::int32_t depth, const Path& path,
+                      bool diagonal);

@@ -10,8 +10,7 @@
 namespace {
 
 // Two players, two pieces each, a hole and an obstacle.
-constexpr const char* DUEL =
-    "Duel\n4\n3\n2\n2\nstart\n11.2\n.x5.\n...2\ntarget\n22.1\n.x..\n...1\n";
+constexpr const char* DUEL = "Duel\n4\n3\n2\n2\nstart\n11.2\n.x5.\n...2\ntarget\n22.1\n.x..\n...1\n";
 
 class LoadedGame : public ::testing::Test {
 protected:
@@ -42,7 +41,11 @@ TEST_F(LoadedGame, EveryBrokenLoadRuleIsReported)
         {"width beyond the storage", [](CGame& g) { g.board.width = 5; }},
         {"board too wide", [](CGame& g) { g.startLayout.Resize(21, 3); }},
         {"grids of different sizes", [](CGame& g) { g.targetLayout.Resize(3, 4); }},
-        {"unknown cell code", [](CGame& g) { g.startLayout.Set(2, 0, 9); g.board.Set(2, 0, 9); }},
+        {"unknown cell code",
+         [](CGame& g) {
+             g.startLayout.Set(2, 0, 9);
+             g.board.Set(2, 0, 9);
+         }},
         {"board is not the start layout", [](CGame& g) { g.board.Set(2, 0, 5); }},
         {"a target missing", [](CGame& g) { g.targetLayout.Set(3, 0, CELL_EMPTY); }},
         {"no players", [](CGame& g) { g.settings.playerCount = 0; }},
@@ -53,7 +56,11 @@ TEST_F(LoadedGame, EveryBrokenLoadRuleIsReported)
         {"search not bound", [](CGame& g) { g.players[0].search.player = &g.players[1]; }},
         {"path not kept", [](CGame& g) { g.settings.mapPath = "map\\std.map"; }},
         {"name with its line end", [](CGame& g) { g.settings.mapName += '\n'; }},
-        {"second player to move", [](CGame& g) { g.currentNumber = 2; g.currentPlayer = &g.players[1]; }},
+        {"second player to move",
+         [](CGame& g) {
+             g.currentNumber = 2;
+             g.currentPlayer = &g.players[1];
+         }},
         {"a selection", [](CGame& g) { g.hasSelection = 1; }},
         {"inactive", [](CGame& g) { g.active = 0; }},
     };
@@ -69,7 +76,10 @@ TEST_F(LoadedGame, PiecesThatLeaveTheBoardAreReported)
 {
     const Corruption corruptions[] = {
         {"record moved alone", [](CGame& g) { g.players[0].pieces[0].x = 2; }},
-        {"board moved alone", [](CGame& g) { g.board.ApplyMove({2, 0}, {0, 0}); }},
+        {"board moved alone",
+         [](CGame& g) {
+             g.board.ApplyMove({2, 0}, {0, 0});
+         }},
         {"two records on one square", [](CGame& g) { g.players[1].pieces[1] = g.players[1].pieces[0]; }},
         {"a piece taken away", [](CGame& g) { g.players[1].pieces.length = 1; }},
         {"unknown cell code", [](CGame& g) { g.board.Set(2, 2, 9); }},
@@ -85,8 +95,7 @@ TEST_F(LoadedGame, PiecesThatLeaveTheBoardAreReported)
 
 // One player; pieces of nobody to jump over: 2 at (1, 0) and (0, 1), 6 at
 // (1, 1), 5 at (3, 0); a 7 at (0, 2) blocks the landing below the first piece.
-constexpr const char* JUMPS =
-    "Jumps\n5\n3\n1\n1\nstart\n12.5.\n26...\n7....\ntarget\n.....\n.....\n....1\n";
+constexpr const char* JUMPS = "Jumps\n5\n3\n1\n1\nstart\n12.5.\n26...\n7....\ntarget\n.....\n.....\n....1\n";
 
 struct PathCase {
     const char* name;

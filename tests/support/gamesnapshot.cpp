@@ -20,8 +20,8 @@ GameSnapshot::PlayerState CopyPlayer(const Player& player)
     GameSnapshot::PlayerState state;
     state.pieces = CopySlots(player.pieces);
     state.targets = CopySlots(player.targets);
-    state.search = {player.search.game, player.search.player, player.search.pieceCount,
-                    player.search.depth, player.search.remaining};
+    state.search = {player.search.game, player.search.player, player.search.pieceCount, player.search.depth,
+                    player.search.remaining};
     state.game = player.game;
     state.number = player.number;
     state.pieceCount = player.pieceCount;

@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr const char* DUEL =
-    "Duel\n4\n3\n2\n2\nstart\n11.2\n.x5.\n...2\ntarget\n22.1\n.x..\n...1\n";
+constexpr const char* DUEL = "Duel\n4\n3\n2\n2\nstart\n11.2\n.x5.\n...2\ntarget\n22.1\n.x..\n...1\n";
 
 struct Change {
     const char* field;  // the name the snapshot gives the field
@@ -59,8 +58,14 @@ TEST_F(SelectedGame, NamesEveryChangedField)
         {"players (records)", [](CGame& g) { g.players[0].targetCenter.y += 1; }},
         {"currentPlayer", [](CGame& g) { g.currentPlayer = &g.players[1]; }},
         {"hasSelection", [](CGame& g) { g.hasSelection = 0; }},
-        {"selectedPos", [](CGame& g) { g.selectedPos = {0, 0}; }},
-        {"moves.origin", [](CGame& g) { g.moves.origin = {0, 0}; }},
+        {"selectedPos",
+         [](CGame& g) {
+             g.selectedPos = {0, 0};
+         }},
+        {"moves.origin",
+         [](CGame& g) {
+             g.moves.origin = {0, 0};
+         }},
         {"moves", [](CGame& g) { g.moves.nodes.head->depth = 7; }},
         {"moves.cursor", [](CGame& g) { g.moves.nodes.cursor = g.moves.nodes.cursor->next; }},
         {"settings.playerCount", [](CGame& g) { g.settings.playerCount = 3; }},

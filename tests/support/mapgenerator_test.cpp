@@ -46,8 +46,8 @@ TEST(MapGenerator, EverySizeLoadsAsGeneratedWithEveryFeature)
         }
     }
     const std::set<std::string> expected = {
-        "players 1", "players 2", "players 3", "players 4", "diagonal 0", "diagonal 1", "CR LF", "hole",
-        "obstacle 5", "obstacle 6", "obstacle 7", "obstacle 8", "piece of no player",
+        "players 1", "players 2",  "players 3",  "players 4",  "diagonal 0", "diagonal 1",         "CR LF",
+        "hole",      "obstacle 5", "obstacle 6", "obstacle 7", "obstacle 8", "piece of no player",
     };
     EXPECT_EQ(features, expected);
 }

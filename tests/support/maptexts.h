@@ -9,9 +9,8 @@ inline constexpr std::string_view NARROW_MAP =
     "Narrow\n5\n4\n2\n1\nstart\n1....\n.....\n.....\n....2\ntarget\n2....\n.....\n.....\n....1\n";
 
 // 6 by 5 squares, two players of three pieces; the target layout differs from the start.
-inline constexpr std::string_view DUEL_MAP =
-    "Small duel\n6\n5\n2\n3\nstart\n11x...\n1.....\n......\n.....2\n...x22\n"
-    "target\n22x...\n2.....\n......\n.....1\n...x11\n";
+inline constexpr std::string_view DUEL_MAP = "Small duel\n6\n5\n2\n3\nstart\n11x...\n1.....\n......\n.....2\n...x22\n"
+                                             "target\n22x...\n2.....\n......\n.....1\n...x11\n";
 
 // 8 by 6 squares, named in Windows-1251: "Поле" (field).
 inline constexpr std::string_view WIDE_MAP =

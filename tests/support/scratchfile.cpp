@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 ScratchFile::ScratchFile(std::string_view stem)
-    : path((std::filesystem::temp_directory_path() /
-            (std::string(stem) + "-" + std::to_string(::getpid()) + ".map")).string())
+    : path((std::filesystem::temp_directory_path() / (std::string(stem) + "-" + std::to_string(::getpid()) + ".map"))
+               .string())
 {
 }
 

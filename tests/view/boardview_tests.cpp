@@ -242,8 +242,8 @@ protected:
 
     void ExpectShown(int x, int y, Sprite sprite) const
     {
-        EXPECT_EQ(Shown(x, y), SheetSprite(sprite)) << "square (" << x << ", " << y << ") should show column "
-                                                    << sprite.column << " row " << sprite.row;
+        EXPECT_EQ(Shown(x, y), SheetSprite(sprite))
+            << "square (" << x << ", " << y << ") should show column " << sprite.column << " row " << sprite.row;
     }
 
     void ExpectNewDuelGame() const;
@@ -415,7 +415,9 @@ INSTANTIATE_TEST_SUITE_P(Restarts, RestartTest,
                          ::testing::Values(RestartCase{"NewGame", [](CBoardView& v) { v.NewGame(); }},
                                            RestartCase{"MapLoad", [](CBoardView& v) { v.LoadMap(v.settings.mapPath); }},
                                            RestartCase{"SkinChange", [](CBoardView& v) { v.SetSkin(2); }}),
-                         [](const ::testing::TestParamInfo<RestartCase>& test) { return std::string(test.param.what); });
+                         [](const ::testing::TestParamInfo<RestartCase>& test) {
+                             return std::string(test.param.what);
+                         });
 
 struct SizeCase {
     int skin;
@@ -573,7 +575,7 @@ TEST_F(StrongComputerTest, ItsMoveComesBackFromTheWorkerAndIsPlayedAsAComputerMo
     Tick();
     EXPECT_TRUE(view.Thinking());
     EXPECT_EQ(view.board.cells, stepped);  // the tick returned before the answer
-    Tick();                                 // no second search meanwhile
+    Tick();                                // no second search meanwhile
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.currentNumber == 1; }, 5000));
     EXPECT_FALSE(view.Thinking());
     EXPECT_NE(view.board.cells, stepped);
@@ -638,7 +640,11 @@ TEST_F(StrongComputerTest, WhatEndsItsTurnCancelsTheSearchAndDropsItsAnswer)
              Case{"new game", [&] { view.NewGame(); }, 1, true},
              Case{"undo", [&] { view.Undo(); }, 1, true},
              Case{"map load", [&] { view.LoadMap(path); }, 1, true},
-             Case{"players all human", [&] { view.ApplyPlayerKinds({0, 0, 0, 0}); }, 2, false},
+             Case{"players all human",
+                  [&] {
+                      view.ApplyPlayerKinds({0, 0, 0, 0});
+                  },
+                  2, false},
          }) {
         SCOPED_TRACE(c.name);
         view.ApplyPlayerKinds({0, 1, 0, 0});

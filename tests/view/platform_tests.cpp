@@ -35,7 +35,8 @@ TEST_P(DecodeTextTest, ReadsUtf8AsUtf8AndEverythingElseAsWindows1251)
 INSTANTIATE_TEST_SUITE_P(
     Texts, DecodeTextTest,
     ::testing::Values(DecodeCase{"plain ASCII", "Small duel", u"Small duel"},
-                      DecodeCase{"UTF-8 Cyrillic", "\xD0\xA2\xD0\xB5\xD1\x81\xD1\x81\xD0\xB5\xD1\x80\xD0\xB0", u"Тессера"},
+                      DecodeCase{"UTF-8 Cyrillic", "\xD0\xA2\xD0\xB5\xD1\x81\xD1\x81\xD0\xB5\xD1\x80\xD0\xB0",
+                                 u"Тессера"},
                       DecodeCase{"1251 Cyrillic", "\xD2\xE5\xF1\xF1\xE5\xF0\xE0", u"Тессера"},
                       DecodeCase{"1251 letters that begin like UTF-8", "\xD0\xEE\xE7\xE0", u"Роза"},
                       DecodeCase{"1251 beyond the alphabet", "\xA8\xB8 \xB9 \x96 \x85 \xAB\xBB", u"Ёё № – … «»"},

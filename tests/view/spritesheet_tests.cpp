@@ -38,14 +38,15 @@ TEST_P(SpriteSelectionTest, PicksTheCellForKindAndValue)
 
 constexpr std::int32_t NEUTRAL_ROW = 4;  // the row below a skin's four player rows
 
-INSTANTIATE_TEST_SUITE_P(
-    Rule, SpriteSelectionTest,
-    ::testing::Values(SelectionCase{KIND_SELECTED, 255, 0, 0}, SelectionCase{KIND_HINT, 255, 0, 0},
-                      SelectionCase{KIND_PIECE, -1, 0, 0}, SelectionCase{KIND_NO_SQUARE, -1, 0, 0},
-                      SelectionCase{KIND_SELECTED, 0, 1, 0}, SelectionCase{KIND_NO_SQUARE, 0, 1, 0},
-                      SelectionCase{KIND_PIECE, 1, 2, 0}, SelectionCase{KIND_SELECTED, 2, 3, 1},
-                      SelectionCase{KIND_HINT, 4, 4, 3}, SelectionCase{KIND_EMPTY, 3, 1, 2},
-                      SelectionCase{KIND_PIECE, 5, 0, NEUTRAL_ROW}, SelectionCase{KIND_HINT, 8, 0, NEUTRAL_ROW}));
+INSTANTIATE_TEST_SUITE_P(Rule, SpriteSelectionTest,
+                         ::testing::Values(SelectionCase{KIND_SELECTED, 255, 0, 0}, SelectionCase{KIND_HINT, 255, 0, 0},
+                                           SelectionCase{KIND_PIECE, -1, 0, 0}, SelectionCase{KIND_NO_SQUARE, -1, 0, 0},
+                                           SelectionCase{KIND_SELECTED, 0, 1, 0},
+                                           SelectionCase{KIND_NO_SQUARE, 0, 1, 0}, SelectionCase{KIND_PIECE, 1, 2, 0},
+                                           SelectionCase{KIND_SELECTED, 2, 3, 1}, SelectionCase{KIND_HINT, 4, 4, 3},
+                                           SelectionCase{KIND_EMPTY, 3, 1, 2},
+                                           SelectionCase{KIND_PIECE, 5, 0, NEUTRAL_ROW},
+                                           SelectionCase{KIND_HINT, 8, 0, NEUTRAL_ROW}));
 
 // Remembers what it was asked to repaint.
 class RepaintRecorder : public QWidget {

@@ -22,26 +22,17 @@ std::string Line(const char* format, Values... values)
 }  // namespace
 
 BatchSummary::BatchSummary(const CGame& loaded, std::uint32_t seed)
-    : width(loaded.board.width),
-      height(loaded.board.height),
-      players(loaded.settings.playerCount),
-      pieces(loaded.settings.piecesPerPlayer),
-      firstSeed(seed)
+    : width(loaded.board.width), height(loaded.board.height), players(loaded.settings.playerCount),
+      pieces(loaded.settings.piecesPerPlayer), firstSeed(seed)
 {
 }
 
 void BatchSummary::Add(const GameResult& result)
 {
     switch (result.end) {
-    case GameResult::End::WON:
-        ++wins[std::size_t(result.player)];
-        break;
-    case GameResult::End::STUCK:
-        ++stuck;
-        break;
-    case GameResult::End::LIMIT:
-        ++limit;
-        break;
+    case GameResult::End::WON: ++wins[std::size_t(result.player)]; break;
+    case GameResult::End::STUCK: ++stuck; break;
+    case GameResult::End::LIMIT: ++limit; break;
     }
     lengths.push_back(result.moves);
 }

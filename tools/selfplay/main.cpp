@@ -25,7 +25,8 @@ int Refused(const std::string& map, const std::string& why)
 
 int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 {
-    const std::int32_t jobs = options.jobs > 0 ? options.jobs : std::int32_t(std::max(1u, std::thread::hardware_concurrency()));
+    const std::int32_t jobs = options.jobs > 0 ? options.jobs
+                                               : std::int32_t(std::max(1u, std::thread::hardware_concurrency()));
     BatchRun run(options);
     const auto start = std::chrono::steady_clock::now();
     if (isatty(STDERR_FILENO) != 0) {

@@ -51,15 +51,9 @@ GameResult SelfPlayGame::Play(std::int32_t maxMoves)
     if (out == nullptr)
         return result;
     switch (result.end) {
-    case GameResult::End::WON:
-        std::fprintf(out, "won %d after %d moves\n", result.player, result.moves);
-        break;
-    case GameResult::End::STUCK:
-        std::fprintf(out, "stuck %d after %d moves\n", result.player, result.moves);
-        break;
-    case GameResult::End::LIMIT:
-        std::fprintf(out, "limit after %d moves\n", result.moves);
-        break;
+    case GameResult::End::WON: std::fprintf(out, "won %d after %d moves\n", result.player, result.moves); break;
+    case GameResult::End::STUCK: std::fprintf(out, "stuck %d after %d moves\n", result.player, result.moves); break;
+    case GameResult::End::LIMIT: std::fprintf(out, "limit after %d moves\n", result.moves); break;
     }
     return result;
 }

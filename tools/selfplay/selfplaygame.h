@@ -56,7 +56,7 @@ private:
 
     std::FILE* out;
     std::int32_t moveCount = 0;
-    CellPos emptied;  // the square a move leaves, shown just before its destination
+    CellPos emptied;                       // the square a move leaves, shown just before its destination
     std::unique_ptr<StrongSearch> strong;  // made for the first strong move
     SeatTimes times;
 };
