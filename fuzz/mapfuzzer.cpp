@@ -103,11 +103,13 @@ bool SameMap(const CGame& a, const CGame& b)
            a.settings.diagonalMoves == b.settings.diagonalMoves;
 }
 
-// True when the map loaded; a refused map must leave the game as `before` holds it.
-bool LoadInput(CheckingGame& game, const GameSnapshot& before, std::string_view input)
+// True when the map loaded; a refused map must leave the game as `before` holds
+// it, which `after` is taken to show.
+bool LoadInput(CheckingGame& game, const GameSnapshot& before, GameSnapshot& after, std::string_view input)
 {
     if (!LoadBytes(game, input, INPUT_PATH)) {
-        const std::string changed = before.FirstDifference(GameSnapshot::Take(game));
+        after.Retake(game);
+        const std::string changed = before.FirstDifference(after);
         if (!changed.empty())
             Fail("a refused map changed " + changed + " (" + game.loadError + ")");
         if (game.loadError.empty())
@@ -138,11 +140,12 @@ struct KeptGame {
     }
 
     // True when the map loaded; the game holds it until Renew.
-    bool Load(std::string_view input) { return LoadInput(*game, snapshot, input); }
+    bool Load(std::string_view input) { return LoadInput(*game, snapshot, after, input); }
 
     bool inPlay;
     std::unique_ptr<CheckingGame> game;
     GameSnapshot snapshot;
+    GameSnapshot after;  // taken after each refusal
 };
 
 }  // namespace

@@ -50,37 +50,36 @@ bool TextFile::Fill()
 // every map the fuzzer makes up, and byte by byte this was most of its time.
 bool TextFile::ReadLine(std::string& buffer, std::size_t limit)
 {
-    if (!open)
+    // With a byte to read the line cannot come out empty, so only then is the
+    // buffer replaced.
+    if (!open || limit == 0 || !Fill())
         return false;
-    line.clear();
-    while (line.size() < limit && Fill()) {
-        const std::size_t room = std::min(limit - line.size(), std::size_t(end - next));
+    buffer.clear();
+    while (buffer.size() < limit && Fill()) {
+        const std::size_t room = std::min(limit - buffer.size(), std::size_t(end - next));
         const char* stop = next + room;
         const char* feed = static_cast<const char*>(std::memchr(next, '\n', room));
         const char* run = feed != nullptr ? feed : stop;
         const char* cr = static_cast<const char*>(std::memchr(next, '\r', std::size_t(run - next)));
         if (cr != nullptr)
             run = cr;
-        line.append(next, run);
+        buffer.append(next, run);
         next = run;
         if (run == stop)
             continue;
         ++next;
         if (*run == '\n') {
-            line.push_back('\n');
+            buffer.push_back('\n');
             break;
         }
         // Text mode: CR LF is one line feed; a lone CR is kept.
         if (Fill() && *next == '\n') {
             ++next;
-            line.push_back('\n');
+            buffer.push_back('\n');
             break;
         }
-        line.push_back('\r');
+        buffer.push_back('\r');
     }
-    if (line.empty())
-        return false;
-    buffer.swap(line);
     return true;
 }
 

@@ -41,7 +41,6 @@ private:
     const char* next = nullptr;
     const char* end = nullptr;
     std::array<char, BLOCK> block;
-    std::string line;  // kept between reads for its storage
 };
 
 // The path with every backslash turned into a slash.

@@ -1,25 +1,28 @@
 #include "gamesnapshot.h"
 
+#include <algorithm>
+
 namespace {
 
-GameSnapshot::Grid CopyGrid(const CellGrid& grid)
+void CopyGrid(const CellGrid& grid, GameSnapshot::Grid& copy)
 {
-    return {grid.cells, grid.width, grid.height, grid.diagonal};
+    copy.cells.assign(grid.cells.begin(), grid.cells.end());
+    copy.width = grid.width;
+    copy.height = grid.height;
+    copy.diagonal = grid.diagonal;
 }
 
-std::vector<GameSnapshot::Slot> CopySlots(const SlotArray& array)
+void CopySlots(const SlotArray& array, std::vector<GameSnapshot::Slot>& slots)
 {
-    std::vector<GameSnapshot::Slot> slots;
+    slots.clear();
     for (std::int32_t i = 0; i < array.length; ++i)
         slots.push_back({array[i].x, array[i].y, array[i].index});
-    return slots;
 }
 
-GameSnapshot::PlayerState CopyPlayer(const Player& player)
+void CopyPlayer(const Player& player, GameSnapshot::PlayerState& state)
 {
-    GameSnapshot::PlayerState state;
-    state.pieces = CopySlots(player.pieces);
-    state.targets = CopySlots(player.targets);
+    CopySlots(player.pieces, state.pieces);
+    CopySlots(player.targets, state.targets);
     state.search = {player.search.game, player.search.player, player.search.pieceCount, player.search.depth,
                     player.search.remaining};
     state.game = player.game;
@@ -27,7 +30,6 @@ GameSnapshot::PlayerState CopyPlayer(const Player& player)
     state.pieceCount = player.pieceCount;
     state.targetCenter = player.targetCenter;
     state.isComputer = player.isComputer;
-    return state;
 }
 
 }  // namespace
@@ -35,36 +37,44 @@ GameSnapshot::PlayerState CopyPlayer(const Player& player)
 GameSnapshot GameSnapshot::Take(const CGame& game)
 {
     GameSnapshot snapshot;
-    snapshot.board = CopyGrid(game.board);
-    snapshot.startLayout = CopyGrid(game.startLayout);
-    snapshot.targetLayout = CopyGrid(game.targetLayout);
-    snapshot.playersAddress = game.players.get();
-    snapshot.playerTotal = game.playerTotal;
-    for (std::int32_t j = 0; game.players && j < game.playerTotal; ++j)
-        snapshot.players.push_back(CopyPlayer(game.players[j]));
-    snapshot.currentPlayer = game.currentPlayer;
-    snapshot.hasSelection = game.hasSelection;
-    snapshot.selectedPos = game.selectedPos;
-    snapshot.movesOrigin = game.moves.origin;
+    snapshot.Retake(game);
+    return snapshot;
+}
+
+void GameSnapshot::Retake(const CGame& game)
+{
+    CopyGrid(game.board, board);
+    CopyGrid(game.startLayout, startLayout);
+    CopyGrid(game.targetLayout, targetLayout);
+    playersAddress = game.players.get();
+    playerTotal = game.playerTotal;
+    players.resize(game.players ? std::size_t(std::max(game.playerTotal, 0)) : 0);
+    for (std::size_t j = 0; j < players.size(); ++j)
+        CopyPlayer(game.players[std::int32_t(j)], players[j]);
+    currentPlayer = game.currentPlayer;
+    hasSelection = game.hasSelection;
+    selectedPos = game.selectedPos;
+    movesOrigin = game.moves.origin;
+    moves.clear();
+    movesCursor = -1;
     for (const MoveNode& node : game.moves.nodes) {
         if (&node == game.moves.nodes.cursor)
-            snapshot.movesCursor = std::int32_t(snapshot.moves.size());
-        snapshot.moves.push_back({node.x, node.y, node.depth});
+            movesCursor = std::int32_t(moves.size());
+        moves.push_back({node.x, node.y, node.depth});
     }
     const GameSettings& settings = game.settings;
-    snapshot.playerCount = settings.playerCount;
-    snapshot.piecesPerPlayer = settings.piecesPerPlayer;
-    snapshot.playerKinds = settings.playerKinds;
-    snapshot.showHints = settings.showHints;
-    snapshot.diagonalMoves = settings.diagonalMoves;
-    snapshot.showPath = settings.showPath;
-    snapshot.showLastMove = settings.showLastMove;
-    snapshot.showTargets = settings.showTargets;
-    snapshot.mapName = settings.mapName;
-    snapshot.mapPath = settings.mapPath;
-    snapshot.currentNumber = game.currentNumber;
-    snapshot.active = game.active;
-    return snapshot;
+    playerCount = settings.playerCount;
+    piecesPerPlayer = settings.piecesPerPlayer;
+    playerKinds = settings.playerKinds;
+    showHints = settings.showHints;
+    diagonalMoves = settings.diagonalMoves;
+    showPath = settings.showPath;
+    showLastMove = settings.showLastMove;
+    showTargets = settings.showTargets;
+    mapName = settings.mapName;
+    mapPath = settings.mapPath;
+    currentNumber = game.currentNumber;
+    active = game.active;
 }
 
 std::string GameSnapshot::FirstDifference(const GameSnapshot& other) const

@@ -76,6 +76,9 @@ struct GameSnapshot {
     std::int32_t active = 0;
 
     static GameSnapshot Take(const CGame& game);
+    // The same into this snapshot, keeping the storage it has: the fuzzer takes
+    // one after every map it gives, and this way that costs no memory.
+    void Retake(const CGame& game);
 
     // The name of the first field in which the two differ; empty when equal.
     std::string FirstDifference(const GameSnapshot& other) const;
