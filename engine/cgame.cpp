@@ -46,6 +46,7 @@ void CGame::NewGame()
     for (std::int32_t j = 0; j < count; ++j) {
         players[j].Setup(*this, static_cast<std::int8_t>(j + 1));
         players[j].isComputer = settings.playerKinds[std::size_t(j)];
+        players[j].level = settings.computerLevel;
     }
     currentPlayer = &players[0];
     active = 1;

@@ -13,6 +13,10 @@ inline constexpr std::int32_t MAX_BOARD_WIDTH = 20;
 inline constexpr std::int32_t MIN_BOARD_HEIGHT = 2;
 inline constexpr std::int32_t MAX_BOARD_HEIGHT = 15;
 
+// How a computer player chooses its moves: the look-ahead over its own moves,
+// or the search that also models the opponents.
+enum ComputerLevel : std::int32_t { LEVEL_SIMPLE = 0, LEVEL_STRONG = 1 };
+
 struct GameSettings {
     std::int32_t playerCount = 2;
     std::int32_t piecesPerPlayer = 9;
@@ -20,6 +24,7 @@ struct GameSettings {
     std::int32_t showHints = 1;
     std::int32_t diagonalMoves = 1;
     std::int32_t showPath = 0;
+    std::int32_t computerLevel = LEVEL_SIMPLE;  // of every computer player of a new game
     std::string mapName = "Default Name";  // bytes of the map file, at most MAP_NAME_MAX
     std::string mapPath = "map\\std.map";  // the last map that loaded, kept whole
 };

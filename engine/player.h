@@ -2,6 +2,7 @@
 
 #include "ai/movesearch.h"
 #include "cellgrid.h"
+#include "gamesettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,7 @@ public:
     std::int32_t pieceCount = 0;
     CellPos targetCenter;
     std::int32_t isComputer = 0;
+    std::int32_t level = LEVEL_SIMPLE;  // how the computer plays this player
 
     Player() = default;
     Player(const Player&) = delete;

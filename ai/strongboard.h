@@ -1,0 +1,97 @@
+#pragma once
+
+#include "goalfield.h"
+
+#include "engine/cellgrid.h"
+#include "engine/gamesettings.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CGame;
+
+// A move of the strong search: the cell a piece leaves and the cell it reaches.
+struct StrongMove {
+    std::uint16_t from = 0;
+    std::uint16_t to = 0;
+    friend bool operator==(StrongMove, StrongMove) = default;
+};
+
+// The position as the strong search sees it: its own copy of the board with a
+// border of two cells of no square all round (steps and jumps read without
+// bounds checks), every player's pieces in the order of the game's piece
+// arrays, and what the evaluation needs kept up to date move by move: each
+// player's distance sum, its pieces home and its pieces standing on another
+// player's targets, and a hash of each player's pieces. Moves are made and unmade on it; nothing is copied.
+class StrongBoard {
+public:
+    static constexpr int BORDER = 2;
+    static constexpr int CAPACITY = (MAX_BOARD_WIDTH + 2 * BORDER) * (MAX_BOARD_HEIGHT + 2 * BORDER);
+    static constexpr std::int32_t WAITING_REACH = 2;
+
+    // Copies the game's position. False for a grid larger than any map gives
+    // or a game without players.
+    bool Load(const CGame& game);
+
+    std::int32_t Players() const { return playerCount; }
+    std::int32_t PieceCount(int player) const { return std::int32_t(pieces[std::size_t(player)].size()); }
+    int Piece(int player, int slot) const { return pieces[std::size_t(player)][std::size_t(slot)]; }
+    // The player (0-based) whose piece stands on the cell; the cell must hold one.
+    int Owner(int cell) const { return cells[std::size_t(cell)] - 1; }
+    int Slot(int cell) const { return slotAt[std::size_t(cell)]; }
+
+    int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
+    CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
+
+    // Appends every move of the player's pieces, piece by piece: its steps,
+    // then its jump landings.
+    void Generate(int player, std::vector<StrongMove>& moves);
+    void Make(StrongMove move);
+    void Unmake(StrongMove move);
+
+    // Steps still to go, summed over the player's pieces; 0 when all are home.
+    std::int32_t Distance(int player) const { return distance[std::size_t(player)]; }
+    // The distance of the player's piece farthest from finishing.
+    std::int32_t Farthest(int player) const;
+    // The player's pieces that stand on another player's target squares.
+    std::int32_t Blocking(int player) const;
+    // Another player whose every missing target holds a piece of `holder`
+    // that could move away, while its own missing pieces wait within
+    // WAITING_REACH of the target area: only the holder keeps it from
+    // finishing. -1 when there is none.
+    int KeptOut(int holder) const;
+    bool HasWon(int player) const { return home[std::size_t(player)] == PieceCount(player); }
+    // How much nearer to finishing the move brings its piece.
+    std::int32_t Gain(int player, StrongMove move) const
+    {
+        const GoalField& field = goal[std::size_t(player)];
+        return field.At(move.from) - field.At(move.to);
+    }
+
+    std::uint64_t PiecesHash(int player) const { return piecesHash[std::size_t(player)]; }
+    std::uint64_t Hash() const;
+
+private:
+    static std::uint64_t Key(int player, int cell);
+    bool CanMove(int cell) const;
+
+    std::int32_t playerCount = 0;
+    int stride = 0;
+    int firstJump = 0;
+    std::array<int, 8> offset{};
+    std::vector<std::uint8_t> cells;
+    std::vector<std::uint16_t> slotAt;
+    std::vector<std::uint8_t> targetOf;  // the player number whose target the cell is, or 0
+    std::array<std::vector<int>, 4> pieces;
+    std::array<GoalField, 4> goal;
+    std::array<std::int32_t, 4> distance{};
+    std::array<std::int32_t, 4> home{};
+    std::array<std::array<std::int32_t, 4>, 4> holding{};  // [holder][owner]: pieces on the owner's targets
+    std::array<std::uint64_t, 4> piecesHash{};
+    // Jump landings already listed for the piece being listed: cells marked
+    // with the current stamp, so no clearing between pieces.
+    std::vector<std::uint32_t> seen;
+    std::uint32_t stamp = 0;
+    std::vector<int> pending;
+};

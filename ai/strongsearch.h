@@ -1,0 +1,113 @@
+#pragma once
+
+#include "strongboard.h"
+#include "transpositiontable.h"
+
+#include "engine/gamerandom.h"
+#include "engine/player.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+class CGame;
+
+// The strong computer: a search that models the opponents, beside the simple
+// look-ahead of MoveSearch, which it never touches.
+//
+// Shape. The player to move maximises, and between two of its moves comes the
+// single strongest reply of all its opponents together (best-reply search):
+// with two players that is plain alpha-beta, with three or four the opponents'
+// moves are merged into one list at every other level. Depth grows one level
+// at a time (iterative deepening) until a budget of nodes is spent, so the
+// same position gives the same move on any machine; a wall-time cap and a
+// cancel flag can stop it sooner, and then the deepest answer found stands.
+//
+// Evaluation, from the searching player's side: the closest rival's cost
+// minus its own. A player's cost is its steps still to go (GoalField: to the
+// target area, then deeper into it, so pieces fill it from the far end and the
+// last piece finds its square free), extra for the piece farthest behind, so
+// none is left on its own where nothing helps it jump, and extra for each
+// piece standing on another player's targets, so nobody parks where it blocks.
+// A move that brings the player's own pieces back to a layout they had at one
+// of its earlier turns in the game loses a penalty, so progress beats going
+// back and forth; the layouts seen live here, one set per player number.
+//
+// Speed. Moves are made and unmade on StrongBoard, which keeps the costs up
+// to date; leaves only read them. A transposition table over a Zobrist hash
+// gives each position's best move from the previous depth, which is tried
+// first, then the moves that cut off elsewhere (history), then the largest
+// gains.
+//
+// Ties. The moves of the position to move are shuffled with a copy of the
+// game's generator before the search, and the first of equal best moves in
+// that order wins, so seeded games differ while one seed replays exactly. The
+// copy goes back into the game only with the move played, so a search
+// cancelled or thrown away leaves the game exactly as it was.
+//
+// Threads. Load copies everything the search needs from the game, on the
+// game's thread; Search then reads and writes only this object, on any thread.
+class StrongSearch {
+public:
+    static constexpr std::int64_t NODE_BUDGET = 150000;
+    static constexpr int MAX_DEPTH = 32;
+
+    struct Limits {
+        std::int64_t nodes = NODE_BUDGET;
+        std::chrono::milliseconds time{0};  // no wall-time cap when 0
+        const std::atomic<bool>* cancel = nullptr;
+    };
+
+    struct Result {
+        bool found = false;  // false when the player has no move, or the search was cancelled
+        bool cancelled = false;
+        PieceSlot move;
+        GameRandom random;      // the game's generator after the tie-breaks
+        std::int32_t depth = 0;  // the deepest search completed
+        std::int64_t nodes = 0;
+        std::int32_t score = 0;
+    };
+
+    // Copies the game's position with its current player to move and remembers
+    // that player's layout as seen. False when there is nothing to search.
+    bool Load(const CGame& game);
+    Result Search(const Limits& limits);
+    // Forgets the layouts seen, for a new game.
+    void Forget();
+
+private:
+    static constexpr std::int32_t INFINITE = 1 << 30;
+    static constexpr std::int32_t WIN = 1 << 24;
+    static constexpr std::int32_t WON = WIN - MAX_DEPTH;  // scores beyond this end the game
+
+    std::int32_t Value(int depth, std::int32_t alpha, std::int32_t beta, int ply, bool maximising);
+    std::int32_t Child(StrongMove move, int depth, std::int32_t alpha, std::int32_t beta, int ply, bool maximising);
+    std::int32_t Evaluate() const;
+    std::int32_t Cost(int player) const;
+    void List(bool maximising, int ply, StrongMove first);
+    StrongMove Next(int ply, std::size_t at);
+    bool Stopped();
+
+    StrongBoard board;
+    TranspositionTable table;
+    std::vector<std::int32_t> history;
+    std::array<std::unordered_set<std::uint64_t>, 4> seen;
+    std::vector<std::vector<StrongMove>> lists;
+    std::vector<std::vector<std::int32_t>> keys;
+    GameRandom random;
+    int root = 0;
+    bool loaded = false;
+
+    Limits limits;
+    std::chrono::steady_clock::time_point deadline;
+    std::int64_t nodes = 0;
+    bool stopped = false;
+};
+
+// Searches the game's position and plays the move found as its current
+// player's computer move. False when no move was played.
+bool PlayStrongMove(CGame& game, StrongSearch& search, const StrongSearch::Limits& limits = {});
+// Plays a search's move on the game it was loaded from, with its tie-breaks.
+bool ApplyStrongMove(CGame& game, const StrongSearch::Result& result);
