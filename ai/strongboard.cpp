@@ -43,6 +43,7 @@ bool StrongBoard::Load(const CGame& game)
     slotAt.assign(std::size_t(size), 0);
     targetOf.assign(std::size_t(size), 0);
     seen.assign(std::size_t(size), 0);
+
     stamp = 0;
     std::vector<GoalField::Kind> kinds(std::size_t(size), GoalField::NO_SQUARE);
     for (std::int32_t y = 0; y < grid.height; ++y) {
@@ -63,40 +64,44 @@ bool StrongBoard::Load(const CGame& game)
     firstJump = FirstJumpDirection(diagonal);
     for (std::size_t d = 0; d < DirectionTable.size(); ++d)
         offset[d] = DirectionTable[d].dy * stride + DirectionTable[d].dx;
+    const bool rebuild = kinds != builtKinds || targetOf != builtTargets || diagonal != builtDiagonal;
     for (int p = 0; p < MAX_PLAYERS; ++p) {
         std::vector<int>& own = pieces[std::size_t(p)];
         own.clear();
-        distance[std::size_t(p)] = 0;
         home[std::size_t(p)] = 0;
         holding[std::size_t(p)].fill(0);
         piecesHash[std::size_t(p)] = 0;
+        targetsHash[std::size_t(p)] = 0;
+        known[std::size_t(p)].assign(std::size_t(1) << KNOWN_BITS, Known{});
         if (p >= playerCount)
             continue;
-        const std::uint8_t code = std::uint8_t(p + 1);
-        std::vector<std::uint8_t> isTarget(std::size_t(size), 0);
-        for (int cell = 0; cell < size; ++cell)
-            isTarget[std::size_t(cell)] = targetOf[std::size_t(cell)] == code ? 1 : 0;
         GoalField& field = goal[std::size_t(p)];
-        field.Build(kinds, isTarget, stride, diagonal);
-        // Measured from the best the targets allow, so a player who is home counts 0.
-        for (int cell = 0; cell < size; ++cell) {
-            if (isTarget[std::size_t(cell)] != 0 && kinds[std::size_t(cell)] == GoalField::SQUARE)
-                distance[std::size_t(p)] -= field.At(cell);
+        if (rebuild) {
+            std::vector<std::uint8_t> isTarget(std::size_t(size), 0);
+            for (int cell = 0; cell < size; ++cell)
+                isTarget[std::size_t(cell)] = targetOf[std::size_t(cell)] == p + 1 ? 1 : 0;
+            field.Build(kinds, isTarget, stride, diagonal);
         }
+        best[std::size_t(p)] = 0;
+        for (int cell : field.Targets())
+            best[std::size_t(p)] += field.At(cell);
         const Player& player = game.players[p];
         for (std::int32_t i = 0; i < player.pieceCount; ++i) {
             const int cell = Index(player.pieces[i].x, player.pieces[i].y);
             slotAt[std::size_t(cell)] = std::uint16_t(i);
             own.push_back(cell);
-            distance[std::size_t(p)] += field.At(cell);
             piecesHash[std::size_t(p)] ^= Key(p, cell);
         }
     }
+    builtKinds = std::move(kinds);
+    builtTargets = targetOf;
+    builtDiagonal = diagonal;
     for (int cell = 0; cell < size; ++cell) {
         const std::uint8_t owner = targetOf[std::size_t(cell)];
         const std::uint8_t code = cells[std::size_t(cell)];
         if (owner == 0 || code == CELL_EMPTY || code > playerCount)
             continue;
+        targetsHash[std::size_t(owner - 1)] ^= Key(code - 1, cell);
         if (code == owner)
             ++home[std::size_t(owner - 1)];
         else
@@ -136,6 +141,14 @@ void StrongBoard::Generate(int player, std::vector<StrongMove>& moves)
     }
 }
 
+bool StrongBoard::Movable(StrongMove move, int player, int except) const
+{
+    const std::uint8_t code = cells[move.from];
+    if (move.from == move.to || code == CELL_EMPTY || code > playerCount || cells[move.to] != CELL_EMPTY)
+        return false;
+    return player >= 0 ? code == player + 1 : code != except + 1;
+}
+
 void StrongBoard::Make(StrongMove move)
 {
     const std::uint8_t code = cells[move.from];
@@ -145,8 +158,11 @@ void StrongBoard::Make(StrongMove move)
     slotAt[move.to] = slot;
     cells[move.to] = code;
     cells[move.from] = CELL_EMPTY;
-    distance[std::size_t(p)] -= Gain(p, move);
     piecesHash[std::size_t(p)] ^= Key(p, move.from) ^ Key(p, move.to);
+    if (const std::uint8_t owner = targetOf[move.from]; owner != 0)
+        targetsHash[std::size_t(owner - 1)] ^= Key(p, move.from);
+    if (const std::uint8_t owner = targetOf[move.to]; owner != 0)
+        targetsHash[std::size_t(owner - 1)] ^= Key(p, move.to);
     if (const std::uint8_t owner = targetOf[move.from]; owner == code)
         --home[std::size_t(p)];
     else if (owner != 0)
@@ -162,6 +178,63 @@ void StrongBoard::Unmake(StrongMove move)
     Make({move.to, move.from});
 }
 
+StrongBoard::Remaining StrongBoard::Left(int player)
+{
+    // The pieces' own hash mixed in again, rotated, so a key is not the plain
+    // XOR of two hashes that could cancel.
+    const std::uint64_t key = targetsHash[std::size_t(player)] ^
+                              (piecesHash[std::size_t(player)] * 0x9E3779B97F4A7C15ull);
+    Known& slot = known[std::size_t(player)][std::size_t(key >> (64 - KNOWN_BITS))];
+    if (slot.key == key)
+        return slot.left;
+    const std::uint8_t code = std::uint8_t(player + 1);
+    const GoalField& field = goal[std::size_t(player)];
+    Remaining left;
+    left.moves = -best[std::size_t(player)];
+    int outside[CAPACITY];
+    std::size_t outsideCount = 0;
+    for (int cell : pieces[std::size_t(player)]) {
+        if (targetOf[std::size_t(cell)] == code)
+            left.moves += field.At(cell);
+        else
+            outside[outsideCount++] = cell;
+    }
+    const std::vector<int>& targets = field.Targets();
+    std::size_t open[CAPACITY];
+    std::size_t openCount = 0;
+    for (std::size_t j = 0; j < targets.size(); ++j) {
+        if (cells[std::size_t(targets[j])] != code)
+            open[openCount++] = j;
+    }
+    // Each piece on its way to its best open target, and each open target
+    // reached by its nearest piece: both are at most what filling every
+    // target with a piece of its own takes, and the larger is taken. Early on
+    // the pieces' count is the larger; at the end, with holes that several
+    // pieces would make for, the targets' count is.
+    std::int32_t byPieces = 0;
+    std::array<std::int32_t, CAPACITY> byTarget;
+    std::fill_n(byTarget.begin(), openCount, GoalField::UNREACHABLE);
+    for (std::size_t i = 0; i < outsideCount; ++i) {
+        std::int32_t shortest = GoalField::UNREACHABLE;
+        std::int32_t nearest = GoalField::UNREACHABLE;
+        for (std::size_t j = 0; j < openCount; ++j) {
+            const std::int32_t moves = field.MovesTo(outside[i], open[j]);
+            const std::int32_t way = moves + field.At(targets[open[j]]);
+            shortest = std::min(shortest, way);
+            nearest = std::min(nearest, moves);
+            byTarget[j] = std::min(byTarget[j], way);
+        }
+        byPieces += shortest;
+        left.farthest = std::max(left.farthest, nearest);
+    }
+    std::int32_t byTargets = 0;
+    for (std::size_t j = 0; j < openCount && outsideCount > 0; ++j)
+        byTargets += byTarget[j];
+    left.moves += std::max(byPieces, byTargets);
+    slot = {key, left};
+    return left;
+}
+
 std::int32_t StrongBoard::Farthest(int player) const
 {
     std::int32_t farthest = 0;
@@ -174,6 +247,20 @@ std::int32_t StrongBoard::Blocking(int player) const
 {
     const auto& held = holding[std::size_t(player)];
     return held[0] + held[1] + held[2] + held[3];
+}
+
+std::int32_t StrongBoard::Trapped(int player) const
+{
+    const std::uint8_t code = std::uint8_t(player + 1);
+    if (PieceCount(player) - home[std::size_t(player)] == 0)
+        return 0;
+    std::int32_t trapped = 0;
+    for (int cell : goal[std::size_t(player)].Targets()) {
+        const std::uint8_t on = cells[std::size_t(cell)];
+        if (on != code && on != CELL_EMPTY && on <= playerCount && !CanMove(cell))
+            ++trapped;
+    }
+    return trapped;
 }
 
 int StrongBoard::KeptOut(int holder) const

@@ -47,22 +47,35 @@ public:
     // Appends every move of the player's pieces, piece by piece: its steps,
     // then its jump landings.
     void Generate(int player, std::vector<StrongMove>& moves);
+    // Whether the move could be one of Generate's for the player, or for any
+    // player but `except` when `player` is -1: a piece of that side on its
+    // origin and an empty destination. For a remembered move of this position.
+    bool Movable(StrongMove move, int player, int except) const;
     void Make(StrongMove move);
     void Unmake(StrongMove move);
 
-    // Steps still to go, summed over the player's pieces; 0 when all are home.
-    std::int32_t Distance(int player) const { return distance[std::size_t(player)]; }
-    // The distance of the player's piece farthest from finishing.
+    struct Remaining {
+        std::int32_t moves = 0;     // summed over the pieces; 0 when all are home
+        std::int32_t farthest = 0;  // of the piece farthest from finishing
+    };
+    // Moves still to go for the player: each piece inside the target area
+    // counts its square's value, and the pieces outside their ways to the
+    // targets not yet filled, plus those squares' values.
+    Remaining Left(int player);
+    // The moves to the nearest target of the player's piece farthest away.
     std::int32_t Farthest(int player) const;
     // The player's pieces that stand on another player's target squares.
     std::int32_t Blocking(int player) const;
+    // The player's targets on which another player's piece stands that cannot
+    // move: it has to be let out before the target can be filled.
+    std::int32_t Trapped(int player) const;
     // Another player whose every missing target holds a piece of `holder`
     // that could move away, while its own missing pieces wait within
     // WAITING_REACH of the target area: only the holder keeps it from
     // finishing. -1 when there is none.
     int KeptOut(int holder) const;
     bool HasWon(int player) const { return home[std::size_t(player)] == PieceCount(player); }
-    // How much nearer to finishing the move brings its piece.
+    // How much nearer to the target area (or deeper into it) the move brings its piece.
     std::int32_t Gain(int player, StrongMove move) const
     {
         const GoalField& field = goal[std::size_t(player)];
@@ -83,9 +96,13 @@ private:
     std::vector<std::uint8_t> cells;
     std::vector<std::uint16_t> slotAt;
     std::vector<std::uint8_t> targetOf;  // the player number whose target the cell is, or 0
+    // What the goal fields were built from: the same layout needs no new walks.
+    std::vector<GoalField::Kind> builtKinds;
+    std::vector<std::uint8_t> builtTargets;
+    std::int32_t builtDiagonal = -1;
     std::array<std::vector<int>, 4> pieces;
     std::array<GoalField, 4> goal;
-    std::array<std::int32_t, 4> distance{};
+    std::array<std::int32_t, 4> best{};  // what the pieces count when all are home
     std::array<std::int32_t, 4> home{};
     std::array<std::array<std::int32_t, 4>, 4> holding{};  // [holder][owner]: pieces on the owner's targets
     std::array<std::uint64_t, 4> piecesHash{};
@@ -94,4 +111,13 @@ private:
     std::vector<std::uint32_t> seen;
     std::uint32_t stamp = 0;
     std::vector<int> pending;
+    // Left() by the player's pieces and what stands on its targets: a leaf's
+    // move changes one player's, so the others' come from here.
+    struct Known {
+        std::uint64_t key = 0;
+        Remaining left;
+    };
+    static constexpr int KNOWN_BITS = 12;
+    std::array<std::vector<Known>, 4> known;
+    std::array<std::uint64_t, 4> targetsHash{};  // what stands on each player's targets
 };

@@ -3,7 +3,6 @@
 #include "engine/cgame.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace {
@@ -12,17 +11,26 @@ namespace {
 constexpr std::int32_t STEP_WEIGHT = 16;
 constexpr std::int32_t LAG_WEIGHT = 4;
 constexpr std::int32_t BLOCKING_WEIGHT = 8;
-constexpr std::int32_t REPEAT_PENALTY = 4 * STEP_WEIGHT;
+constexpr std::int32_t TRAPPED_WEIGHT = 3 * STEP_WEIGHT;
+constexpr std::int32_t REPEAT_PENALTY = STEP_WEIGHT / 2;
 
 // Move order: the table's move, then by gain, then by how often a move cut off.
-constexpr std::int32_t FIRST_KEY = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t GAIN_ORDER = 1 << 20;
 constexpr std::int32_t HISTORY_CAP = GAIN_ORDER - 1;
+
+// The opponents' replies tried: their largest gains and the moves that cut
+// off elsewhere. The rest are seldom the strongest reply, and leaving them
+// out lets the search see one more move of its own.
+constexpr std::size_t REPLIES = 16;
+
+// Work, in about the time of listing one move: a position searched costs two.
+constexpr std::int64_t NODE_WORK = 2;
 
 // Tells positions with the opponents to move from the same pieces with the searching player to move.
 constexpr std::uint64_t REPLY_KEY = 0x5BD1E9955BD1E995ull;
 
 constexpr int TIME_CHECK_NODES = 1024;
+constexpr std::size_t PICKS_BEFORE_SORT = 3;
 
 }  // namespace
 
@@ -53,14 +61,15 @@ StrongSearch::Result StrongSearch::Search(const Limits& given)
     limits = given;
     deadline = std::chrono::steady_clock::now() + limits.time;
     nodes = 0;
+    work = 0;
     stopped = false;
     table.NewSearch();
     history.assign(std::size_t(StrongBoard::CAPACITY) * StrongBoard::CAPACITY, 0);
     lists.resize(MAX_DEPTH + 1);
-    keys.resize(MAX_DEPTH + 1);
 
     std::vector<StrongMove> moves;
     board.Generate(root, moves);
+    work += std::int64_t(moves.size());
     if (moves.empty())
         return result;
     for (std::size_t i = moves.size() - 1; i > 0; --i)
@@ -124,6 +133,7 @@ std::int32_t StrongSearch::Child(StrongMove move, int depth, std::int32_t alpha,
                                  bool maximising)
 {
     ++nodes;
+    work += NODE_WORK;
     const int mover = board.Owner(move.from);
     board.Make(move);
     std::int32_t s;
@@ -135,8 +145,7 @@ std::int32_t StrongSearch::Child(StrongMove move, int depth, std::int32_t alpha,
         if (winner != root)
             s = -s;
     } else {
-        const bool next = board.Players() == 1 || !maximising;
-        s = Value(depth - 1, alpha, beta, ply + 1, next);
+        s = Value(depth - 1, alpha, beta, ply + 1, board.Players() == 1 || !maximising);
         if (mover == root && seen[std::size_t(root)].contains(board.PiecesHash(root)))
             s -= REPEAT_PENALTY;
     }
@@ -166,30 +175,37 @@ std::int32_t StrongSearch::Value(int depth, std::int32_t alpha, std::int32_t bet
                 return s;
         }
     }
-    List(maximising, ply, first);
-    const std::size_t count = lists[std::size_t(ply)].size();
-    if (count == 0)
-        return Evaluate();
     const std::int32_t floor = alpha;
     const std::int32_t ceiling = beta;
     std::int32_t best = maximising ? -INFINITE : INFINITE;
     StrongMove bestMove;
-    for (std::size_t i = 0; i < count; ++i) {
-        const StrongMove move = Next(ply, i);
+    // True when the move cuts the rest off.
+    const auto consider = [&](StrongMove move) {
         const std::int32_t s = Child(move, depth, alpha, beta, ply, maximising);
-        if (stopped)
-            return 0;
-        if (maximising ? s > best : s < best) {
-            best = s;
-            bestMove = move;
-            (maximising ? alpha : beta) = s;
-            if (alpha >= beta) {
-                std::int32_t& tally = history[std::size_t(move.from) * StrongBoard::CAPACITY + move.to];
-                tally = std::min(tally + depth * depth, HISTORY_CAP);
-                break;
-            }
+        if (stopped || !(maximising ? s > best : s < best))
+            return false;
+        best = s;
+        bestMove = move;
+        (maximising ? alpha : beta) = s;
+        if (alpha < beta)
+            return false;
+        std::int32_t& tally = history[std::size_t(move.from) * StrongBoard::CAPACITY + move.to];
+        tally = std::min(tally + depth * depth, HISTORY_CAP);
+        return true;
+    };
+    // The table's move often cuts off before the others are even listed.
+    const bool tried = board.Movable(first, maximising ? root : -1, root);
+    if (!(tried && consider(first)) && !stopped) {
+        List(maximising, ply, first);
+        const std::size_t count = lists[std::size_t(ply)].size();
+        if (count == 0 && !tried)
+            return Evaluate();
+        const std::size_t limit = maximising ? count : std::min(count, REPLIES - (tried ? 1 : 0));
+        for (std::size_t i = 0; i < limit && !consider(Next(ply, i)) && !stopped; ++i) {
         }
     }
+    if (stopped)
+        return 0;
     TranspositionTable::Entry entry;
     entry.key = key;
     entry.score = best > WON ? best + ply : best < -WON ? best - ply : best;
@@ -204,8 +220,7 @@ std::int32_t StrongSearch::Value(int depth, std::int32_t alpha, std::int32_t bet
 
 void StrongSearch::List(bool maximising, int ply, StrongMove first)
 {
-    std::vector<StrongMove>& moves = lists[std::size_t(ply)];
-    std::vector<std::int32_t>& order = keys[std::size_t(ply)];
+    std::vector<StrongMove>& moves = generated;
     moves.clear();
     if (maximising) {
         board.Generate(root, moves);
@@ -215,34 +230,42 @@ void StrongSearch::List(bool maximising, int ply, StrongMove first)
                 board.Generate(p, moves);
         }
     }
-    order.resize(moves.size());
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const StrongMove move = moves[i];
-        order[i] = move == first ? FIRST_KEY
-                                 : board.Gain(board.Owner(move.from), move) * GAIN_ORDER +
-                                       history[std::size_t(move.from) * StrongBoard::CAPACITY + move.to];
+    work += std::int64_t(moves.size());
+    std::vector<std::uint64_t>& list = lists[std::size_t(ply)];
+    list.resize(moves.size());
+    std::size_t count = 0;
+    for (const StrongMove move : moves) {
+        if (move == first)
+            continue;
+        const std::int32_t key = board.Gain(board.Owner(move.from), move) * GAIN_ORDER +
+                                 history[std::size_t(move.from) * StrongBoard::CAPACITY + move.to];
+        // The key above the move, so one comparison orders by key and then by move.
+        list[count++] = std::uint64_t(std::uint32_t(key) ^ 0x80000000u) << 32 | std::uint32_t(move.from) << 16 |
+                        move.to;
     }
+    list.resize(count);
 }
 
-// Picks the best remaining move by its key: cut-offs come early, so most of a
-// list is never sorted.
+// The best remaining move by its key. Cut-offs come early, so a few are picked
+// one by one, and only a list that goes on is sorted.
 StrongMove StrongSearch::Next(int ply, std::size_t at)
 {
-    std::vector<StrongMove>& moves = lists[std::size_t(ply)];
-    std::vector<std::int32_t>& order = keys[std::size_t(ply)];
-    std::size_t pick = at;
-    for (std::size_t i = at + 1; i < moves.size(); ++i) {
-        if (order[i] > order[pick])
-            pick = i;
+    std::vector<std::uint64_t>& list = lists[std::size_t(ply)];
+    if (at < PICKS_BEFORE_SORT) {
+        std::swap(list[at], *std::max_element(list.begin() + std::ptrdiff_t(at), list.end()));
+    } else if (at == PICKS_BEFORE_SORT) {
+        std::sort(list.begin() + std::ptrdiff_t(at), list.end(), std::greater<>());
     }
-    std::swap(moves[at], moves[pick]);
-    std::swap(order[at], order[pick]);
-    return moves[at];
+    const std::uint64_t scored = list[at];
+    return {std::uint16_t(scored >> 16), std::uint16_t(scored)};
 }
 
-std::int32_t StrongSearch::Evaluate() const
+std::int32_t StrongSearch::Evaluate()
 {
-    const std::int32_t own = Cost(root);
+    // What a player's pieces do to the others counts only for the searching
+    // player: counted for a rival too, holding that rival's pieces where they
+    // block or cannot get out would pay.
+    const std::int32_t own = Cost(root) + BLOCKING_WEIGHT * board.Blocking(root) + TRAPPED_WEIGHT * board.Trapped(root);
     if (board.Players() == 1)
         return -own;
     std::int32_t rival = INFINITE;
@@ -253,17 +276,17 @@ std::int32_t StrongSearch::Evaluate() const
     return rival - own;
 }
 
-std::int32_t StrongSearch::Cost(int player) const
+std::int32_t StrongSearch::Cost(int player)
 {
-    return STEP_WEIGHT * board.Distance(player) + LAG_WEIGHT * board.Farthest(player) +
-           BLOCKING_WEIGHT * board.Blocking(player);
+    const StrongBoard::Remaining left = board.Left(player);
+    return STEP_WEIGHT * left.moves + LAG_WEIGHT * left.farthest;
 }
 
 bool StrongSearch::Stopped()
 {
     if (stopped)
         return true;
-    if (nodes >= limits.nodes || (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) ||
+    if (work >= limits.work || (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) ||
         (limits.time.count() > 0 && nodes % TIME_CHECK_NODES == 0 && std::chrono::steady_clock::now() >= deadline))
         stopped = true;
     return stopped;

@@ -51,11 +51,13 @@ class CGame;
 // game's thread; Search then reads and writes only this object, on any thread.
 class StrongSearch {
 public:
-    static constexpr std::int64_t NODE_BUDGET = 150000;
+    // About 0.1 s of searching here; a position with few moves to list gets
+    // correspondingly more positions.
+    static constexpr std::int64_t WORK_BUDGET = 3'000'000;
     static constexpr int MAX_DEPTH = 32;
 
     struct Limits {
-        std::int64_t nodes = NODE_BUDGET;
+        std::int64_t work = WORK_BUDGET;    // positions searched, twice, and moves listed
         std::chrono::milliseconds time{0};  // no wall-time cap when 0
         const std::atomic<bool>* cancel = nullptr;
     };
@@ -84,8 +86,8 @@ private:
 
     std::int32_t Value(int depth, std::int32_t alpha, std::int32_t beta, int ply, bool maximising);
     std::int32_t Child(StrongMove move, int depth, std::int32_t alpha, std::int32_t beta, int ply, bool maximising);
-    std::int32_t Evaluate() const;
-    std::int32_t Cost(int player) const;
+    std::int32_t Evaluate();
+    std::int32_t Cost(int player);
     void List(bool maximising, int ply, StrongMove first);
     StrongMove Next(int ply, std::size_t at);
     bool Stopped();
@@ -94,8 +96,8 @@ private:
     TranspositionTable table;
     std::vector<std::int32_t> history;
     std::array<std::unordered_set<std::uint64_t>, 4> seen;
-    std::vector<std::vector<StrongMove>> lists;
-    std::vector<std::vector<std::int32_t>> keys;
+    std::vector<std::vector<std::uint64_t>> lists;  // each ply's moves with their order keys
+    std::vector<StrongMove> generated;
     GameRandom random;
     int root = 0;
     bool loaded = false;
@@ -103,6 +105,7 @@ private:
     Limits limits;
     std::chrono::steady_clock::time_point deadline;
     std::int64_t nodes = 0;
+    std::int64_t work = 0;
     bool stopped = false;
 };
 

@@ -1,0 +1,261 @@
+#include "ai/strongboard.h"
+#include "ai/strongsearch.h"
+#include "engine/cgame.h"
+
+#include "testmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+
+namespace {
+
+// A game of computers that remembers the moves it shows.
+class StrongGame : public MoveLog {
+public:
+    explicit StrongGame(std::int32_t diagonal = 1)
+    {
+        settings.playerKinds = {1, 1, 1, 1};
+        settings.diagonalMoves = diagonal;
+    }
+};
+
+// The move the strong level plays for the player to move.
+Played PlayStrong(StrongGame& game, StrongSearch& search, StrongSearch::Limits limits = {})
+{
+    game.played.clear();
+    EXPECT_TRUE(PlayStrongMove(game, search, limits));
+    EXPECT_EQ(game.played.size(), 1u);
+    return game.played.empty() ? Played{} : game.played.front();
+}
+
+bool SomeMoveWins(CGame& game)
+{
+    Player& mover = *game.currentPlayer;
+    for (std::int32_t i = 0; i < mover.pieceCount; ++i) {
+        const CellPos from{mover.pieces[i].x, mover.pieces[i].y};
+        MoveList moves;
+        game.board.GenerateMoves(from, moves, game.settings.diagonalMoves);
+        for (const Listed& to : Contents(moves.nodes)) {
+            mover.ShiftPiece({to.x, to.y, i});
+            const bool won = mover.HasWon();
+            mover.ShiftPiece({from.x, from.y, i});
+            if (won)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(StrongSearch, TakesTheWinThatIsThere)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> start, target;
+        Played win;
+    };
+    const Case cases[] = {
+        // Player 1's last piece jumps over player 2's onto the last target.
+        {"one jump", {"2.....", "..12.1", "......"}, {"2.....", "2...11", "......"}, {{2, 1}, {4, 1}}},
+        // A chain of three jumps over pieces of nobody; a step forward gains nothing that lasts.
+        {"a chain", {"15.5.5.", "2.....1", "2......"}, {"......1", "......1", "22....."}, {{0, 0}, {6, 0}}},
+    };
+    for (const Case& c : cases) {
+        for (std::int32_t diagonal : {1, 0}) {
+            SCOPED_TRACE(std::string(c.what) + (diagonal != 0 ? ", diagonal" : ", straight"));
+            StrongGame game(diagonal);
+            LoadText(game, MapText(2, 2, c.start, c.target));
+            StrongSearch search;
+            EXPECT_EQ(PlayStrong(game, search), c.win);
+            EXPECT_EQ(game.active, 0);
+            EXPECT_EQ(game.currentNumber, 1);
+        }
+    }
+}
+
+TEST(StrongSearch, AnswersAThreatBeforeRacing)
+{
+    // Player 2 wins at once by jumping from (3,1) over player 1's piece on
+    // (2,1) onto (1,1). Player 1's long chain along the top row would bring a
+    // piece home first, and lose. Stepping the hurdle onto its own target
+    // (3,2) takes the jump away, and the chain wins next time.
+    for (std::int32_t diagonal : {1, 0}) {
+        SCOPED_TRACE(diagonal);
+        StrongGame game(diagonal);
+        LoadText(game, MapText(2, 2, {".15.5.5.", "2.12....", "........"}, {".......1", "22......", "...1...."}));
+        StrongSearch search;
+        EXPECT_EQ(PlayStrong(game, search), (Played{{2, 1}, {3, 2}}));
+        EXPECT_FALSE(SomeMoveWins(game));
+        game.currentPlayer->PlayComputerMove();
+        EXPECT_EQ(PlayStrong(game, search), (Played{{1, 0}, {7, 0}}));
+        EXPECT_EQ(game.active, 0);
+        EXPECT_EQ(game.currentNumber, 1);
+    }
+}
+
+TEST(StrongSearch, SameSeedSameMoveAndOtherSeedsTheOtherOfTwoEqualMoves)
+{
+    // Mirror-image pieces: stepping either one in first is as good as the other.
+    const std::string map = MapText(1, 2, {"1...1", "xxxxx"}, {".1.1.", "xxxxx"});
+    std::set<CellPos, bool (*)(CellPos, CellPos)> chosen(
+        [](CellPos a, CellPos b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        StrongSearch::Result first;
+        for (int run = 0; run < 2; ++run) {
+            StrongGame game;
+            LoadText(game, map);
+            game.random.Seed(seed);
+            StrongSearch search;
+            ASSERT_TRUE(search.Load(game));
+            const StrongSearch::Result result = search.Search({});
+            ASSERT_TRUE(result.found);
+            if (run == 0) {
+                first = result;
+                continue;
+            }
+            EXPECT_EQ(result.move.index, first.move.index);
+            EXPECT_EQ(result.move.x, first.move.x);
+            EXPECT_EQ(result.nodes, first.nodes);
+            EXPECT_EQ(result.depth, first.depth);
+            EXPECT_TRUE(result.random == first.random);
+            chosen.insert({result.move.x, result.move.y});
+        }
+    }
+    EXPECT_EQ(chosen.size(), 2u);
+}
+
+TEST(StrongSearch, ACancelledSearchLeavesTheGameAsItWasAndPlaysNothing)
+{
+    StrongGame game;
+    ASSERT_TRUE(game.LoadMap(ShippedMaps().front()));
+    game.random.Seed(5);
+    const std::vector<std::uint8_t> board = game.board.cells;
+    const GameRandom random = game.random;
+    StrongSearch search;
+    ASSERT_TRUE(search.Load(game));
+    std::atomic<bool> cancel{false};
+    StrongSearch::Limits limits;
+    limits.work = std::int64_t(1) << 50;
+    limits.cancel = &cancel;
+    StrongSearch::Result result;
+    std::thread worker([&] { result = search.Search(limits); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    cancel = true;
+    worker.join();
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.found);
+    EXPECT_GT(result.nodes, 0);
+    EXPECT_FALSE(ApplyStrongMove(game, result));
+    EXPECT_TRUE(game.played.empty());
+    EXPECT_EQ(game.board.cells, board);
+    EXPECT_TRUE(game.random == random);
+    EXPECT_EQ(game.currentNumber, 1);
+    EXPECT_TRUE(PiecesMatchBoard(game));
+}
+
+TEST(StrongSearch, AWallTimeCapStopsWithTheBestMoveSoFar)
+{
+    StrongGame game;
+    ASSERT_TRUE(game.LoadMap(ShippedMaps().front()));
+    StrongSearch search;
+    ASSERT_TRUE(search.Load(game));
+    StrongSearch::Limits limits;
+    limits.work = std::int64_t(1) << 50;
+    limits.time = std::chrono::milliseconds(10);
+    const StrongSearch::Result result = search.Search(limits);
+    EXPECT_TRUE(result.found);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_LT(result.nodes, limits.work);
+    EXPECT_TRUE(ApplyStrongMove(game, result));
+    EXPECT_EQ(game.played.size(), 1u);
+}
+
+TEST(StrongSearch, NoMoveFoundWhenEveryPieceIsBlocked)
+{
+    StrongGame game;
+    LoadText(game, MapText(2, 1, {"1x2", "xx."}, {"2x.", "xx1"}));
+    StrongSearch search;
+    ASSERT_TRUE(search.Load(game));
+    const StrongSearch::Result result = search.Search({});
+    EXPECT_FALSE(result.found);
+    EXPECT_FALSE(ApplyStrongMove(game, result));
+    EXPECT_TRUE(game.played.empty());
+}
+
+TEST(StrongBoard, CountsMovesToTheTargetsStillOpen)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> start, target;
+        std::int32_t moves;
+    };
+    const Case cases[] = {
+        // One chain over three pieces of nobody, however long, is one move.
+        {"hurdles", {"15.5.5.", "xxxxxxx"}, {"......1", "xxxxxxx"}, 1},
+        // Six steps along a row with nothing to jump.
+        {"steps", {"1......", "xxxxxxx"}, {"......1", "xxxxxxx"}, 6},
+        // The near target is filled: the other piece goes on to the far one.
+        {"filled", {".1....1", "xxxxxxx"}, {"1.....1", "xxxxxxx"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGame game;
+        LoadText(game,
+                 MapText(1, std::int32_t(std::count(c.target[0].begin(), c.target[0].end(), '1')), c.start, c.target));
+        StrongBoard board;
+        ASSERT_TRUE(board.Load(game));
+        EXPECT_EQ(board.Left(0).moves, c.moves);
+    }
+}
+
+TEST(StrongBoard, MakeAndUnmakeKeepWhatALoadWouldGive)
+{
+    // Whole games of the simple computer on every shipped map: after each of
+    // its moves made on one kept board, that board agrees with one loaded
+    // afresh, and unmaking the move gives back the board before it.
+    for (const std::string& map : ShippedMaps()) {
+        for (std::int32_t diagonal : {1, 0}) {
+            SCOPED_TRACE(map + (diagonal != 0 ? ", diagonal" : ", straight"));
+            StrongGame game(diagonal);
+            ASSERT_TRUE(game.LoadMap(map));
+            StrongBoard kept;
+            ASSERT_TRUE(kept.Load(game));
+            const auto same = [](StrongBoard& a, StrongBoard& b) {
+                if (a.Hash() != b.Hash())
+                    return false;
+                for (int p = 0; p < a.Players(); ++p) {
+                    if (a.PiecesHash(p) != b.PiecesHash(p) || a.Left(p).moves != b.Left(p).moves ||
+                        a.Left(p).farthest != b.Left(p).farthest || a.Farthest(p) != b.Farthest(p) ||
+                        a.Blocking(p) != b.Blocking(p) || a.HasWon(p) != b.HasWon(p) || a.KeptOut(p) != b.KeptOut(p))
+                        return false;
+                }
+                return true;
+            };
+            for (int m = 0; m < 300 && game.active == 1; ++m) {
+                StrongBoard before;
+                ASSERT_TRUE(before.Load(game));
+                game.played.clear();
+                game.currentPlayer->PlayComputerMove();
+                if (game.played.empty())
+                    break;
+                const Played move = game.played.front();
+                const StrongMove made{std::uint16_t(kept.Index(move.from.x, move.from.y)),
+                                      std::uint16_t(kept.Index(move.to.x, move.to.y))};
+                kept.Make(made);
+                StrongBoard after;
+                ASSERT_TRUE(after.Load(game));
+                ASSERT_TRUE(same(kept, after)) << "after move " << m;
+                kept.Unmake(made);
+                ASSERT_TRUE(same(kept, before)) << "undoing move " << m;
+                kept.Make(made);
+            }
+        }
+    }
+}
