@@ -1,11 +1,9 @@
-#include "engine/cgame.h"
+#include "benchgame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,29 +11,13 @@ namespace {
 
 constexpr int MOVE_LIMIT = 2000;
 
-// A game in which the computer plays every player and nothing is shown.
-struct SelfPlay : CGame {
-    explicit SelfPlay(const std::string& map)
-    {
-        settings.playerKinds = {1, 1, 1, 1};
-        if (!LoadMap(map))
-            std::abort();
-    }
-};
-
-std::string MapPath(const std::string& name)
-{
-    return std::string(TESSERA_MAP_DIR) + "/" + name;
-}
-
 // Times every computer move of a whole game; across iterations each move
 // keeps its fastest time, which filters out the machine's noise.
-void ComputerMoves(benchmark::State& state, const std::string& name)
+void ComputerMoves(benchmark::State& state, const std::filesystem::path& map)
 {
     std::vector<double> fastest;
     for (auto _ : state) {
-        // A new game starts unseeded, so every iteration replays the same game.
-        SelfPlay game(MapPath(name));
+        BenchGame game(map);
         std::vector<double> times;
         for (int m = 0; m < MOVE_LIMIT && game.active == 1; ++m) {
             auto start = std::chrono::steady_clock::now();
@@ -55,11 +37,10 @@ void ComputerMoves(benchmark::State& state, const std::string& name)
     state.counters["max_us"] = sorted.back();
 }
 
-void WholeGame(benchmark::State& state, const std::string& name)
+void WholeGame(benchmark::State& state, const std::filesystem::path& map)
 {
     for (auto _ : state) {
-        // A new game starts unseeded, so every iteration replays the same game.
-        SelfPlay game(MapPath(name));
+        BenchGame game(map);
         int m = 0;
         for (; m < MOVE_LIMIT && game.active == 1; ++m)
             game.currentPlayer->PlayComputerMove();
@@ -68,18 +49,12 @@ void WholeGame(benchmark::State& state, const std::string& name)
 }
 
 const bool registered = [] {
-    std::vector<std::string> maps;
-    for (const auto& entry : std::filesystem::directory_iterator(TESSERA_MAP_DIR)) {
-        if (entry.path().extension() == ".map")
-            maps.push_back(entry.path().filename().string());
-    }
-    std::sort(maps.begin(), maps.end());
-    for (const std::string& name : maps) {
-        benchmark::RegisterBenchmark(("ComputerMove/" + name).c_str(), ComputerMoves, name)
+    for (const std::filesystem::path& map : ShippedMaps()) {
+        benchmark::RegisterBenchmark(("ComputerMove/" + map.filename().string()).c_str(), ComputerMoves, map)
             ->Iterations(20)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("SelfPlayGame/big.map", WholeGame, std::string("big.map"))
+    benchmark::RegisterBenchmark("SelfPlayGame/big.map", WholeGame, std::filesystem::path(TESSERA_MAP_DIR) / "big.map")
         ->Unit(benchmark::kMillisecond);
     return true;
 }();
