@@ -33,11 +33,8 @@ public:
 
     // The player's target squares, the deepest first.
     const std::vector<int>& Targets() const { return targets; }
-    // Fewest moves from the cell to the target of that index.
-    std::int32_t MovesTo(int cell, std::size_t target) const
-    {
-        return toward[std::size_t(cell) * targets.size() + target];
-    }
+    // Fewest moves from the cell to each target, in the order of Targets().
+    const std::int16_t* Row(int cell) const { return &toward[std::size_t(cell) * targets.size()]; }
 
 private:
     // Fewest orthogonal steps from any cell of `from` to each square.

@@ -71,12 +71,11 @@ bool StrongBoard::Load(const CGame& game)
         home[std::size_t(p)] = 0;
         holding[std::size_t(p)].fill(0);
         piecesHash[std::size_t(p)] = 0;
-        targetsHash[std::size_t(p)] = 0;
-        known[std::size_t(p)].assign(std::size_t(1) << KNOWN_BITS, Known{});
         if (p >= playerCount)
             continue;
         GoalField& field = goal[std::size_t(p)];
         if (rebuild) {
+            known[std::size_t(p)].assign(std::size_t(1) << KNOWN_BITS, Known{});
             std::vector<std::uint8_t> isTarget(std::size_t(size), 0);
             for (int cell = 0; cell < size; ++cell)
                 isTarget[std::size_t(cell)] = targetOf[std::size_t(cell)] == p + 1 ? 1 : 0;
@@ -101,7 +100,6 @@ bool StrongBoard::Load(const CGame& game)
         const std::uint8_t code = cells[std::size_t(cell)];
         if (owner == 0 || code == CELL_EMPTY || code > playerCount)
             continue;
-        targetsHash[std::size_t(owner - 1)] ^= Key(code - 1, cell);
         if (code == owner)
             ++home[std::size_t(owner - 1)];
         else
@@ -159,10 +157,6 @@ void StrongBoard::Make(StrongMove move)
     cells[move.to] = code;
     cells[move.from] = CELL_EMPTY;
     piecesHash[std::size_t(p)] ^= Key(p, move.from) ^ Key(p, move.to);
-    if (const std::uint8_t owner = targetOf[move.from]; owner != 0)
-        targetsHash[std::size_t(owner - 1)] ^= Key(p, move.from);
-    if (const std::uint8_t owner = targetOf[move.to]; owner != 0)
-        targetsHash[std::size_t(owner - 1)] ^= Key(p, move.to);
     if (const std::uint8_t owner = targetOf[move.from]; owner == code)
         --home[std::size_t(p)];
     else if (owner != 0)
@@ -180,10 +174,7 @@ void StrongBoard::Unmake(StrongMove move)
 
 StrongBoard::Remaining StrongBoard::Left(int player)
 {
-    // The pieces' own hash mixed in again, rotated, so a key is not the plain
-    // XOR of two hashes that could cancel.
-    const std::uint64_t key = targetsHash[std::size_t(player)] ^
-                              (piecesHash[std::size_t(player)] * 0x9E3779B97F4A7C15ull);
+    const std::uint64_t key = piecesHash[std::size_t(player)];
     Known& slot = known[std::size_t(player)][std::size_t(key >> (64 - KNOWN_BITS))];
     if (slot.key == key)
         return slot.left;
@@ -199,12 +190,18 @@ StrongBoard::Remaining StrongBoard::Left(int player)
         else
             outside[outsideCount++] = cell;
     }
+    // Every target is scanned, an open one counting its square's value and a
+    // filled one UNREACHABLE, which no shortest way then takes: the rows stay
+    // contiguous, so the loop below runs on whole vectors of targets.
     const std::vector<int>& targets = field.Targets();
-    std::size_t open[CAPACITY];
-    std::size_t openCount = 0;
-    for (std::size_t j = 0; j < targets.size(); ++j) {
-        if (cells[std::size_t(targets[j])] != code)
-            open[openCount++] = j;
+    const std::size_t count = targets.size();
+    constexpr std::int16_t FILLED = GoalField::UNREACHABLE;
+    std::array<std::int16_t, CAPACITY> value;
+    std::array<std::int16_t, CAPACITY> closed;
+    for (std::size_t j = 0; j < count; ++j) {
+        const bool filled = cells[std::size_t(targets[j])] == code;
+        value[j] = filled ? FILLED : std::int16_t(field.At(targets[j]));
+        closed[j] = filled ? FILLED : 0;
     }
     // Each piece on its way to its best open target, and each open target
     // reached by its nearest piece: both are at most what filling every
@@ -212,24 +209,24 @@ StrongBoard::Remaining StrongBoard::Left(int player)
     // the pieces' count is the larger; at the end, with holes that several
     // pieces would make for, the targets' count is.
     std::int32_t byPieces = 0;
-    std::array<std::int32_t, CAPACITY> byTarget;
-    std::fill_n(byTarget.begin(), openCount, GoalField::UNREACHABLE);
+    std::array<std::int16_t, CAPACITY> byTarget;
+    std::fill_n(byTarget.begin(), count, FILLED);
     for (std::size_t i = 0; i < outsideCount; ++i) {
-        std::int32_t shortest = GoalField::UNREACHABLE;
-        std::int32_t nearest = GoalField::UNREACHABLE;
-        for (std::size_t j = 0; j < openCount; ++j) {
-            const std::int32_t moves = field.MovesTo(outside[i], open[j]);
-            const std::int32_t way = moves + field.At(targets[open[j]]);
+        const std::int16_t* moves = field.Row(outside[i]);
+        std::int16_t shortest = FILLED;
+        std::int16_t nearest = FILLED;
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::int16_t way = std::int16_t(moves[j] + value[j]);
             shortest = std::min(shortest, way);
-            nearest = std::min(nearest, moves);
+            nearest = std::min(nearest, std::int16_t(moves[j] + closed[j]));
             byTarget[j] = std::min(byTarget[j], way);
         }
         byPieces += shortest;
-        left.farthest = std::max(left.farthest, nearest);
+        left.farthest = std::max(left.farthest, std::int32_t(nearest));
     }
     std::int32_t byTargets = 0;
-    for (std::size_t j = 0; j < openCount && outsideCount > 0; ++j)
-        byTargets += byTarget[j];
+    for (std::size_t j = 0; j < count && outsideCount > 0; ++j)
+        byTargets += closed[j] == 0 ? byTarget[j] : 0;
     left.moves += std::max(byPieces, byTargets);
     slot = {key, left};
     return left;

@@ -111,13 +111,14 @@ private:
     std::vector<std::uint32_t> seen;
     std::uint32_t stamp = 0;
     std::vector<int> pending;
-    // Left() by the player's pieces and what stands on its targets: a leaf's
-    // move changes one player's, so the others' come from here.
+    // Left() by the hash of the player's pieces, which alone decide it (the
+    // others' pieces on its targets leave them open): a leaf's move changes
+    // one player's, so the others' come from here, and the next searches,
+    // which see mostly the same layouts, keep it until the goal fields change.
     struct Known {
-        std::uint64_t key = 0;
+        std::uint64_t key = ~0ull;  // the empty set of pieces hashes to 0
         Remaining left;
     };
-    static constexpr int KNOWN_BITS = 12;
+    static constexpr int KNOWN_BITS = 16;
     std::array<std::vector<Known>, 4> known;
-    std::array<std::uint64_t, 4> targetsHash{};  // what stands on each player's targets
 };
