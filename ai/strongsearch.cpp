@@ -41,7 +41,7 @@ bool StrongSearch::Load(const CGame& game)
         return false;
     root = game.currentNumber - 1;
     random = game.random;
-    seen[std::size_t(root)].insert(board.PiecesHash(root));
+    ++seen[std::size_t(root)][board.PiecesHash(root)];
     loaded = true;
     return true;
 }
@@ -146,8 +146,11 @@ std::int32_t StrongSearch::Child(StrongMove move, int depth, std::int32_t alpha,
             s = -s;
     } else {
         s = Value(depth - 1, alpha, beta, ply + 1, board.Players() == 1 || !maximising);
-        if (mover == root && seen[std::size_t(root)].contains(board.PiecesHash(root)))
-            s -= REPEAT_PENALTY;
+        if (mover == root) {
+            const auto& layouts = seen[std::size_t(root)];
+            if (const auto it = layouts.find(board.PiecesHash(root)); it != layouts.end())
+                s -= REPEAT_PENALTY * it->second;
+        }
     }
     board.Unmake(move);
     return s;

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 class CGame;
@@ -31,9 +31,11 @@ class CGame;
 // last piece finds its square free), extra for the piece farthest behind, so
 // none is left on its own where nothing helps it jump, and extra for each
 // piece standing on another player's targets, so nobody parks where it blocks.
-// A move that brings the player's own pieces back to a layout they had at one
-// of its earlier turns in the game loses a penalty, so progress beats going
-// back and forth; the layouts seen live here, one set per player number.
+// A move that brings the player's own pieces back to a layout they had at
+// earlier turns in the game loses a penalty for each such turn, so progress
+// beats going back and forth: two players who each hold the other off by
+// stepping to and fro soon find any new move better. The layouts seen live
+// here, counted, one table per player number.
 //
 // Speed. Moves are made and unmade on StrongBoard, which keeps the costs up
 // to date; leaves only read them. A transposition table over a Zobrist hash
@@ -95,8 +97,8 @@ private:
     StrongBoard board;
     TranspositionTable table;
     std::vector<std::int32_t> history;
-    std::array<std::unordered_set<std::uint64_t>, 4> seen;
-    std::vector<std::vector<std::uint64_t>> lists;  // each ply's moves with their order keys
+    std::array<std::unordered_map<std::uint64_t, std::int32_t>, 4> seen;  // layout, turns it was seen at
+    std::vector<std::vector<std::uint64_t>> lists;                        // each ply's moves with their order keys
     std::vector<StrongMove> generated;
     GameRandom random;
     int root = 0;

@@ -68,8 +68,8 @@ void StrongMoves(benchmark::State& state, const std::filesystem::path& map, std:
 const bool registered = [] {
     for (const std::filesystem::path& map : ShippedMaps()) {
         for (const std::int32_t diagonal : {1, 0}) {
-            const std::string name =
-                "StrongMove/" + map.filename().string() + (diagonal != 0 ? "/diagonal" : "/no-diagonal");
+            const std::string name = "StrongMove/" + map.filename().string() +
+                                     (diagonal != 0 ? "/diagonal" : "/no-diagonal");
             benchmark::RegisterBenchmark(name.c_str(), StrongMoves, map, diagonal)
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

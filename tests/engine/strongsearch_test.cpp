@@ -131,6 +131,31 @@ TEST(StrongSearch, SameSeedSameMoveAndOtherSeedsTheOtherOfTwoEqualMoves)
     EXPECT_EQ(chosen.size(), 2u);
 }
 
+TEST(StrongSearch, StaysAwayMostFromTheLayoutSeenAtMostTurns)
+{
+    // Stepping up to either side brings the piece home as fast. Both layouts
+    // were on the board before: the left one at three turns, the right one at
+    // one. Going back and forth between layouts seen as often would not be
+    // broken off, so the one seen less must win whatever the tie-breaks.
+    const std::vector<std::string> target = {"x1x", ".x.", "..."};
+    const std::pair<std::vector<std::string>, int> before[] = {{{"x.x", "1x.", "..."}, 3}, {{"x.x", ".x1", "..."}, 1}};
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        StrongSearch search;
+        for (const auto& [start, turns] : before) {
+            for (int turn = 0; turn < turns; ++turn) {
+                StrongGame earlier;
+                LoadText(earlier, MapText(1, 1, start, target));
+                ASSERT_TRUE(search.Load(earlier));
+            }
+        }
+        StrongGame game;
+        LoadText(game, MapText(1, 1, {"x.x", ".x.", ".1."}, target));
+        game.random.Seed(seed);
+        EXPECT_EQ(PlayStrong(game, search), (Played{{1, 2}, {2, 1}}));
+    }
+}
+
 TEST(StrongSearch, ACancelledSearchLeavesTheGameAsItWasAndPlaysNothing)
 {
     StrongGame game;
