@@ -14,6 +14,12 @@ constexpr std::int32_t BLOCKING_WEIGHT = 8;
 constexpr std::int32_t TRAPPED_WEIGHT = 3 * STEP_WEIGHT;
 constexpr std::int32_t REPEAT_PENALTY = STEP_WEIGHT / 2;
 
+// Turns a player may go without bringing its own cost below its best of the
+// game before the rival's cost starts to count less, and the turns over which
+// it then fades out: two players who each hold the other off end up racing.
+constexpr std::int32_t STALL_GRACE = 12;
+constexpr std::int32_t STALL_FADE = 12;
+
 // Move order: the table's move, then by gain, then by how often a move cut off.
 constexpr std::int32_t GAIN_ORDER = 1 << 20;
 constexpr std::int32_t HISTORY_CAP = GAIN_ORDER - 1;
@@ -42,6 +48,15 @@ bool StrongSearch::Load(const CGame& game)
     root = game.currentNumber - 1;
     random = game.random;
     ++seen[std::size_t(root)][board.PiecesHash(root)];
+    const std::int32_t cost = Cost(root);
+    Progress& own = progress[std::size_t(root)];
+    if (cost < own.best) {
+        own.best = cost;
+        own.stalled = 0;
+    } else {
+        ++own.stalled;
+    }
+    rivalShare = std::clamp(STALL_GRACE + STALL_FADE - own.stalled, 0, STALL_FADE);
     loaded = true;
     return true;
 }
@@ -50,6 +65,7 @@ void StrongSearch::Forget()
 {
     for (auto& layouts : seen)
         layouts.clear();
+    progress.fill({});
 }
 
 StrongSearch::Result StrongSearch::Search(const Limits& given)
@@ -276,6 +292,8 @@ std::int32_t StrongSearch::Evaluate()
         if (p != root)
             rival = std::min(rival, Cost(p));
     }
+    if (rivalShare < STALL_FADE)
+        rival = rival * rivalShare / STALL_FADE;
     return rival - own;
 }
 

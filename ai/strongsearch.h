@@ -35,7 +35,10 @@ class CGame;
 // earlier turns in the game loses a penalty for each such turn, so progress
 // beats going back and forth: two players who each hold the other off by
 // stepping to and fro soon find any new move better. The layouts seen live
-// here, counted, one table per player number.
+// here, counted, one table per player number. A player whose own cost has not
+// gone below its best for a dozen turns counts its rival's cost less and less,
+// down to nothing over another dozen: where each side only holds the other
+// off, both end up racing home, and the game ends.
 //
 // Speed. Moves are made and unmade on StrongBoard, which keeps the costs up
 // to date; leaves only read them. A transposition table over a Zobrist hash
@@ -98,7 +101,13 @@ private:
     TranspositionTable table;
     std::vector<std::int32_t> history;
     std::array<std::unordered_map<std::uint64_t, std::int32_t>, 4> seen;  // layout, turns it was seen at
-    std::vector<std::vector<std::uint64_t>> lists;                        // each ply's moves with their order keys
+    struct Progress {
+        std::int32_t best = INFINITE;  // the player's least cost at its turns so far
+        std::int32_t stalled = 0;      // its turns since that cost last went down
+    };
+    std::array<Progress, 4> progress;
+    std::int32_t rivalShare = 0;  // how much of the rival's cost counts this search, in turns of the fade
+    std::vector<std::vector<std::uint64_t>> lists;  // each ply's moves with their order keys
     std::vector<StrongMove> generated;
     GameRandom random;
     int root = 0;

@@ -156,6 +156,29 @@ TEST(StrongSearch, StaysAwayMostFromTheLayoutSeenAtMostTurns)
     }
 }
 
+TEST(StrongSearch, PlayersWhoOnlyHoldEachOtherOffEndUpRacingHome)
+{
+    // The only ways across are the top row and the middle of the bottom
+    // rows, where a piece that moves on lets the other side's jump over it.
+    // Weighing the rival as much as its own progress, each side would hold
+    // the other off for ever; after a dozen turns without progress the rival
+    // counts less and less, and the game ends.
+    const std::string map = MapText(2, 3, {"x......", ".1xxxxx", ".x.x..2", "11..x22"},
+                                    {"x......", "22xxxxx", ".x.x.11", "2...x1."});
+    constexpr int MOVES = 400;
+    StrongSearch::Limits limits;
+    limits.work = 100'000;  // a few milliseconds a move
+    for (std::int32_t diagonal : {1, 0}) {
+        SCOPED_TRACE(diagonal);
+        StrongGame game(diagonal);
+        LoadText(game, map);
+        StrongSearch search;
+        for (int m = 0; m < MOVES && game.active == 1; ++m)
+            ASSERT_TRUE(PlayStrongMove(game, search, limits));
+        EXPECT_EQ(game.active, 0);
+    }
+}
+
 TEST(StrongSearch, ACancelledSearchLeavesTheGameAsItWasAndPlaysNothing)
 {
     StrongGame game;
