@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,12 @@ void StrongMoves(benchmark::State& state, const std::filesystem::path& map, std:
     std::vector<double> ms;
     std::vector<int> depths;
     std::int64_t nodes = 0;
-    double seconds = 0;
     for (auto _ : state) {
         BenchGame game(map, diagonal, GAME_SEED);
         StrongSearch search;
         ms.clear();
         depths.clear();
         nodes = 0;
-        seconds = 0;
         for (int m = 0; m < STRONG_MOVE_LIMIT && game.active == 1; ++m) {
             const auto start = std::chrono::steady_clock::now();
             if (!search.Load(game))
@@ -44,23 +43,18 @@ void StrongMoves(benchmark::State& state, const std::filesystem::path& map, std:
             ms.push_back(took.count() * 1000);
             depths.push_back(result.depth);
             nodes += result.nodes;
-            seconds += took.count();
         }
     }
     if (ms.empty()) {
         state.SkipWithError("no strong move was played");
         return;
     }
-    double total = 0;
-    for (double t : ms)
-        total += t;
-    double depthSum = 0;
-    for (int d : depths)
-        depthSum += d;
+    const double total = std::accumulate(ms.begin(), ms.end(), 0.0);
+    const double depthSum = std::accumulate(depths.begin(), depths.end(), 0.0);
     state.counters["moves"] = double(ms.size());
     state.counters["mean_ms"] = total / double(ms.size());
     state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
-    state.counters["nodes_per_s"] = double(nodes) / seconds;
+    state.counters["nodes_per_s"] = double(nodes) / (total / 1000);
     state.counters["depth_mean"] = depthSum / double(depths.size());
     state.counters["depth_min"] = *std::min_element(depths.begin(), depths.end());
 }
