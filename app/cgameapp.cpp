@@ -2,10 +2,14 @@
 
 #include "classicstyle.h"
 #include "cmain.h"
+#include "view/boardaccessible.h"
+
+#include <QAccessible>
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral(TESSERA_APP_ID));
+    QAccessible::installFactory(&BoardAccessible::Factory);
 }
 
 // The raised gray look of the controls that the game's pictures were drawn

@@ -40,6 +40,7 @@ CMain::CMain()
     currentMapPath = DEFAULT_MAP;
     RequireDefaultMap();
     boardView.Create(BOARD_MARGIN, BOARD_MARGIN, client);
+    boardView.setFocus();
     Recall(SettingsStore().Load());
     StartGame();
 }

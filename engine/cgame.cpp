@@ -298,6 +298,15 @@ bool CGame::SuggestMove()
     return true;
 }
 
+bool CGame::CancelSelection()
+{
+    if (hasSelection == 0)
+        return false;
+    ClearSuggestion();
+    DropSelection();
+    return true;
+}
+
 void CGame::ClearSuggestion()
 {
     if (suggestedFor == 0)

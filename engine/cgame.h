@@ -91,6 +91,9 @@ public:
     // Selects the piece that the simple computer would move for the human to
     // move and marks its destination; a click or any move clears the mark.
     bool SuggestMove();
+    // Drops the selection and the suggestion, as if no piece had been chosen;
+    // false when nothing was selected.
+    bool CancelSelection();
     void UpdateMarks();
 
     void SelectPiece(CellPos square);

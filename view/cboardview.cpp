@@ -1,8 +1,12 @@
 #include "cboardview.h"
 
+#include "boardaccessible.h"
+
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +28,13 @@ CBoardView::CBoardView()
     // Through the event queue: Qt never re-enters a timer's own handler, and the
     // winner's box opened inside a tick must go on receiving ticks.
     connect(&ticker, &QTimer::timeout, this, &CBoardView::OnTimer, Qt::QueuedConnection);
+    setFocusPolicy(Qt::StrongFocus);
+    announcer.setSingleShot(true);
+    announcer.setInterval(0);
+    connect(&announcer, &QTimer::timeout, this, [this] {
+        if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
+            table->Refresh();
+    });
 }
 
 bool CBoardView::Create(int x, int y, QWidget* parent)
@@ -109,12 +120,14 @@ void CBoardView::ResizeToBoard()
     backBuffer.setDevicePixelRatio(scale);
     backBuffer.fill(BACKGROUND);
     overlay.Resize(board.width, board.height);
+    cursor.Clamp(board.width, board.height);
     RedrawAll();
 }
 
 void CBoardView::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay)
 {
     SubmitDraw(sprites.Request(square, kind, value), delay);
+    Announce();
 }
 
 void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
@@ -127,6 +140,7 @@ void CBoardView::ShowMarks(const BoardMarks& shown)
 {
     for (const DrawRequest& request : overlay.Change(shown))
         DrawNow(request);
+    Announce();
 }
 
 void CBoardView::ShowCommands(bool canUndo, bool canRedo, bool canHint)
@@ -220,7 +234,82 @@ void CBoardView::TakeStrongMove(const StrongSearch::Result& result)
 
 void CBoardView::OnLButtonDown(QPoint point)
 {
-    OnCellClicked({point.x() / sprites.cellWidth, point.y() / sprites.cellHeight});
+    const CellPos square = SquareAt(point);
+    if (QRect(0, 0, board.width, board.height).contains(square.x, square.y))
+        PlaceCursor(square, cursor.shown);
+    OnCellClicked(square);
+}
+
+QRect CBoardView::SquareRect(CellPos square) const
+{
+    return QRect(square.x * sprites.cellWidth, square.y * sprites.cellHeight, sprites.cellWidth, sprites.cellHeight);
+}
+
+CellPos CBoardView::SquareAt(QPoint point) const
+{
+    return {point.x() / sprites.cellWidth, point.y() / sprites.cellHeight};
+}
+
+// The first key shows the cursor; after that arrows move it, Space and Return
+// act as a click on its square, and Escape drops the selection.
+void CBoardView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool acts = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const std::optional<CellPos> step = cursor.Step(key, board.width, board.height);
+    if (plain && key == Qt::Key_Escape && CancelSelection())
+        return;
+    if (!plain || (!acts && !step)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!cursor.shown)
+        PlaceCursor(FirstPieceToMove(), true);
+    else if (acts)
+        OnCellClicked(cursor.at);
+    else
+        PlaceCursor(*step, true);
+}
+
+void CBoardView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    Announce();
+}
+
+void CBoardView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    Announce();
+}
+
+void CBoardView::PlaceCursor(CellPos square, bool shown)
+{
+    if (cursor.shown)
+        update(SquareRect(cursor.at));
+    cursor.at = square;
+    cursor.shown = shown;
+    if (cursor.shown)
+        update(SquareRect(cursor.at));
+    Announce();
+}
+
+CellPos CBoardView::FirstPieceToMove() const
+{
+    for (std::int32_t y = 0; y < board.height; ++y) {
+        for (std::int32_t x = 0; x < board.width; ++x) {
+            if (active != 0 && board.Get(x, y) == static_cast<std::uint8_t>(currentNumber))
+                return {x, y};
+        }
+    }
+    return cursor.at;
+}
+
+void CBoardView::Announce()
+{
+    if (QAccessible::isActive())
+        announcer.start();
 }
 
 void CBoardView::mousePressEvent(QMouseEvent* event)
@@ -244,6 +333,8 @@ void CBoardView::OnPaint(const QRect& dirty)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(dirty, backBuffer, QRect(dirty.topLeft() * scale, dirty.size() * scale));
+    if (cursor.shown)
+        MarkOverlay::PaintCursor(painter, SquareRect(cursor.at));
 }
 
 void CBoardView::DrawNow(const DrawRequest& request)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backgroundsearch.h"
+#include "boardcursor.h"
 #include "drawqueue.h"
 #include "engine/cgame.h"
 #include "markoverlay.h"
@@ -69,12 +70,21 @@ public:
     void OnTimer();
     void OnLButtonDown(QPoint point);
 
+    // A square's rectangle in the view's pixels, and the square under a pixel:
+    // all the view's geometry goes through these two.
+    QRect SquareRect(CellPos square) const;
+    CellPos SquareAt(QPoint point) const;
+    const BoardCursor& Cursor() const { return cursor; }
+
     const QImage& BackBuffer() const { return backBuffer; }
     std::int32_t QueueLength() const { return drawQueue.count; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void OnPaint(const QRect& dirty);
@@ -82,6 +92,10 @@ private:
     void ComputerMove();
     void StartStrongMove();
     void TakeStrongMove(const StrongSearch::Result& result);
+    void PlaceCursor(CellPos square, bool shown);
+    CellPos FirstPieceToMove() const;
+    // Assistive technology hears of a change once the event that made it is done.
+    void Announce();
 
     QImage backBuffer;
     DrawQueue drawQueue;
@@ -89,5 +103,7 @@ private:
     int left = 0;
     int top = 0;
     QTimer ticker;
+    BoardCursor cursor;
+    QTimer announcer;
     BackgroundSearch thinker;  // last: it ends its worker before the game goes
 };

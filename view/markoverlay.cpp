@@ -10,11 +10,13 @@
 namespace {
 
 // Proportions of a cell; the marks scale with the skin and stay sharp at any pixel ratio.
-constexpr qreal FRAME_WIDTH = 0.09;  // the last move's frame
-constexpr qreal MIN_LINE = 1.0;      // logical pixels
-constexpr qreal FLAG_SIZE = 0.3;     // the target's corner flag, along each edge
-constexpr qreal RING_SIZE = 0.62;    // the suggested destination's ring, across
-constexpr qreal RING_WEIGHT = 1.4;   // its line, against the frame's
+constexpr qreal FRAME_WIDTH = 0.09;   // the last move's frame
+constexpr qreal MIN_LINE = 1.0;       // logical pixels
+constexpr qreal FLAG_SIZE = 0.3;      // the target's corner flag, along each edge
+constexpr qreal RING_SIZE = 0.62;     // the suggested destination's ring, across
+constexpr qreal RING_WEIGHT = 1.4;    // its line, against the frame's
+constexpr qreal BRACKET_SIZE = 0.34;  // the cursor's corner brackets, along each edge
+const QColor CURSOR(255, 255, 255);
 // A dark edge around every mark keeps it apart from any picture below it;
 // on the smallest cells it is thinner, so that it does not swallow the colour.
 const QColor EDGE(0, 0, 0, 170);
@@ -74,6 +76,29 @@ void PaintRing(QPainter& painter, const QRectF& cell, const QColor& colour)
     painter.drawEllipse(ring);
 }
 
+// An L in each corner, drawn as one path so that its dark edge runs round the whole.
+void PaintBrackets(QPainter& painter, const QRectF& cell)
+{
+    const qreal line = LineWidth(cell.width());
+    const qreal edge = EdgeWidth(cell.width());
+    const qreal inset = line / 2 + edge;
+    const QRectF frame = cell.adjusted(inset, inset, -inset, -inset);
+    const qreal arm = cell.width() * BRACKET_SIZE;
+    QPainterPath brackets;
+    for (const QPointF corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
+        const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
+        const qreal dy = corner.y() < frame.center().y() ? arm : -arm;
+        brackets.moveTo(corner + QPointF(dx, 0));
+        brackets.lineTo(corner);
+        brackets.lineTo(corner + QPointF(0, dy));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(EDGE, line + 2 * edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPath(brackets);
+    painter.setPen(QPen(CURSOR, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPath(brackets);
+}
+
 }  // namespace
 
 void MarkOverlay::Resize(std::int32_t newWidth, std::int32_t newHeight)
@@ -122,5 +147,14 @@ void MarkOverlay::Paint(QPainter& target, const DrawRequest& request, const Spri
         PaintFlag(target, cell, sprites.PieceColour(marks.target));
     if (marks.hint != 0)
         PaintRing(target, cell, sprites.PieceColour(marks.hint));
+    target.restore();
+}
+
+void MarkOverlay::PaintCursor(QPainter& target, const QRectF& cell)
+{
+    target.save();
+    target.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    target.setRenderHint(QPainter::Antialiasing);
+    PaintBrackets(target, cell);
     target.restore();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPainter;
+class QRectF;
 class SpriteSheet;
 
 // The marks drawn over the squares' pictures. It remembers the picture each
@@ -23,6 +24,9 @@ public:
     std::vector<DrawRequest> Change(const BoardMarks& marks);
     // Notes the picture just drawn by the request and paints its square's marks over it.
     void Paint(QPainter& target, const DrawRequest& request, const SpriteSheet& sprites);
+    // The keyboard cursor over a square: white corner brackets on its very
+    // border, apart from every mark, which all lie inside the square.
+    static void PaintCursor(QPainter& target, const QRectF& cell);
 
 private:
     BoardMarks shown;
