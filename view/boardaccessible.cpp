@@ -31,7 +31,8 @@ QString Coordinate(CellPos square)
 
 BoardAccessible::BoardAccessible(CBoardView* view) : QAccessibleWidget(view, QAccessible::Table)
 {
-    Rebuild();
+    // No events from here: an event would register the table before the factory returns it.
+    Sync();
 }
 
 BoardAccessible::~BoardAccessible()
@@ -51,33 +52,38 @@ const CBoardView& BoardAccessible::View() const
     return *static_cast<const CBoardView*>(widget());
 }
 
-void BoardAccessible::DropCells()
+void BoardAccessible::DropCells() const
 {
     for (CellAccessible* cell : cells)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
     cells.clear();
 }
 
-void BoardAccessible::Rebuild()
+void BoardAccessible::Sync() const
 {
+    if (columns == View().board.width && rows == View().board.height)
+        return;
     DropCells();
     columns = View().board.width;
     rows = View().board.height;
     for (int i = 0; i < columns * rows; ++i) {
-        cells.push_back(new CellAccessible(*this, i, columns));
+        // The table hands out the cells as its own: they never change behind a const table.
+        cells.push_back(new CellAccessible(const_cast<BoardAccessible&>(*this), i, columns));
         QAccessible::registerAccessibleInterface(cells.back());
     }
-    told.assign(cells.size(), Told{});
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        told[i] = Now(int(i));
-    toldName = text(QAccessible::Name);
-    focused = -1;
+    resized = true;
 }
 
 void BoardAccessible::Refresh()
 {
-    if (columns != View().board.width || rows != View().board.height) {
-        Rebuild();
+    Sync();
+    if (resized) {
+        resized = false;
+        told.clear();
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            told.push_back(Now(int(i)));
+        toldName = text(QAccessible::Name);
+        focused = -1;
         QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
     }
@@ -210,11 +216,13 @@ QString BoardAccessible::text(QAccessible::Text t) const
 
 int BoardAccessible::childCount() const
 {
+    Sync();
     return int(cells.size());
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const
 {
+    Sync();
     if (index < 0 || index >= childCount())
         return nullptr;
     return cells[std::size_t(index)];
@@ -222,6 +230,7 @@ QAccessibleInterface* BoardAccessible::child(int index) const
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
+    Sync();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i] == child)
             return int(i);
@@ -241,6 +250,7 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
+    Sync();
     const int cursor = CursorCell();
     return cursor < 0 ? nullptr : cells[std::size_t(cursor)];
 }
@@ -254,6 +264,7 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
 {
+    Sync();
     if (row < 0 || row >= rows || column < 0 || column >= columns)
         return nullptr;
     return cells[std::size_t(row * columns + column)];
@@ -266,6 +277,7 @@ int BoardAccessible::selectedCellCount() const
 
 QList<QAccessibleInterface*> BoardAccessible::selectedCells() const
 {
+    Sync();
     QList<QAccessibleInterface*> selected;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (CellState(int(i)).selected)
@@ -286,10 +298,12 @@ QString BoardAccessible::rowDescription(int row) const
 
 int BoardAccessible::columnCount() const
 {
+    Sync();
     return columns;
 }
 
 int BoardAccessible::rowCount() const
 {
+    Sync();
     return rows;
 }

@@ -71,13 +71,15 @@ private:
     const CBoardView& View() const;
     Told Now(int index) const;
     int CursorCell() const;  // the focused cell, -1 while none
-    void Rebuild();
-    void DropCells();
+    // Cells for the board now shown: a new map may have come since the last question.
+    void Sync() const;
+    void DropCells() const;
 
-    std::vector<CellAccessible*> cells;  // each registered once and handed out every time
+    mutable std::vector<CellAccessible*> cells;  // each registered once and handed out every time
+    mutable int columns = 0;
+    mutable int rows = 0;
+    mutable bool resized = false;  // since the last refresh
     std::vector<Told> told;
     QString toldName;
-    int columns = 0;
-    int rows = 0;
     int focused = -1;
 };

@@ -76,14 +76,14 @@ void PaintRing(QPainter& painter, const QRectF& cell, const QColor& colour)
     painter.drawEllipse(ring);
 }
 
-// An L in each corner, drawn as one path so that its dark edge runs round the whole.
+// An L in each corner, drawn as one path so that its dark edge runs round the
+// whole; on whole pixels, so that it stays crisp on the smallest cells too.
 void PaintBrackets(QPainter& painter, const QRectF& cell)
 {
-    const qreal line = LineWidth(cell.width());
-    const qreal edge = EdgeWidth(cell.width());
-    const qreal inset = line / 2 + edge;
+    const qreal line = std::max<qreal>(MIN_LINE, qRound(cell.width() * FRAME_WIDTH));
+    const qreal inset = EDGE_WIDTH + line / 2;
     const QRectF frame = cell.adjusted(inset, inset, -inset, -inset);
-    const qreal arm = cell.width() * BRACKET_SIZE;
+    const qreal arm = qRound(cell.width() * BRACKET_SIZE);
     QPainterPath brackets;
     for (const QPointF corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
         const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
@@ -93,7 +93,7 @@ void PaintBrackets(QPainter& painter, const QRectF& cell)
         brackets.lineTo(corner + QPointF(0, dy));
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(EDGE, line + 2 * edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(EDGE, line + 2 * EDGE_WIDTH, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPath(brackets);
     painter.setPen(QPen(CURSOR, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPath(brackets);
