@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE = 20.0  # seconds for anything to appear
 POLL = 0.05
@@ -37,11 +38,16 @@ def wait_for(what, probe, deadline=DEADLINE):
     end = time.monotonic() + deadline
     last = None
     while True:
+        # Events come through the main loop: let it deliver what has arrived.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             answer = probe()
             if answer:
                 return answer
             last = answer
+        except Failure:
+            raise
         except Exception as error:  # the tree changes under us
             last = error
         if time.monotonic() > end:
@@ -130,8 +136,37 @@ def main(game, map_path):
             process.kill()
 
 
+class Heard:
+    """The events the game sent, as a screen reader hears them."""
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self.events.append, "object:state-changed:focused", "object:property-change:accessible-name"
+        )
+
+    def clear(self):
+        self.events.clear()
+
+    def focus_on(self, index):
+        return any(
+            e.type == "object:state-changed:focused" and e.detail1 == 1 and e.source.getIndexInParent() == index
+            for e in self.events
+        )
+
+    def any_focus(self):
+        return any(e.type == "object:state-changed:focused" for e in self.events)
+
+    def renamed(self, index):
+        return any(
+            e.type == "object:property-change:accessible-name" and e.source.getIndexInParent() == index
+            for e in self.events
+        )
+
+
 def run(process, width, height, start, target):
     desktop = pyatspi.Registry.getDesktop(0)
+    heard = Heard()
 
     def application():
         if process.poll() is not None:
@@ -173,9 +208,16 @@ def run(process, width, height, start, target):
     def cell(x, y):
         return cells.getAccessibleAt(y, x)
 
+    cursor = [None]
+
     def follow(key, x, y):
+        heard.clear()
         press(key)
         wait_for(f"focus on {coordinate(x, y)} after {key}", lambda: focused(cell(x, y)))
+        # At an edge the cursor stays, and so does the focus, without a word.
+        if cursor[0] != (x, y):
+            wait_for(f"the focus event of {coordinate(x, y)}", lambda: heard.focus_on(y * width + x))
+        cursor[0] = (x, y)
         stray = [
             coordinate(cx, cy)
             for cy in range(height)
@@ -186,7 +228,24 @@ def run(process, width, height, start, target):
             raise Failure(f"after {key} also focused: {stray}")
 
     # The first key shows the cursor on player 1's first piece, a1.
-    follow("Right", 0, 0)
+    press("Right")
+    wait_for("focus on a1 after the first key", lambda: focused(cell(0, 0)))
+    # The bridge hears of a new listener in its own time: step to and fro
+    # until the focus events come through, then back to a1.
+    steps = ["Right", "Left"]
+    end = time.monotonic() + DEADLINE
+    while not heard.any_focus():
+        if time.monotonic() > end:
+            raise Failure("no focus event ever came")
+        press(steps[0])
+        steps.reverse()
+        try:
+            wait_for("a focus event", heard.any_focus, deadline=1.0)
+        except Failure:
+            pass
+    press("Home")
+    wait_for("focus back on a1", lambda: focused(cell(0, 0)))
+    cursor[0] = (0, 0)
     follow("Right", 1, 0)
     follow("Down", 1, 1)
     follow("End", width - 1, 1)
@@ -203,8 +262,11 @@ def run(process, width, height, start, target):
     expect_name(table, 2, 0, "c1: выбранная фишка игрока 1")
     expect_name(table, 3, 0, "d1: сюда может пойти выбранная фишка")
     follow("Right", 3, 0)
+    heard.clear()
     press("Return")
     expect_name(table, 3, 0, "d1: фишка игрока 1")
+    wait_for("the name change of d1", lambda: heard.renamed(3))
+    wait_for("the name change of c1", lambda: heard.renamed(2))
     # The squares left behind read as on the map again, the origin now empty.
     expect_name(table, 2, 0, expected_name(2, 0, ".", target[0][2]))
     expect_name(table, 4, 0, expected_name(4, 0, ".", target[0][4]))
