@@ -53,6 +53,11 @@ public:
     void OnToggleTargets();
     void OnLevel(int command);
     void SelectLevel(int command);
+    void OnZoom(int command);
+    // Shows the board at `percent` of the skin's size, or the largest size below it that fits the screen.
+    void SelectZoom(int percent);
+    // Whether the window, fitted to the board at that size, fits the screen's available area.
+    bool ZoomFits(int percent) const;
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -68,6 +73,10 @@ private:
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
     void Remember() const;
+    void MarkSkin(int index);
+    void UpdateZoomChoices();
+    int FittingZoom(int percent) const;
+    QSize WindowSizeAt(int percent) const;
 
     CommandMenu menu;
     QWidget* client;

@@ -1,6 +1,7 @@
 #include "settingsstore.h"
 
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr const char* TARGETS = "board/targets";
 constexpr const char* DIAGONAL = "game/diagonalMoves";
 constexpr const char* MAP = "game/map";
 constexpr const char* LEVEL = "computer/level";
+constexpr const char* ZOOM = "board/zoom";
 constexpr const char* PLAYER_PREFIX = "players/";  // players/1 to players/4
 const QString HUMAN = QStringLiteral("human");
 const QString COMPUTER = QStringLiteral("computer");
@@ -44,7 +46,16 @@ std::int32_t ReadSkin(const QSettings& settings, std::int32_t fallback)
 {
     bool number = false;
     const int skin = settings.value(SKIN).toString().toInt(&number);
-    return number && skin >= 0 && skin <= SettingsStore::LAST_SKIN ? skin : fallback;
+    const bool known = (skin >= 0 && skin <= SettingsStore::LAST_SKIN) || skin == ImageIds::CONTRAST_SKIN;
+    return number && known ? skin : fallback;
+}
+
+std::int32_t ReadZoom(const QSettings& settings, std::int32_t fallback)
+{
+    const int percent = settings.value(ZOOM).toString().toInt();
+    const bool known = std::any_of(ZOOMS.begin(), ZOOMS.end(),
+                                   [&](const ZoomChoice& z) { return z.percent == percent; });
+    return known ? percent : fallback;
 }
 
 std::int32_t ReadKind(const QSettings& settings, std::size_t index, std::int32_t fallback)
@@ -104,6 +115,7 @@ RememberedSettings SettingsStore::Load() const
     }
     remembered.mapPath = ReadPath(settings, MAP, remembered.mapPath);
     remembered.computerLevel = ReadWord(settings, LEVEL, remembered.computerLevel);
+    remembered.zoom = ReadZoom(settings, remembered.zoom);
     return remembered;
 }
 
@@ -121,4 +133,5 @@ void SettingsStore::Save(const RememberedSettings& remembered) const
     }
     settings.setValue(MAP, PathValue(remembered.mapPath));
     settings.setValue(LEVEL, QString::fromStdString(remembered.computerLevel));
+    settings.setValue(ZOOM, remembered.zoom);
 }

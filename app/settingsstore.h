@@ -3,6 +3,7 @@
 #include "computerlevel.h"
 #include "engine/gamesettings.h"
 #include "view/cboardview.h"
+#include "zoomchoice.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@ struct RememberedSettings {
     std::array<std::int32_t, 4> playerKinds = GameSettings{}.playerKinds;
     std::string mapPath = GameSettings{}.mapPath;  // bytes, as the map folder names the file
     std::string computerLevel = std::string(COMPUTER_LEVELS.front().key);
+    std::int32_t zoom = ZOOMS.front().percent;
     friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
 };
 
@@ -29,7 +31,7 @@ class SettingsStore {
 public:
     static constexpr const char* ORGANISATION = "tessera";
     static constexpr const char* APPLICATION = "tessera";
-    static constexpr int LAST_SKIN = 3;  // the skins of the menu are 0 to 3
+    static constexpr int LAST_SKIN = 3;  // the skins of the menu are 0 to 3, and the contrast skin
 
     RememberedSettings Load() const;
     void Save(const RememberedSettings& remembered) const;

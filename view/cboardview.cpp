@@ -76,6 +76,12 @@ void CBoardView::SetSkin(int index)
     ResizeToBoard();
 }
 
+void CBoardView::SetZoom(int percent)
+{
+    sprites.SetZoom(percent);
+    SetSkin(sprites.skinIndex);
+}
+
 void CBoardView::SetComputerLevel(std::int32_t level)
 {
     thinker.Cancel();
@@ -114,7 +120,11 @@ void CBoardView::ResizeToBoard()
 
 void CBoardView::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay)
 {
-    SubmitDraw(sprites.Request(square, kind, value), delay);
+    DrawRequest request = sprites.Request(square, kind, value);
+    const QRect place = SquareRect(square);
+    request.x = place.x();
+    request.y = place.y();
+    SubmitDraw(request, delay);
 }
 
 void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
@@ -153,6 +163,16 @@ bool CBoardView::Redo()
     drawQueue.Clear();
     RedrawAll();
     return CGame::Redo();
+}
+
+QRect CBoardView::SquareRect(CellPos square) const
+{
+    return QRect(square.x * sprites.cellWidth, square.y * sprites.cellHeight, sprites.cellWidth, sprites.cellHeight);
+}
+
+CellPos CBoardView::SquareAt(QPoint point) const
+{
+    return {point.x() / sprites.cellWidth, point.y() / sprites.cellHeight};
 }
 
 void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
@@ -220,7 +240,7 @@ void CBoardView::TakeStrongMove(const StrongSearch::Result& result)
 
 void CBoardView::OnLButtonDown(QPoint point)
 {
-    OnCellClicked({point.x() / sprites.cellWidth, point.y() / sprites.cellHeight});
+    OnCellClicked(SquareAt(point));
 }
 
 void CBoardView::mousePressEvent(QMouseEvent* event)
@@ -231,6 +251,15 @@ void CBoardView::mousePressEvent(QMouseEvent* event)
         OnLButtonDown(QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))));
     }
     QWidget::mousePressEvent(event);
+}
+
+bool CBoardView::event(QEvent* event)
+{
+    const int wanted = devicePixelRatioF() > 1 ? 2 : 1;
+    if (event->type() == QEvent::ScreenChangeInternal && sprites.skinIndex != SpriteSheet::NO_SKIN &&
+        wanted != sprites.Scale())
+        SetSkin(sprites.skinIndex);
+    return QWidget::event(event);
 }
 
 void CBoardView::paintEvent(QPaintEvent* event)
@@ -250,5 +279,6 @@ void CBoardView::DrawNow(const DrawRequest& request)
 {
     QPainter painter(&backBuffer);
     sprites.Draw(painter, request, true);
-    overlay.Paint(painter, request, sprites);
+    const CellPos square = SquareAt(QPoint(request.x, request.y));
+    overlay.Paint(painter, request, square, SquareRect(square), sprites);
 }

@@ -46,6 +46,8 @@ public:
     bool LoadMap(std::string_view path);
     void NewGame();
     void SetSkin(int index);
+    // Shows the board's squares at `percent` of their pictures' size, from now on.
+    void SetZoom(int percent);
     // The strength of every computer player, from the next move on; a search under way is dropped.
     void SetComputerLevel(std::int32_t level);
     void ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds);
@@ -64,6 +66,12 @@ public:
     // Stops the strong computer's thinking and drops its answer.
     void CancelThinking() { thinker.Cancel(); }
 
+    // Where a square is drawn, in the view's logical pixels, and the square a
+    // pixel lies in: the one place that places squares, so that every drawing
+    // and every click follows the skin and the zoom.
+    QRect SquareRect(CellPos square) const;
+    CellPos SquareAt(QPoint point) const;
+
     void SubmitDraw(const DrawRequest& request, std::int32_t delay);
     void TickDrawQueue();
     void OnTimer();
@@ -75,6 +83,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A move to a screen of another pixel ratio loads the sheet for it.
+    bool event(QEvent* event) override;
 
 private:
     void OnPaint(const QRect& dirty);
