@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contrastpalette.h"
+#include "resources/contrastpalette.h"
 
 #include <QColor>
 #include <array>
