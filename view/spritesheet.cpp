@@ -2,6 +2,7 @@
 
 #include "engine/cgame.h"
 #include "platform/images.h"
+#include "resources/contrastpalette.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -119,7 +120,17 @@ bool SpriteSheet::LoadSkin(int index)
     if (index < 0 || index >= static_cast<int>(SkinBitmapIds.size()))
         return false;
     skinIndex = index;
-    return LoadSheet(SkinBitmapIds[static_cast<std::size_t>(index)], SKIN_COLUMNS, SKIN_ROWS);
+    if (!LoadSheet(SkinBitmapIds[static_cast<std::size_t>(index)], SKIN_COLUMNS, SKIN_ROWS))
+        return false;
+    // The contrast skin's marks take its players' own colours, not the mean
+    // of a piece and its outline.
+    if (index == ImageIds::CONTRAST_SKIN) {
+        for (std::size_t i = 0; i < pieceColours.size(); ++i) {
+            const ContrastPalette::Rgb colour = ContrastPalette::PLAYERS[i];
+            pieceColours[i] = QColor(colour.red, colour.green, colour.blue);
+        }
+    }
+    return true;
 }
 
 void SpriteSheet::SetZoom(int percent)

@@ -4,7 +4,9 @@
 #include "app/commandids.h"
 #include "app/panestatusbar.h"
 #include "app/zoomchoice.h"
+#include "dialogs/cfielddlg.h"
 #include "maptexts.h"
+#include "modaldriver.h"
 #include "platform/images.h"
 #include "workfolder.h"
 
@@ -213,6 +215,24 @@ TEST_F(Zoom, ASizeTooLargeForTheScreenIsOfferedDisabledAndARememberedOneFallsBac
     EXPECT_EQ(Board().sprites.Zoom(), 200);
     window->OnCommand(ID_ZOOM_LAST);
     EXPECT_EQ(Board().sprites.Zoom(), 200);
+}
+
+// The Field dialog's preview keeps its own miniature skin at its own size.
+TEST_F(Zoom, TheFieldPreviewKeepsItsMiniatureSkinUnscaled)
+{
+    window->OnCommand(ID_ZOOM_LAST);
+    int previewCell = 0;
+    int previewZoom = 0;
+    WhenModalOpens([&](QDialog& dialog) {
+        const auto& field = static_cast<CFieldDlg&>(dialog);
+        previewCell = field.preview.sprites.cellWidth;
+        previewZoom = field.preview.sprites.Zoom();
+        dialog.reject();
+    });
+    window->OnCommand(ID_FIELD_SETTINGS);
+    EXPECT_EQ(previewCell, 8);
+    EXPECT_EQ(previewZoom, 100);
+    EXPECT_EQ(Board().sprites.cellWidth, 96);
 }
 
 TEST_F(Zoom, TheSizeAndTheContrastSkinAreThereAtTheNextStart)
