@@ -3,6 +3,7 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/panestatusbar.h"
+#include "app/settingsstore.h"
 #include "app/zoomchoice.h"
 #include "dialogs/cfielddlg.h"
 #include "maptexts.h"
@@ -11,6 +12,8 @@
 #include "workfolder.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -299,4 +302,28 @@ TEST_F(ContrastSkin, DrawsEveryLookOfTheBoard)
             ringed = ringed || (Board().board.Get(x, y) == 0 && Shown({x, y}) != Cell(EMPTY, 0) && !(x == 0 && y == 0));
     }
     EXPECT_TRUE(ringed);
+}
+
+// Only the sizes of the menu and the skins of the menu are taken from the file; the preview's skin is none of them.
+TEST(ZoomSettings, OnlySizesAndSkinsTheMenuOffersAreRead)
+{
+    struct Case {
+        const char* zoom;
+        const char* skin;
+        int readZoom;
+        int readSkin;
+    };
+    for (const Case& c : {Case{"300", "5", 300, CONTRAST}, Case{"150", "3", 150, 3}, Case{"125", "4", 100, 1},
+                          Case{"0", "6", 100, 1}, Case{"big", "-1", 100, 1}}) {
+        // A folder each: the settings of a file rewritten within the same second may come from Qt's cache.
+        const WorkFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.SettingsPath() + "/tessera"));
+        QFile settings(folder.SettingsPath() + "/tessera/tessera.conf");
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(QStringLiteral("[board]\nzoom=%1\nskin=%2\n").arg(c.zoom, c.skin).toUtf8());
+        settings.close();
+        const RememberedSettings read = SettingsStore().Load();
+        EXPECT_EQ(read.zoom, c.readZoom) << c.zoom;
+        EXPECT_EQ(read.skin, c.readSkin) << c.skin;
+    }
 }
