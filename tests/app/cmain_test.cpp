@@ -177,16 +177,30 @@ TEST_F(MainWindow, StatusPaneZeroEndsAt120AndPaneOneRunsToTheRightEnd)
     EXPECT_EQ(bar.PaneRect(CMain::PANE_MAP).right() + 1, bar.width());
 }
 
-TEST_F(MainWindow, ASkinChangeShowsASelectedPiecePlainWhileItsSelectionStillWorks)
+TEST_F(MainWindow, ASkinChangeKeepsTheSelectionDrawnAndWorking)
 {
     ChooseMap("duel.map");
     const QSize before = window->size();
+    for (const bool suggested : {false, true}) {
+        SCOPED_TRACE(suggested ? "suggested move with its ring" : "piece clicked");
+        window->OnCommand(ID_NEW_GAME);
+        if (suggested) {
+            window->OnCommand(ID_HINT);
+        } else {
+            QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 16));
+        }
+        ASSERT_EQ(Board().hasSelection, 1);
+        const QImage selected = Board().BackBuffer().copy();
+        window->OnCommand(ID_SKIN_FIRST + 1);
+        EXPECT_EQ(Board().BackBuffer(), selected);
+        window->OnCommand(ID_SKIN_FIRST);
+        window->OnCommand(ID_SKIN_FIRST + 1);
+        EXPECT_EQ(window->size(), before);
+        EXPECT_EQ(Board().BackBuffer(), selected);
+    }
+    window->OnCommand(ID_NEW_GAME);
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 16));
-    ASSERT_EQ(Board().hasSelection, 1);
     window->OnCommand(ID_SKIN_FIRST + 1);
-    EXPECT_EQ(window->size(), before);
-    const QImage buffer = Board().BackBuffer();
-    EXPECT_EQ(buffer.copy(0, 0, 32, 32), buffer.copy(32, 0, 32, 32));
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 80));
     EXPECT_EQ(Board().board.Get(0, 2), 1);
     EXPECT_EQ(Board().board.Get(0, 0), CELL_EMPTY);
