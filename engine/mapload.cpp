@@ -40,7 +40,7 @@ bool CGame::LoadMap(std::string_view path)
 {
     TextFile file;
     if (!file.Open(path)) {
-        loadError = "cannot be opened";
+        loadError = file.OpenError();
         return false;
     }
     return LoadMap(file, path);

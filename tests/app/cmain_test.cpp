@@ -20,7 +20,9 @@
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
+
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -581,6 +583,21 @@ TEST_F(MainWindowPlay, ARememberedMapThatNoLongerLoadsGivesTheDefaultStart)
         window = std::make_unique<CMain>();
         EXPECT_EQ(window->CurrentMapPath(), "map\\std.map") << gone;
         EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow")) << gone;
+    }
+}
+
+// A pipe would block the start until some writer came.
+TEST_F(MainWindowPlay, ARememberedMapThatIsNoRegularFileIsNotWaitedOn)
+{
+    ASSERT_EQ(::mkfifo("map/pipe.map", 0600), 0);
+    ASSERT_TRUE(QDir().mkpath("map/folder.map"));
+    for (const char* odd : {"map\\pipe.map", "map\\folder.map"}) {
+        RememberedSettings remembered;
+        remembered.mapPath = odd;
+        SettingsStore().Save(remembered);
+        window = std::make_unique<CMain>();
+        EXPECT_EQ(window->CurrentMapPath(), "map\\std.map") << odd;
+        EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow")) << odd;
     }
 }
 
