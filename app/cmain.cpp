@@ -1,5 +1,6 @@
 #include "cmain.h"
 
+#include "applog.h"
 #include "commandids.h"
 #include "computerlevel.h"
 #include "dialogs/caboutdlg.h"
@@ -80,6 +81,8 @@ void CMain::Recall(const RememberedSettings& remembered)
     const std::string loadedMap = currentMapPath;
     SettingsStore::Put(remembered, Live());
     saved = remembered;
+    qCDebug(lcApp, "settings recalled: map %s, skin %d, level %s", remembered.mapPath.c_str(), remembered.skin,
+            remembered.computerLevel.c_str());
     CGame probe;
     if (currentMapPath != loadedMap && !probe.LoadMap(currentMapPath)) {
         currentMapPath = loadedMap;
@@ -112,6 +115,7 @@ LiveSettings CMain::Live()
 
 void CMain::StartGame()
 {
+    qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
     FitToBoard();
     UpdateMenuChecks();

@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "applog.h"
+
 #include <QSettings>
 
 #include <variant>
@@ -182,7 +184,9 @@ void SettingsStore::Save(const RememberedSettings& remembered, const RememberedS
     RememberedSettings previous = before;
     for (const Row& row : ROWS) {
         if (!Same(row.stored(values), row.stored(previous)) || !settings.contains(row.key)) {
-            settings.setValue(row.key, Written(row.format, row.stored(values)));
+            const QVariant value = Written(row.format, row.stored(values));
+            qCDebug(lcApp) << "setting" << row.key << "saved as" << value;
+            settings.setValue(row.key, value);
         }
     }
 }

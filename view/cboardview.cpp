@@ -2,6 +2,7 @@
 
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
+#include "viewlog.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -45,6 +46,7 @@ bool CBoardView::LoadMap(std::string_view path)
     OnPositionChanging();
     active = 0;
     const bool loaded = CGame::LoadMap(path);
+    qCDebug(lcView, "map %.*s %s%s", int(path.size()), path.data(), loaded ? "loaded" : "refused: ", loadError.c_str());
     if (!loaded)
         CGame::LoadMap(settings.mapPath);
     ResizeToBoard();
@@ -64,6 +66,8 @@ void CBoardView::NewGame()
 
 void CBoardView::OnPositionChanging()
 {
+    if (thinker.Running())
+        qCDebug(lcView, "search cancelled: the position changes");
     thinker.Forget();
     if (drawQueue.count > 0) {
         drawQueue.Clear();
@@ -187,6 +191,7 @@ void CBoardView::StartStrongMove()
         return;
     StrongSearch::Limits limits;
     limits.time = STRONG_TIME_CAP;
+    qCDebug(lcView, "strong search for player %d after %zu moves", currentNumber, history.PlayedCount());
     thinker.Start(*this, limits, [this](const StrongSearch::Result& result, const PositionStamp& searched) {
         TakeStrongMove(result, searched);
     });
@@ -195,8 +200,14 @@ void CBoardView::StartStrongMove()
 // As a move started by a tick: a winner's box opened by it must not start another.
 bool CBoardView::TakeStrongMove(const StrongSearch::Result& result, const PositionStamp& searched)
 {
-    if (computerMoveEnabled == 0 || result.cancelled || searched != StampPosition(*this))
+    if (computerMoveEnabled == 0 || result.cancelled)
         return false;
+    if (searched != StampPosition(*this)) {
+        qCDebug(lcView, "strong answer dropped: the game has left the position searched");
+        return false;
+    }
+    qCDebug(lcView, "strong answer at depth %d after %lld positions", result.depth,
+            static_cast<long long>(result.nodes));
     computerMoveEnabled = 0;
     const bool played = ApplyStrongMove(*this, result);
     computerMoveEnabled = 1;
