@@ -65,10 +65,10 @@ TEST(DialogClicks, EveryButtonOfEveryDialogActsOnAClickAtItsCentre)
             const QPoint centre = button->mapTo(dialog.get(), button->rect().center());
             QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, centre);
             EXPECT_EQ(clicks, 1);
-            if (qobject_cast<QRadioButton*>(button) != nullptr)
-                EXPECT_TRUE(button->isChecked());
-            else if (button->isCheckable())
-                EXPECT_NE(button->isChecked(), wasChecked);
+            // A radio button is checked by its click, any other checkable button turned over.
+            const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+            const bool checkedNow = radio ? true : button->isCheckable() ? !wasChecked : wasChecked;
+            EXPECT_EQ(button->isChecked(), checkedNow);
         }
     }
 }

@@ -730,11 +730,11 @@ TEST_F(StrongComputerTest, AnAnswerForAPositionTheGameHasLeftIsRefused)
     Click(4, 0);
     Click(5, 0);
     ASSERT_EQ(view.currentNumber, 2);
-    const std::vector<std::uint8_t> stepped = view.board.cells;
+    const std::vector<std::uint8_t> steppedAgain = view.board.cells;
     ASSERT_TRUE(search.Load(view));
     const StrongSearch::Result fresh = search.Search({});
     EXPECT_TRUE(view.TakeStrongMove(fresh, StampPosition(view)));
-    EXPECT_NE(view.board.cells, stepped);
+    EXPECT_NE(view.board.cells, steppedAgain);
     EXPECT_EQ(view.currentNumber, 1);
 }
 
