@@ -1,5 +1,6 @@
 #include "cmain.h"
 
+#include "applog.h"
 #include "commandids.h"
 #include "computerlevel.h"
 #include "dialogs/caboutdlg.h"
@@ -78,51 +79,50 @@ void CMain::RequireDefaultMap()
 // What the last run changed: the options, the skin, and the map as long as it still loads.
 void CMain::Recall(const RememberedSettings& remembered)
 {
-    GameSettings& settings = boardView.settings;
-    settings.showHints = remembered.showHints;
-    settings.showPath = remembered.showPath;
-    settings.showLastMove = remembered.showLastMove;
-    settings.showTargets = remembered.showTargets;
-    settings.diagonalMoves = remembered.diagonalMoves;
-    settings.playerKinds = remembered.playerKinds;
+    const std::int32_t shownSkin = boardView.sprites.skinIndex;
+    const std::string loadedMap = currentMapPath;
+    SettingsStore::Put(remembered, Live());
+    saved = remembered;
+    qCDebug(lcApp, "settings recalled: map %s, skin %d, level %s", remembered.mapPath.c_str(), remembered.skin,
+            remembered.computerLevel.c_str());
     CGame probe;
-    if (remembered.mapPath != currentMapPath && probe.LoadMap(remembered.mapPath)) {
-        currentMapPath = remembered.mapPath;
+    if (currentMapPath != loadedMap && !probe.LoadMap(currentMapPath)) {
+        currentMapPath = loadedMap;
     }
-    if (remembered.skin != boardView.sprites.skinIndex) {
-        boardView.SetSkin(remembered.skin);
+    if (boardView.sprites.skinIndex != shownSkin) {
+        boardView.SetSkin(boardView.sprites.skinIndex);
     }
     // The start fits it to the screen, once the remembered map is loaded.
-    if (remembered.zoom != boardView.sprites.Zoom()) {
-        boardView.SetZoom(remembered.zoom);
+    if (shownZoom != boardView.sprites.Zoom()) {
+        boardView.SetZoom(shownZoom);
     }
+    const GameSettings& settings = boardView.settings;
     menu.SetCheck(ID_TOGGLE_PATH, settings.showPath == 1);
     menu.SetCheck(ID_TOGGLE_LAST_MOVE, settings.showLastMove == 1);
     menu.SetCheck(ID_TOGGLE_TARGETS, settings.showTargets == 1);
     const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
-                                    [&](const LevelChoice& l) { return l.key == remembered.computerLevel; });
+                                    [&](const LevelChoice& l) { return l.key == computerLevel; });
     SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
 }
 
-void CMain::Remember() const
+// Writes what changed since the file was read or last written here, so that
+// a second window's other changes stay.
+void CMain::Remember()
 {
-    const GameSettings& settings = boardView.settings;
-    RememberedSettings remembered;
-    remembered.skin = boardView.sprites.skinIndex;
-    remembered.showHints = settings.showHints;
-    remembered.showPath = settings.showPath;
-    remembered.showLastMove = settings.showLastMove;
-    remembered.showTargets = settings.showTargets;
-    remembered.diagonalMoves = settings.diagonalMoves;
-    remembered.playerKinds = settings.playerKinds;
-    remembered.mapPath = currentMapPath;
-    remembered.computerLevel = computerLevel;
-    remembered.zoom = boardView.sprites.Zoom();
-    SettingsStore().Save(remembered);
+    const RememberedSettings now = SettingsStore::Take(Live());
+    SettingsStore().Save(now, saved);
+    saved = now;
+}
+
+LiveSettings CMain::Live()
+{
+    shownZoom = boardView.sprites.Zoom();
+    return {boardView.settings, boardView.sprites.skinIndex, currentMapPath, computerLevel, shownZoom};
 }
 
 void CMain::StartGame()
 {
+    qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
     FitToBoard();
     UpdateMenuChecks();

@@ -15,16 +15,14 @@
 #include <cstdint>
 #include <string_view>
 
-// 0 exactly while a computer move started by a tick runs: the ticks that reach
-// any board view meanwhile (inside the winner's box) only play the queue on.
-extern int g_computerMoveEnabled;
-
 // A board on the screen, and the game played on it. Squares are drawn into a
 // back buffer, delayed ones through the draw queue, which a 100 ms timer
 // serves; the same timer lets computer players move. The simple computer
 // moves inside the tick; the strong one thinks on a worker thread and its
 // move is played when it comes back, unless the game changed meanwhile:
-// whatever changes the game cancels the search first.
+// whatever changes the position cancels the search first (the game calls
+// OnPositionChanging), and an answer for a position the game is no longer in
+// is refused all the same.
 class CBoardView : public QWidget, public CGame {
 public:
     static constexpr int TIMER_ID = 20023;
@@ -42,15 +40,16 @@ public:
 
     // Makes the view a visible child of `parent` at (x, y) and starts its timer.
     bool Create(int x, int y, QWidget* parent);
+    using CGame::LoadMap;
     // Loads a map, falling back to the last one that loaded; starts a new game.
-    bool LoadMap(std::string_view path);
-    void NewGame();
+    bool LoadMap(std::string_view path) override;
+    void NewGame() override;
     void SetSkin(int index);
     // Shows the board's squares at `percent` of their pictures' size, from now on.
     void SetZoom(int percent);
     // The strength of every computer player, from the next move on; a search under way is dropped.
     void SetComputerLevel(std::int32_t level);
-    void ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds);
+    // Draws every square again as the game stands, with the selection and its hints.
     void RedrawAll();
     void ResizeToBoard();
 
@@ -58,9 +57,8 @@ public:
     void ShowStatus(std::int32_t pane, std::string_view text) override;
     void ShowMarks(const BoardMarks& shown) override;
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
-    // Taking back and playing again show the board at once: nothing waits in the queue.
-    bool Undo();
-    bool Redo();
+    // Drops the search and the queue's drawings: the new position shows at once.
+    void OnPositionChanging() override;
     // True while the strong computer thinks.
     bool Thinking() const { return thinker.Running(); }
     // Stops the strong computer's thinking and drops its answer.
@@ -76,6 +74,11 @@ public:
     void TickDrawQueue();
     void OnTimer();
     void OnLButtonDown(QPoint point);
+    // Plays the strong computer's answer, unless the game has left the position searched.
+    bool TakeStrongMove(const StrongSearch::Result& result, const PositionStamp& searched);
+    // 0 exactly while a computer move started by a tick runs: the ticks that
+    // reach the view meanwhile (inside the winner's box) only play the queue on.
+    int ComputerMoveEnabled() const { return computerMoveEnabled; }
 
     const QImage& BackBuffer() const { return backBuffer; }
     std::int32_t QueueLength() const { return drawQueue.count; }
@@ -91,13 +94,13 @@ private:
     void DrawNow(const DrawRequest& request);
     void ComputerMove();
     void StartStrongMove();
-    void TakeStrongMove(const StrongSearch::Result& result);
 
     QImage backBuffer;
     DrawQueue drawQueue;
     MarkOverlay overlay;
     int left = 0;
     int top = 0;
+    int computerMoveEnabled = 1;
     QTimer ticker;
     BackgroundSearch thinker;  // last: it ends its worker before the game goes
 };
