@@ -8,8 +8,7 @@
 #include <cstring>
 
 // Loading reads and writes up to seven cells past the last square's jumps.
-static_assert((MAX_BOARD_HEIGHT + 2 * SearchBoard::BORDER) * (MAX_BOARD_WIDTH + 2 * SearchBoard::BORDER) + 7 <=
-              SearchBoard::CAPACITY);
+static_assert(SearchBoard::MAX_CELLS + 7 <= SearchBoard::CAPACITY);
 // A Put changes open jumps up to two rows and two columns away.
 static_assert(2 * (MAX_BOARD_WIDTH + 2 * SearchBoard::BORDER) + 2 <= CellWindow::REACH);
 
@@ -17,7 +16,7 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
 {
     width = grid.width;
     height = grid.height;
-    stride = width + 2 * BORDER;
+    SetWidth(width);
     // The move lists are sized for the largest board a map can give.
     if (width < 1 || height < 1 || width > MAX_BOARD_WIDTH || height > MAX_BOARD_HEIGHT) {
         width = height = 0;

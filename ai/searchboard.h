@@ -2,6 +2,7 @@
 
 #include "cellwindow.h"
 #include "followup.h"
+#include "paddedboard.h"
 #include "reachlist.h"
 
 #include "engine/cellgrid.h"
@@ -12,14 +13,12 @@
 #include <array>
 #include <cstdint>
 
-// The board as the search sees it: a copy with a border of two cells of no
-// square all round, so that steps and jumps from any square read without
-// bounds checks, and with the player's scoring tables beside it. The search
-// tries its moves on this copy, never on the game's board.
-class SearchBoard {
+// The board as the search sees it: a padded copy, with the player's scoring
+// tables beside it. The search tries its moves on this copy, never on the
+// game's board.
+class SearchBoard : public PaddedBoard {
 public:
-    static constexpr int BORDER = 2;
-    static constexpr int CAPACITY = CellMask::CAPACITY;  // (20 + 4) by (15 + 4) cells fit
+    static constexpr int CAPACITY = CellMask::CAPACITY;  // MAX_CELLS, and room to read eight past the last
     static constexpr std::int32_t TARGET_WEIGHT = 32;
     static constexpr std::int32_t RETREAT_WEIGHT = 4;
 
@@ -33,8 +32,6 @@ public:
     static constexpr std::size_t DIRECTIONS = 8;
     int Step(std::size_t direction) const { return steps[direction]; }
 
-    int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
-    CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
     std::int32_t Column(int cell) const { return column[std::size_t(cell)]; }
     std::int32_t Row(int cell) const { return row[std::size_t(cell)]; }
 
@@ -177,7 +174,6 @@ private:
     std::uint16_t walk = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    int stride = 0;
 };
 
 inline unsigned SearchBoard::ChangeTo(int origin, const ReachList& list) const

@@ -37,7 +37,7 @@ bool StrongBoard::Load(const CGame& game)
         game.playerTotal > MAX_PLAYERS)
         return false;
     playerCount = game.playerTotal;
-    stride = grid.width + 2 * BORDER;
+    SetWidth(grid.width);
     const int size = stride * (grid.height + 2 * BORDER);
     cells.assign(std::size_t(size), CELL_NONE);
     slotAt.assign(std::size_t(size), 0);

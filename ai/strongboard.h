@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goalfield.h"
+#include "paddedboard.h"
 
 #include "engine/cellgrid.h"
 #include "engine/gamesettings.h"
@@ -18,16 +19,14 @@ struct StrongMove {
     friend bool operator==(StrongMove, StrongMove) = default;
 };
 
-// The position as the strong search sees it: its own copy of the board with a
-// border of two cells of no square all round (steps and jumps read without
-// bounds checks), every player's pieces in the order of the game's piece
+// The position as the strong search sees it: its own padded copy of the
+// board, every player's pieces in the order of the game's piece
 // arrays, and what the evaluation needs kept up to date move by move: each
 // player's distance sum, its pieces home and its pieces standing on another
 // player's targets, and a hash of each player's pieces. Moves are made and unmade on it; nothing is copied.
-class StrongBoard {
+class StrongBoard : public PaddedBoard {
 public:
-    static constexpr int BORDER = 2;
-    static constexpr int CAPACITY = (MAX_BOARD_WIDTH + 2 * BORDER) * (MAX_BOARD_HEIGHT + 2 * BORDER);
+    static constexpr int CAPACITY = MAX_CELLS;
     static constexpr std::int32_t WAITING_REACH = 2;
 
     // Copies the game's position. False for a grid larger than any map gives
@@ -40,9 +39,6 @@ public:
     // The player (0-based) whose piece stands on the cell; the cell must hold one.
     int Owner(int cell) const { return cells[std::size_t(cell)] - 1; }
     int Slot(int cell) const { return slotAt[std::size_t(cell)]; }
-
-    int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
-    CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
 
     // Appends every move of the player's pieces, piece by piece: its steps,
     // then its jump landings.
@@ -90,7 +86,6 @@ private:
     bool CanMove(int cell) const;
 
     std::int32_t playerCount = 0;
-    int stride = 0;
     int firstJump = 0;
     std::array<int, 8> offset{};
     std::vector<std::uint8_t> cells;

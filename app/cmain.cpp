@@ -1,5 +1,6 @@
 #include "cmain.h"
 
+#include "applog.h"
 #include "commandids.h"
 #include "computerlevel.h"
 #include "dialogs/caboutdlg.h"
@@ -13,8 +14,10 @@
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
 #include "settingsstore.h"
+#include "zoomchoice.h"
 
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 #include <cstdlib>
 
@@ -77,46 +80,50 @@ void CMain::RequireDefaultMap()
 // What the last run changed: the options, the skin, and the map as long as it still loads.
 void CMain::Recall(const RememberedSettings& remembered)
 {
-    GameSettings& settings = boardView.settings;
-    settings.showHints = remembered.showHints;
-    settings.showPath = remembered.showPath;
-    settings.showLastMove = remembered.showLastMove;
-    settings.showTargets = remembered.showTargets;
-    settings.diagonalMoves = remembered.diagonalMoves;
-    settings.playerKinds = remembered.playerKinds;
+    const std::int32_t shownSkin = boardView.sprites.skinIndex;
+    const std::string loadedMap = currentMapPath;
+    SettingsStore::Put(remembered, Live());
+    saved = remembered;
+    qCDebug(lcApp, "settings recalled: map %s, skin %d, level %s", remembered.mapPath.c_str(), remembered.skin,
+            remembered.computerLevel.c_str());
     CGame probe;
-    if (remembered.mapPath != currentMapPath && probe.LoadMap(remembered.mapPath)) {
-        currentMapPath = remembered.mapPath;
+    if (currentMapPath != loadedMap && !probe.LoadMap(currentMapPath)) {
+        currentMapPath = loadedMap;
     }
-    if (remembered.skin != boardView.sprites.skinIndex) {
-        boardView.SetSkin(remembered.skin);
+    if (boardView.sprites.skinIndex != shownSkin) {
+        boardView.SetSkin(boardView.sprites.skinIndex);
     }
+    // The start fits it to the screen, once the remembered map is loaded.
+    if (shownZoom != boardView.sprites.Zoom()) {
+        boardView.SetZoom(shownZoom);
+    }
+    const GameSettings& settings = boardView.settings;
     menu.SetCheck(ID_TOGGLE_PATH, settings.showPath == 1);
     menu.SetCheck(ID_TOGGLE_LAST_MOVE, settings.showLastMove == 1);
     menu.SetCheck(ID_TOGGLE_TARGETS, settings.showTargets == 1);
     const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
-                                    [&](const LevelChoice& l) { return l.key == remembered.computerLevel; });
+                                    [&](const LevelChoice& l) { return l.key == computerLevel; });
     SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
 }
 
-void CMain::Remember() const
+// Writes what changed since the file was read or last written here, so that
+// a second window's other changes stay.
+void CMain::Remember()
 {
-    const GameSettings& settings = boardView.settings;
-    RememberedSettings remembered;
-    remembered.skin = boardView.sprites.skinIndex;
-    remembered.showHints = settings.showHints;
-    remembered.showPath = settings.showPath;
-    remembered.showLastMove = settings.showLastMove;
-    remembered.showTargets = settings.showTargets;
-    remembered.diagonalMoves = settings.diagonalMoves;
-    remembered.playerKinds = settings.playerKinds;
-    remembered.mapPath = currentMapPath;
-    remembered.computerLevel = computerLevel;
-    SettingsStore().Save(remembered);
+    const RememberedSettings now = SettingsStore::Take(Live());
+    SettingsStore().Save(now, saved);
+    saved = now;
+}
+
+LiveSettings CMain::Live()
+{
+    shownZoom = boardView.sprites.Zoom();
+    return {boardView.settings, boardView.sprites.skinIndex, currentMapPath, computerLevel, shownZoom};
 }
 
 void CMain::StartGame()
 {
+    qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
     FitToBoard();
     UpdateMenuChecks();
@@ -125,22 +132,77 @@ void CMain::StartGame()
 }
 
 // The client area is max(w, 192) + 4 by h + s + 4 pixels for a board view of
-// w by h and a status bar s high; the window keeps its top-left corner.
+// w by h and a status bar s high; the window keeps its top-left corner. A
+// zoomed board has a zoomed minimum width; a zoom whose window would not fit
+// the screen gives way to the largest one that does.
 void CMain::FitToBoard()
 {
-    const int width = std::max(boardView.width(), MIN_VIEW_WIDTH_PX) + 2 * BOARD_MARGIN;
+    const int zoom = FittingZoom(boardView.sprites.Zoom());
+    if (zoom != boardView.sprites.Zoom()) {
+        boardView.SetZoom(zoom);
+    }
+    const int minimum = MIN_VIEW_WIDTH_PX * zoom / SpriteSheet::NORMAL_ZOOM;
+    const int width = std::max(boardView.width(), minimum) + 2 * BOARD_MARGIN;
     const int boardBottom = boardView.height() + 2 * BOARD_MARGIN;
     const int statusHeight = statusBar->sizeHint().height();
     client->setFixedSize(width, boardBottom + statusHeight);
     statusBar->setGeometry(0, boardBottom, width, statusHeight);
     setFixedSize(width, menuBar()->heightForWidth(width) + client->height());
     update();
+    UpdateZoomChoices();
+}
+
+QSize CMain::WindowSizeAt(int percent) const
+{
+    const QSize cell = boardView.sprites.CellAt(percent);
+    const int minimum = MIN_VIEW_WIDTH_PX * percent / SpriteSheet::NORMAL_ZOOM;
+    const int width = std::max(cell.width() * boardView.board.width, minimum) + 2 * BOARD_MARGIN;
+    const int clientHeight = cell.height() * boardView.board.height + 2 * BOARD_MARGIN + statusBar->sizeHint().height();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return QSize(width, menuBar()->heightForWidth(width) + clientHeight) + frame;
+}
+
+bool CMain::ZoomFits(int percent) const
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return true;
+    }
+    const QSize available = shown->availableGeometry().size();
+    const QSize window = WindowSizeAt(percent);
+    return window.width() <= available.width() && window.height() <= available.height();
+}
+
+// The normal size is always offered: it is the game's own.
+int CMain::FittingZoom(int percent) const
+{
+    int fitting = SpriteSheet::NORMAL_ZOOM;
+    for (const ZoomChoice& zoom : ZOOMS) {
+        if (zoom.percent <= percent && ZoomFits(zoom.percent)) {
+            fitting = zoom.percent;
+        }
+    }
+    return fitting;
+}
+
+void CMain::UpdateZoomChoices()
+{
+    for (const ZoomChoice& zoom : ZOOMS) {
+        menu.SetEnabled(zoom.command, zoom.percent == SpriteSheet::NORMAL_ZOOM || ZoomFits(zoom.percent));
+        menu.SetCheck(zoom.command, zoom.percent == boardView.sprites.Zoom());
+    }
 }
 
 void CMain::UpdateMenuChecks()
 {
     menu.SetCheck(ID_TOGGLE_HINTS, boardView.settings.showHints == 1);
-    menu.SetRadio(ID_SKIN_FIRST, ID_SKIN_LAST, ID_SKIN_FIRST + boardView.sprites.skinIndex);
+    MarkSkin(boardView.sprites.skinIndex);
+}
+
+void CMain::MarkSkin(int index)
+{
+    menu.SetRadio(ID_SKIN_FIRST, ID_SKIN_LAST, ID_SKIN_FIRST + index);
+    menu.SetCheck(ID_SKIN_CONTRAST, index == ImageIds::CONTRAST_SKIN);
 }
 
 void CMain::SetStatusText(int pane, std::string_view text)
@@ -174,6 +236,7 @@ void CMain::OnCommand(int command)
     default:
         OnSkin(command);
         OnLevel(command);
+        OnZoom(command);
         break;
     }
 }
@@ -200,12 +263,14 @@ void CMain::OnSkin(int command)
 {
     if (command >= ID_SKIN_FIRST && command <= ID_SKIN_LAST) {
         SelectSkin(command - ID_SKIN_FIRST);
+    } else if (command == ID_SKIN_CONTRAST) {
+        SelectSkin(ImageIds::CONTRAST_SKIN);
     }
 }
 
 void CMain::SelectSkin(int index)
 {
-    menu.SetRadio(ID_SKIN_FIRST, ID_SKIN_LAST, ID_SKIN_FIRST + index);
+    MarkSkin(index);
     boardView.SetSkin(index);
     FitToBoard();
     Remember();
@@ -284,4 +349,42 @@ void CMain::SelectLevel(int command)
             boardView.SetComputerLevel(level.level);
         }
     }
+}
+
+// The keys step to the next size that fits, or back to the normal one.
+void CMain::OnZoom(int command)
+{
+    const int current = boardView.sprites.Zoom();
+    const auto at = std::find_if(ZOOMS.begin(), ZOOMS.end(), [&](const ZoomChoice& z) { return z.percent == current; });
+    const auto index = at == ZOOMS.end() ? 0 : at - ZOOMS.begin();
+    if (command >= ID_ZOOM_FIRST && command <= ID_ZOOM_LAST) {
+        SelectZoom(ZOOMS[std::size_t(command - ID_ZOOM_FIRST)].percent);
+    } else if (command == ID_ZOOM_IN && index + 1 < std::ssize(ZOOMS) &&
+               ZoomFits(ZOOMS[std::size_t(index + 1)].percent)) {
+        SelectZoom(ZOOMS[std::size_t(index + 1)].percent);
+    } else if (command == ID_ZOOM_OUT && index > 0) {
+        SelectZoom(ZOOMS[std::size_t(index - 1)].percent);
+    } else if (command == ID_ZOOM_RESET) {
+        SelectZoom(SpriteSheet::NORMAL_ZOOM);
+    }
+}
+
+// The game goes on unchanged, as after a skin change.
+void CMain::SelectZoom(int percent)
+{
+    boardView.SetZoom(FittingZoom(percent));
+    FitToBoard();
+    // A larger window moves back onto the screen where it would run off it.
+    if (const QScreen* shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint inside(std::clamp(frame.left(), available.left(),
+                                       std::max(available.left(), available.right() - frame.width() + 1)),
+                            std::clamp(frame.top(), available.top(),
+                                       std::max(available.top(), available.bottom() - frame.height() + 1)));
+        if (inside != frame.topLeft()) {
+            move(inside);
+        }
+    }
+    Remember();
 }

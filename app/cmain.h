@@ -4,6 +4,7 @@
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
+#include "settingsstore.h"
 #include "view/cboardview.h"
 
 #include <QMainWindow>
@@ -11,7 +12,6 @@
 #include <string_view>
 
 class PaneStatusBar;
-struct RememberedSettings;
 
 // The main window: the menu, the board view at (2, 2) of a light-gray client
 // area, and the two-pane status bar below it. It cannot be resized; it fits
@@ -53,6 +53,11 @@ public:
     void OnToggleTargets();
     void OnLevel(int command);
     void SelectLevel(int command);
+    void OnZoom(int command);
+    // Shows the board at `percent` of the skin's size, or the largest size below it that fits the screen.
+    void SelectZoom(int percent);
+    // Whether the window, fitted to the board at that size, fits the screen's available area.
+    bool ZoomFits(int percent) const;
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -67,12 +72,19 @@ private:
     void BuildStatusBar();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
-    void Remember() const;
+    void Remember();
+    LiveSettings Live();
+    void MarkSkin(int index);
+    void UpdateZoomChoices();
+    int FittingZoom(int percent) const;
+    QSize WindowSizeAt(int percent) const;
 
     CommandMenu menu;
     QWidget* client;
     PaneStatusBar* statusBar;
     std::string currentMapPath;
-    std::string computerLevel;  // the settings' name of the computer's strength
+    std::string computerLevel;                          // the settings' name of the computer's strength
+    std::int32_t shownZoom = SpriteSheet::NORMAL_ZOOM;  // the zoom in use, as the settings table reads it
+    RememberedSettings saved;                           // the settings file as this window last read or wrote it
     CBoardView boardView;
 };

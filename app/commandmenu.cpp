@@ -2,6 +2,7 @@
 
 #include "commandids.h"
 #include "computerlevel.h"
+#include "zoomchoice.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,6 +39,9 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
         skin->setCheckable(true);
         skinGroup->addAction(skin);
     }
+    QAction* contrast = AddItem(*skins, QStringLiteral("Контрастный"), ID_SKIN_CONTRAST);
+    contrast->setCheckable(true);
+    skinGroup->addAction(contrast);
     AddItem(*setup, QStringLiteral("Игроки"), ID_PLAYERS);
     AddItem(*setup, QStringLiteral("Поле игры"), ID_FIELD_SETTINGS);
     setup->addSeparator();
@@ -51,6 +55,18 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
         item->setChecked(level.command == ID_LEVEL_FIRST);
         levelGroup->addAction(item);
     }
+    QMenu* zooms = setup->addMenu(QStringLiteral("Масштаб"));
+    auto* zoomGroup = new QActionGroup(zooms);
+    for (const ZoomChoice& zoom : ZOOMS) {
+        QAction* item = AddItem(*zooms, QString::fromUtf8(zoom.text), zoom.command);
+        item->setCheckable(true);
+        item->setChecked(zoom.command == ID_ZOOM_FIRST);
+        zoomGroup->addAction(item);
+    }
+    // Keys step through the sizes; Ctrl++ as well, where the desktop types it for Ctrl+=.
+    AddKey(bar, {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)}, ID_ZOOM_IN);
+    AddKey(bar, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, ID_ZOOM_OUT);
+    AddKey(bar, {QKeySequence(Qt::CTRL | Qt::Key_0)}, ID_ZOOM_RESET);
 
     QMenu* help = bar.addMenu(QStringLiteral("Помощь"));
     AddItem(*help, QStringLiteral("Правила"), ID_RULES)->setShortcuts(QKeySequence::HelpContents);
@@ -64,6 +80,14 @@ QAction* CommandMenu::AddItem(QMenu& menu, const QString& text, int command)
     QObject::connect(action, &QAction::triggered, action, [this, command] { onCommand(command); });
     actions.insert(command, action);
     return action;
+}
+
+void CommandMenu::AddKey(QMenuBar& bar, const QList<QKeySequence>& keys, int command)
+{
+    auto* key = new QAction(bar.window());
+    key->setShortcuts(keys);
+    QObject::connect(key, &QAction::triggered, key, [this, command] { onCommand(command); });
+    bar.window()->addAction(key);
 }
 
 void CommandMenu::AddCheckItem(QMenu& menu, const QString& text, int command, bool checked)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <functional>
 
 class QAction;
@@ -25,6 +27,8 @@ public:
 
 private:
     QAction* AddItem(QMenu& menu, const QString& text, int command);
+    // Keys that send a command without an item of their own.
+    void AddKey(QMenuBar& bar, const QList<QKeySequence>& keys, int command);
     void AddCheckItem(QMenu& menu, const QString& text, int command, bool checked);
 
     CommandHandler onCommand;

@@ -1,25 +1,74 @@
 #include "settingsstore.h"
 
+#include "applog.h"
+
 #include <QSettings>
+
+#include <algorithm>
+#include <variant>
 
 namespace {
 
-constexpr const char* SKIN = "board/skin";
-constexpr const char* HINTS = "board/hints";
-constexpr const char* PATH = "board/path";
-constexpr const char* LAST_MOVE = "board/lastMove";
-constexpr const char* TARGETS = "board/targets";
-constexpr const char* DIAGONAL = "game/diagonalMoves";
-constexpr const char* MAP = "game/map";
-constexpr const char* LEVEL = "computer/level";
-constexpr const char* PLAYER_PREFIX = "players/";  // players/1 to players/4
+// How a value is written, and which written values read back as it.
+enum class Format {
+    Flag,    // true or false
+    Skin,    // a number of a menu skin
+    Zoom,    // a size of the zoom menu, in per cent
+    Player,  // human or computer
+    Path,    // map path bytes, as text where they are UTF-8
+    Word,    // any text but the empty one
+};
+
+using Field = std::variant<std::int32_t*, std::string*>;
+
+struct Row {
+    const char* key;
+    Format format;
+    Field (*stored)(RememberedSettings&);
+    Field (*live)(const LiveSettings&);
+};
+
+template <std::size_t Seat>
+Field StoredPlayer(RememberedSettings& r)
+{
+    return &r.playerKinds[Seat];
+}
+
+template <std::size_t Seat>
+Field LivePlayer(const LiveSettings& l)
+{
+    return &l.game.playerKinds[Seat];
+}
+
+// To remember a new option: give RememberedSettings a field with its default
+// and add its row here; both loops below pick it up.
+const Row ROWS[] = {
+    {"board/skin", Format::Skin, [](RememberedSettings& r) -> Field { return &r.skin; },
+     [](const LiveSettings& l) -> Field { return &l.skin; }},
+    {"board/hints", Format::Flag, [](RememberedSettings& r) -> Field { return &r.showHints; },
+     [](const LiveSettings& l) -> Field { return &l.game.showHints; }},
+    {"board/path", Format::Flag, [](RememberedSettings& r) -> Field { return &r.showPath; },
+     [](const LiveSettings& l) -> Field { return &l.game.showPath; }},
+    {"board/lastMove", Format::Flag, [](RememberedSettings& r) -> Field { return &r.showLastMove; },
+     [](const LiveSettings& l) -> Field { return &l.game.showLastMove; }},
+    {"board/targets", Format::Flag, [](RememberedSettings& r) -> Field { return &r.showTargets; },
+     [](const LiveSettings& l) -> Field { return &l.game.showTargets; }},
+    {"game/diagonalMoves", Format::Flag, [](RememberedSettings& r) -> Field { return &r.diagonalMoves; },
+     [](const LiveSettings& l) -> Field { return &l.game.diagonalMoves; }},
+    {"players/1", Format::Player, StoredPlayer<0>, LivePlayer<0>},
+    {"players/2", Format::Player, StoredPlayer<1>, LivePlayer<1>},
+    {"players/3", Format::Player, StoredPlayer<2>, LivePlayer<2>},
+    {"players/4", Format::Player, StoredPlayer<3>, LivePlayer<3>},
+    {"game/map", Format::Path, [](RememberedSettings& r) -> Field { return &r.mapPath; },
+     [](const LiveSettings& l) -> Field { return &l.mapPath; }},
+    {"computer/level", Format::Word, [](RememberedSettings& r) -> Field { return &r.computerLevel; },
+     [](const LiveSettings& l) -> Field { return &l.computerLevel; }},
+    {"board/zoom", Format::Zoom, [](RememberedSettings& r) -> Field { return &r.zoom; },
+     [](const LiveSettings& l) -> Field { return &l.zoom; }},
+};
+
 const QString HUMAN = QStringLiteral("human");
 const QString COMPUTER = QStringLiteral("computer");
-
-QString PlayerKey(std::size_t index)
-{
-    return QString::fromLatin1(PLAYER_PREFIX) + QString::number(index + 1);
-}
 
 QSettings Open()
 {
@@ -27,61 +76,92 @@ QSettings Open()
                      SettingsStore::APPLICATION);
 }
 
-// Either of the two words that a flag is written as, else the fallback.
-std::int32_t ReadFlag(const QSettings& settings, const char* key, std::int32_t fallback)
+// Sets the field from the written value when the game could have written it.
+void Read(Format format, const QVariant& value, Field field)
 {
-    const QString text = settings.value(key).toString();
-    if (text == QLatin1String("true")) {
-        return 1;
+    const QString text = value.toString();
+    switch (format) {
+    case Format::Flag:
+        if (text == QLatin1String("true") || text == QLatin1String("false")) {
+            *std::get<std::int32_t*>(field) = text == QLatin1String("true") ? 1 : 0;
+        }
+        break;
+    case Format::Skin: {
+        bool number = false;
+        const int skin = text.toInt(&number);
+        const bool known = (skin >= 0 && skin <= SettingsStore::LAST_SKIN) || skin == ImageIds::CONTRAST_SKIN;
+        if (number && known) {
+            *std::get<std::int32_t*>(field) = skin;
+        }
+        break;
     }
-    if (text == QLatin1String("false")) {
-        return 0;
+    case Format::Zoom: {
+        const int percent = text.toInt();
+        if (std::any_of(ZOOMS.begin(), ZOOMS.end(), [&](const ZoomChoice& z) { return z.percent == percent; })) {
+            *std::get<std::int32_t*>(field) = percent;
+        }
+        break;
     }
-    return fallback;
-}
-
-std::int32_t ReadSkin(const QSettings& settings, std::int32_t fallback)
-{
-    bool number = false;
-    const int skin = settings.value(SKIN).toString().toInt(&number);
-    return number && skin >= 0 && skin <= SettingsStore::LAST_SKIN ? skin : fallback;
-}
-
-std::int32_t ReadKind(const QSettings& settings, std::size_t index, std::int32_t fallback)
-{
-    const QString text = settings.value(PlayerKey(index)).toString();
-    if (text == HUMAN) {
-        return 0;
+    case Format::Player:
+        if (text == HUMAN || text == COMPUTER) {
+            *std::get<std::int32_t*>(field) = text == COMPUTER ? 1 : 0;
+        }
+        break;
+    case Format::Path: {
+        const QByteArray bytes = value.toByteArray();
+        if (!bytes.isEmpty()) {
+            *std::get<std::string*>(field) = bytes.toStdString();
+        }
+        break;
     }
-    if (text == COMPUTER) {
-        return 1;
+    case Format::Word:
+        if (!text.isEmpty()) {
+            *std::get<std::string*>(field) = text.toStdString();
+        }
+        break;
     }
-    return fallback;
 }
 
-std::string ReadPath(const QSettings& settings, const char* key, const std::string& fallback)
+QVariant Written(Format format, Field field)
 {
-    const QByteArray bytes = settings.value(key).toByteArray();
-    return bytes.isEmpty() ? fallback : bytes.toStdString();
+    switch (format) {
+    case Format::Flag: return *std::get<std::int32_t*>(field) != 0;
+    case Format::Skin:
+    case Format::Zoom: return *std::get<std::int32_t*>(field);
+    case Format::Player: return *std::get<std::int32_t*>(field) != 0 ? COMPUTER : HUMAN;
+    case Format::Path: {
+        // Map paths are bytes in no known encoding; those in UTF-8 are kept as text.
+        const QByteArray bytes = QByteArray::fromStdString(*std::get<std::string*>(field));
+        const QString text = QString::fromUtf8(bytes);
+        return text.toUtf8() == bytes ? QVariant(text) : QVariant(bytes);
+    }
+    case Format::Word: return QString::fromStdString(*std::get<std::string*>(field));
+    }
+    return {};
 }
 
-// Map paths are bytes in no known encoding; those in UTF-8 are kept as text.
-QVariant PathValue(const std::string& path)
+bool Same(Field a, Field b)
 {
-    const QByteArray bytes = QByteArray::fromStdString(path);
-    const QString text = QString::fromUtf8(bytes);
-    return text.toUtf8() == bytes ? QVariant(text) : QVariant(bytes);
+    return std::visit(
+        [](auto* x, auto* y) {
+            if constexpr (std::is_same_v<decltype(x), decltype(y)>) {
+                return *x == *y;
+            } else {
+                return false;
+            }
+        },
+        a, b);
 }
 
-std::string ReadWord(const QSettings& settings, const char* key, const std::string& fallback)
+void Copy(Field from, Field to)
 {
-    const QString text = settings.value(key).toString();
-    return text.isEmpty() ? fallback : text.toStdString();
-}
-
-void WriteFlag(QSettings& settings, const char* key, std::int32_t flag)
-{
-    settings.setValue(key, flag != 0);
+    std::visit(
+        [](auto* x, auto* y) {
+            if constexpr (std::is_same_v<decltype(x), decltype(y)>) {
+                *y = *x;
+            }
+        },
+        from, to);
 }
 
 }  // namespace
@@ -93,32 +173,50 @@ RememberedSettings SettingsStore::Load() const
     if (settings.status() != QSettings::NoError) {
         return remembered;
     }
-    remembered.skin = ReadSkin(settings, remembered.skin);
-    remembered.showHints = ReadFlag(settings, HINTS, remembered.showHints);
-    remembered.showPath = ReadFlag(settings, PATH, remembered.showPath);
-    remembered.showLastMove = ReadFlag(settings, LAST_MOVE, remembered.showLastMove);
-    remembered.showTargets = ReadFlag(settings, TARGETS, remembered.showTargets);
-    remembered.diagonalMoves = ReadFlag(settings, DIAGONAL, remembered.diagonalMoves);
-    for (std::size_t i = 0; i < remembered.playerKinds.size(); ++i) {
-        remembered.playerKinds[i] = ReadKind(settings, i, remembered.playerKinds[i]);
+    for (const Row& row : ROWS) {
+        Read(row.format, settings.value(row.key), row.stored(remembered));
     }
-    remembered.mapPath = ReadPath(settings, MAP, remembered.mapPath);
-    remembered.computerLevel = ReadWord(settings, LEVEL, remembered.computerLevel);
     return remembered;
 }
 
 void SettingsStore::Save(const RememberedSettings& remembered) const
 {
     QSettings settings = Open();
-    settings.setValue(SKIN, remembered.skin);
-    WriteFlag(settings, HINTS, remembered.showHints);
-    WriteFlag(settings, PATH, remembered.showPath);
-    WriteFlag(settings, LAST_MOVE, remembered.showLastMove);
-    WriteFlag(settings, TARGETS, remembered.showTargets);
-    WriteFlag(settings, DIAGONAL, remembered.diagonalMoves);
-    for (std::size_t i = 0; i < remembered.playerKinds.size(); ++i) {
-        settings.setValue(PlayerKey(i), remembered.playerKinds[i] != 0 ? COMPUTER : HUMAN);
+    RememberedSettings values = remembered;
+    for (const Row& row : ROWS) {
+        settings.setValue(row.key, Written(row.format, row.stored(values)));
     }
-    settings.setValue(MAP, PathValue(remembered.mapPath));
-    settings.setValue(LEVEL, QString::fromStdString(remembered.computerLevel));
+}
+
+void SettingsStore::Save(const RememberedSettings& remembered, const RememberedSettings& before) const
+{
+    // A QSettings made now has read the file as it is; only the keys set here
+    // are written over it. A key the file lacks no other window has written.
+    QSettings settings = Open();
+    RememberedSettings values = remembered;
+    RememberedSettings previous = before;
+    for (const Row& row : ROWS) {
+        if (!Same(row.stored(values), row.stored(previous)) || !settings.contains(row.key)) {
+            const QVariant value = Written(row.format, row.stored(values));
+            qCDebug(lcApp) << "setting" << row.key << "saved as" << value;
+            settings.setValue(row.key, value);
+        }
+    }
+}
+
+RememberedSettings SettingsStore::Take(const LiveSettings& live)
+{
+    RememberedSettings remembered;
+    for (const Row& row : ROWS) {
+        Copy(row.live(live), row.stored(remembered));
+    }
+    return remembered;
+}
+
+void SettingsStore::Put(const RememberedSettings& remembered, const LiveSettings& live)
+{
+    RememberedSettings values = remembered;
+    for (const Row& row : ROWS) {
+        Copy(row.stored(values), row.live(live));
+    }
 }

@@ -3,6 +3,7 @@
 #include "computerlevel.h"
 #include "engine/gamesettings.h"
 #include "view/cboardview.h"
+#include "zoomchoice.h"
 
 #include <array>
 #include <cstdint>
@@ -19,18 +20,41 @@ struct RememberedSettings {
     std::array<std::int32_t, 4> playerKinds = GameSettings{}.playerKinds;
     std::string mapPath = GameSettings{}.mapPath;  // bytes, as the map folder names the file
     std::string computerLevel = std::string(COMPUTER_LEVELS.front().key);
+    std::int32_t zoom = ZOOMS.front().percent;
     friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
+};
+
+// Where each remembered value lives while the game runs.
+struct LiveSettings {
+    GameSettings& game;
+    std::int32_t& skin;
+    std::string& mapPath;
+    std::string& computerLevel;
+    std::int32_t& zoom;
 };
 
 // The settings file of the user, under the desktop's configuration folder
 // ($XDG_CONFIG_HOME). A value that is missing or that the game could not have
 // written reads as its default; a file that cannot be read gives all defaults.
+//
+// Every value is one row of the table in settingsstore.cpp: its key, how it is
+// written and checked, its field here and where the running game keeps it. A
+// new option is a field above (its default) and a row there.
 class SettingsStore {
 public:
     static constexpr const char* ORGANISATION = "tessera";
     static constexpr const char* APPLICATION = "tessera";
-    static constexpr int LAST_SKIN = 3;  // the skins of the menu are 0 to 3
+    static constexpr int LAST_SKIN = 3;  // the skins of the menu are 0 to 3, and the contrast skin
 
     RememberedSettings Load() const;
+    // Writes every value.
     void Save(const RememberedSettings& remembered) const;
+    // Writes only the values that differ from `before` (and those the file
+    // lacks), into the file as it is now, so that another window's changes to
+    // the other values survive.
+    void Save(const RememberedSettings& remembered, const RememberedSettings& before) const;
+
+    // The running game's values, and the remembered ones put in their places.
+    static RememberedSettings Take(const LiveSettings& live);
+    static void Put(const RememberedSettings& remembered, const LiveSettings& live);
 };

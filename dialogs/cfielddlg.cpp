@@ -1,5 +1,6 @@
 #include "cfielddlg.h"
 
+#include "dialoglog.h"
 #include "platform/filelisting.h"
 #include "platform/textdecode.h"
 
@@ -98,7 +99,10 @@ void CFieldDlg::OnSelChangeMapList()
         return;
     }
     selectedPath = SelectedEntryPath();
-    if (preview.LoadMap(selectedPath)) {
+    const bool loaded = preview.LoadMap(selectedPath);
+    qCDebug(lcDialogs, "field: %s %s%s", selectedPath.c_str(),
+            loaded ? "previewed" : "refused: ", preview.loadError.c_str());
+    if (loaded) {
         preview.active = 0;
         targetButton->setChecked(false);
         nameBox->setText(DecodeText(preview.settings.mapName));

@@ -1,5 +1,6 @@
 #include "cplayersdlg.h"
 
+#include "dialoglog.h"
 #include "resources/imageids.h"
 
 #include <QButtonGroup>
@@ -66,6 +67,7 @@ void CPlayersDlg::DoDataExchange(bool save)
     for (int player = 0; player < 4; ++player) {
         if (save) {
             kinds[player] = groups[player]->checkedId();
+            qCDebug(lcDialogs, "players: player %d %s", player + 1, kinds[player] != 0 ? "computer" : "human");
         } else if (QAbstractButton* button = groups[player]->button(kinds[player])) {
             button->setChecked(true);
         }

@@ -89,7 +89,11 @@ QLabel* TemplateDialog::AddPicture(int id, int imageId, int x, int y)
     return picture;
 }
 
+// A frame only draws around controls: it lies below every one of them and lets
+// clicks through, whichever was placed first.
 void TemplateDialog::AddFrame(const QString& title, int x, int y, int width, int height)
 {
-    Place(new QGroupBox(title, this), 0, x, y, width, height);
+    auto* frame = Place(new QGroupBox(title, this), 0, x, y, width, height);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->lower();
 }

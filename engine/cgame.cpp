@@ -33,6 +33,7 @@ void CGame::ResizeGrids(std::int32_t width, std::int32_t height)
 
 void CGame::NewGame()
 {
+    OnPositionChanging();
     board.Assign(startLayout);
     players.reset();
     playerTotal = 0;
@@ -173,6 +174,7 @@ void CGame::Turn(std::int8_t number)
 
 void CGame::ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds)
 {
+    OnPositionChanging();
     if (currentPlayer != nullptr && currentPlayer->isComputer != kinds[std::size_t(currentNumber - 1)])
         DropSelection();
     bool changed = false;
@@ -242,6 +244,7 @@ bool CGame::Undo()
 {
     if (!CanUndo())
         return false;
+    OnPositionChanging();
     DropSelection();
     suggestedFor = 0;
     const MoveRecord* record = nullptr;
@@ -265,6 +268,7 @@ bool CGame::Redo()
 {
     if (!CanRedo())
         return false;
+    OnPositionChanging();
     DropSelection();
     suggestedFor = 0;
     do {

@@ -63,15 +63,19 @@ public:
     virtual void ShowMarks(const BoardMarks& shown);
     // What the player can ask for now: take back, play again, suggest a move.
     virtual void ShowCommands(bool canUndo, bool canRedo, bool canHint);
+    // Called first by every call that may change the position or who plays
+    // it (a map load, a new game, taking back, playing again, new players),
+    // so that whatever still works on the old position stops first.
+    virtual void OnPositionChanging() {}
 
     void ResizeGrids(std::int32_t width, std::int32_t height);
     // On failure the game stays exactly as it was and loadError says why.
-    bool LoadMap(std::string_view path);
+    virtual bool LoadMap(std::string_view path);
     // The same from a file already opened, kept as coming from `path`.
     bool LoadMap(TextFile& file, std::string_view path);
     bool ValidateMap() const;
     std::string MapFault() const;  // the first broken rule of the loaded map, or empty
-    void NewGame();
+    virtual void NewGame();
     bool OnCellClicked(CellPos square);
     void CompleteMove(CellPos to, CellPos from);
     void NextTurn();

@@ -37,6 +37,7 @@ public:
     const MoveRecord* PlayAgain();
     const MoveRecord* LastPlayed() const;
     const MoveRecord* NextToPlayAgain() const;
+    std::size_t PlayedCount() const { return played; }
     // The tie-breaks as they stood after the moves played.
     const GameRandom& RandomNow() const;
 

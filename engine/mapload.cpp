@@ -40,7 +40,7 @@ bool CGame::LoadMap(std::string_view path)
 {
     TextFile file;
     if (!file.Open(path)) {
-        loadError = "cannot be opened";
+        loadError = file.OpenError();
         return false;
     }
     return LoadMap(file, path);
@@ -48,6 +48,7 @@ bool CGame::LoadMap(std::string_view path)
 
 bool CGame::LoadMap(TextFile& file, std::string_view path)
 {
+    OnPositionChanging();
     // Read into a copy that starts from this game's numbers, so that a map that
     // fails leaves this game exactly as it was.
     CGame staged;
@@ -94,7 +95,8 @@ void CGame::TakeMap(CGame& staged, std::string_view path)
     startLayout.Assign(staged.startLayout);
     targetLayout.Assign(staged.targetLayout);
     settings.mapPath = path;
-    NewGame();
+    // This game's own new game: a board view starts its own after fitting itself to the map.
+    CGame::NewGame();
 }
 
 bool CGame::ValidateMap() const

@@ -1,19 +1,65 @@
 #include "textfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
+
+namespace {
+
+constexpr const char* CANNOT_OPEN = "cannot be opened";
+
+// Why a file of this kind is no map, or nothing when it may be read.
+const char* Refusal(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+        return "is a folder";
+    if (!S_ISREG(status.st_mode))
+        return "is not a regular file";
+    return nullptr;
+}
+
+}  // namespace
 
 TextFile::~TextFile()
 {
     Close();
 }
 
+// Checked before opening, and again on the file opened, without blocking, in
+// case the path changed in between: opening a pipe for reading waits for a writer.
 bool TextFile::Open(std::string_view path)
 {
     Close();
-    file = std::fopen(NativePath(path).c_str(), "rb");
-    open = file != nullptr;
-    return open;
+    const std::string native = NativePath(path);
+    struct stat status {};
+    if (::stat(native.c_str(), &status) != 0) {
+        openError = CANNOT_OPEN;
+        return false;
+    }
+    if (const char* why = Refusal(status)) {
+        openError = why;
+        return false;
+    }
+    const int descriptor = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        openError = CANNOT_OPEN;
+        return false;
+    }
+    const char* why = ::fstat(descriptor, &status) != 0 ? CANNOT_OPEN : Refusal(status);
+    if (why == nullptr && ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        why = CANNOT_OPEN;
+    if (why == nullptr)
+        file = ::fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        openError = why != nullptr ? why : CANNOT_OPEN;
+        return false;
+    }
+    open = true;
+    return true;
 }
 
 void TextFile::OpenBytes(std::string_view bytes)
@@ -31,6 +77,7 @@ void TextFile::Close()
         file = nullptr;
     }
     open = false;
+    openError.clear();
     next = end = nullptr;
 }
 

@@ -17,8 +17,11 @@ public:
     TextFile& operator=(const TextFile&) = delete;
     ~TextFile();
 
-    // Paths are written with a backslash; it is a folder separator here.
+    // Paths are written with a backslash; it is a folder separator here. Only
+    // a regular file opens: a folder, a pipe or a device is refused without
+    // waiting on it. On failure OpenError says why.
     bool Open(std::string_view path);
+    const std::string& OpenError() const { return openError; }
     // Reads `bytes` as the file's content, through the same line reading; they
     // must outlive the reading.
     void OpenBytes(std::string_view bytes);
@@ -37,6 +40,7 @@ private:
 
     std::FILE* file = nullptr;
     bool open = false;
+    std::string openError;
     // The unread bytes: part of `block` for a file, of the caller's bytes otherwise.
     const char* next = nullptr;
     const char* end = nullptr;

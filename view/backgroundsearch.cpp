@@ -15,10 +15,12 @@ bool BackgroundSearch::Start(const CGame& game, const StrongSearch::Limits& limi
     StrongSearch::Limits bounded = limits;
     bounded.cancel = &cancel;
     const std::uint64_t issued = ++ticket;
-    worker = std::thread([this, bounded, issued, answer = std::move(answer)] {
+    const PositionStamp searched = StampPosition(game);
+    worker = std::thread([this, bounded, issued, searched, answer = std::move(answer)] {
         const StrongSearch::Result result = search.Search(bounded);
         QMetaObject::invokeMethod(
-            &receiver, [this, issued, result, answer] { Finish(issued, result, answer); }, Qt::QueuedConnection);
+            &receiver, [this, issued, result, searched, answer] { Finish(issued, result, searched, answer); },
+            Qt::QueuedConnection);
     });
     return true;
 }
@@ -38,11 +40,12 @@ void BackgroundSearch::Forget()
     search.Forget();
 }
 
-void BackgroundSearch::Finish(std::uint64_t issued, const StrongSearch::Result& result, const Answer& answer)
+void BackgroundSearch::Finish(std::uint64_t issued, const StrongSearch::Result& result, const PositionStamp& searched,
+                              const Answer& answer)
 {
     if (issued != ticket || !Running())
         return;
     // The worker posted this as its last act: joining it is immediate.
     worker.join();
-    answer(result);
+    answer(result, searched);
 }

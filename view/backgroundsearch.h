@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/strongsearch.h"
+#include "engine/positionstamp.h"
 
 #include <QObject>
 
@@ -18,12 +19,13 @@ class CGame;
 // it on a worker; the worker's last act posts the result back to the window's
 // event loop. Every Start takes a new ticket; Cancel stops the worker through
 // the search's cancel flag, joins it and moves the ticket on, so an answer
-// already posted finds its ticket stale and is dropped. Only one search runs
+// already posted finds its ticket stale and is dropped. The answer carries
+// the stamp of the position searched, for its taker to check against the game. Only one search runs
 // at a time, and the search object is touched by one thread at a time: by
 // the worker between Start and its join, else by the window's thread.
 class BackgroundSearch {
 public:
-    using Answer = std::function<void(const StrongSearch::Result&)>;
+    using Answer = std::function<void(const StrongSearch::Result&, const PositionStamp& searched)>;
 
     BackgroundSearch() = default;
     BackgroundSearch(const BackgroundSearch&) = delete;
@@ -40,7 +42,8 @@ public:
     bool Running() const { return worker.joinable(); }
 
 private:
-    void Finish(std::uint64_t ticket, const StrongSearch::Result& result, const Answer& answer);
+    void Finish(std::uint64_t ticket, const StrongSearch::Result& result, const PositionStamp& searched,
+                const Answer& answer);
 
     StrongSearch search;
     std::thread worker;

@@ -4,6 +4,7 @@
 
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
+#include "viewlog.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -13,8 +14,6 @@
 
 #include <cmath>
 #include <string>
-
-int g_computerMoveEnabled = 1;
 
 CBoardView::CBoardView()
 {
@@ -55,10 +54,10 @@ bool CBoardView::Create(int x, int y, QWidget* parent)
 
 bool CBoardView::LoadMap(std::string_view path)
 {
-    thinker.Forget();
+    OnPositionChanging();
     active = 0;
-    drawQueue.Clear();
     const bool loaded = CGame::LoadMap(path);
+    qCDebug(lcView, "map %.*s %s%s", int(path.size()), path.data(), loaded ? "loaded" : "refused: ", loadError.c_str());
     if (!loaded)
         CGame::LoadMap(settings.mapPath);
     ResizeToBoard();
@@ -72,10 +71,19 @@ bool CBoardView::LoadMap(std::string_view path)
 
 void CBoardView::NewGame()
 {
-    thinker.Forget();
-    drawQueue.Clear();
     CGame::NewGame();
     RedrawAll();
+}
+
+void CBoardView::OnPositionChanging()
+{
+    if (thinker.Running())
+        qCDebug(lcView, "search cancelled: the position changes");
+    thinker.Forget();
+    if (drawQueue.count > 0) {
+        drawQueue.Clear();
+        RedrawAll();
+    }
 }
 
 void CBoardView::SetSkin(int index)
@@ -87,6 +95,12 @@ void CBoardView::SetSkin(int index)
     ResizeToBoard();
 }
 
+void CBoardView::SetZoom(int percent)
+{
+    sprites.SetZoom(percent);
+    SetSkin(sprites.skinIndex);
+}
+
 void CBoardView::SetComputerLevel(std::int32_t level)
 {
     thinker.Cancel();
@@ -95,17 +109,15 @@ void CBoardView::SetComputerLevel(std::int32_t level)
         players[j].level = level;
 }
 
-void CBoardView::ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds)
-{
-    thinker.Forget();
-    CGame::ApplyPlayerKinds(kinds);
-}
-
 void CBoardView::RedrawAll()
 {
     for (std::int32_t y = 0; y < board.height; ++y) {
         for (std::int32_t x = 0; x < board.width; ++x)
             ShowCell({x, y}, KIND_PIECE, static_cast<std::int8_t>(board.Get(x, y)), 0);
+    }
+    if (hasSelection == 1) {
+        ShowCell(selectedPos, KIND_SELECTED, currentNumber, 0);
+        ShowHints();
     }
     update();
 }
@@ -126,7 +138,11 @@ void CBoardView::ResizeToBoard()
 
 void CBoardView::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay)
 {
-    SubmitDraw(sprites.Request(square, kind, value), delay);
+    DrawRequest request = sprites.Request(square, kind, value);
+    const QRect place = SquareRect(square);
+    request.x = place.x();
+    request.y = place.y();
+    SubmitDraw(request, delay);
     Announce();
 }
 
@@ -149,24 +165,14 @@ void CBoardView::ShowCommands(bool canUndo, bool canRedo, bool canHint)
         host->SetMoveCommands(canUndo, canRedo, canHint);
 }
 
-bool CBoardView::Undo()
+QRect CBoardView::SquareRect(CellPos square) const
 {
-    if (!CanUndo())
-        return false;
-    thinker.Forget();
-    drawQueue.Clear();
-    RedrawAll();
-    return CGame::Undo();
+    return QRect(square.x * sprites.cellWidth, square.y * sprites.cellHeight, sprites.cellWidth, sprites.cellHeight);
 }
 
-bool CBoardView::Redo()
+CellPos CBoardView::SquareAt(QPoint point) const
 {
-    if (!CanRedo())
-        return false;
-    thinker.Forget();
-    drawQueue.Clear();
-    RedrawAll();
-    return CGame::Redo();
+    return {point.x() / sprites.cellWidth, point.y() / sprites.cellHeight};
 }
 
 void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
@@ -197,7 +203,7 @@ void CBoardView::TickDrawQueue()
 
 void CBoardView::OnTimer()
 {
-    if (g_computerMoveEnabled != 0 && active != 0 && currentPlayer->isComputer == 1 && drawQueue.count == 0) {
+    if (computerMoveEnabled != 0 && active != 0 && currentPlayer->isComputer == 1 && drawQueue.count == 0) {
         if (currentPlayer->level == LEVEL_STRONG)
             StartStrongMove();
         else
@@ -208,9 +214,9 @@ void CBoardView::OnTimer()
 
 void CBoardView::ComputerMove()
 {
-    g_computerMoveEnabled = 0;
+    computerMoveEnabled = 0;
     currentPlayer->PlayComputerMove();
-    g_computerMoveEnabled = 1;
+    computerMoveEnabled = 1;
 }
 
 void CBoardView::StartStrongMove()
@@ -219,17 +225,27 @@ void CBoardView::StartStrongMove()
         return;
     StrongSearch::Limits limits;
     limits.time = STRONG_TIME_CAP;
-    thinker.Start(*this, limits, [this](const StrongSearch::Result& result) { TakeStrongMove(result); });
+    qCDebug(lcView, "strong search for player %d after %zu moves", currentNumber, history.PlayedCount());
+    thinker.Start(*this, limits, [this](const StrongSearch::Result& result, const PositionStamp& searched) {
+        TakeStrongMove(result, searched);
+    });
 }
 
 // As a move started by a tick: a winner's box opened by it must not start another.
-void CBoardView::TakeStrongMove(const StrongSearch::Result& result)
+bool CBoardView::TakeStrongMove(const StrongSearch::Result& result, const PositionStamp& searched)
 {
-    if (g_computerMoveEnabled == 0 || result.cancelled)
-        return;
-    g_computerMoveEnabled = 0;
-    ApplyStrongMove(*this, result);
-    g_computerMoveEnabled = 1;
+    if (computerMoveEnabled == 0 || result.cancelled)
+        return false;
+    if (searched != StampPosition(*this)) {
+        qCDebug(lcView, "strong answer dropped: the game has left the position searched");
+        return false;
+    }
+    qCDebug(lcView, "strong answer at depth %d after %lld positions", result.depth,
+            static_cast<long long>(result.nodes));
+    computerMoveEnabled = 0;
+    const bool played = ApplyStrongMove(*this, result);
+    computerMoveEnabled = 1;
+    return played;
 }
 
 void CBoardView::OnLButtonDown(QPoint point)
@@ -238,16 +254,6 @@ void CBoardView::OnLButtonDown(QPoint point)
     if (QRect(0, 0, board.width, board.height).contains(square.x, square.y))
         PlaceCursor(square, cursor.shown);
     OnCellClicked(square);
-}
-
-QRect CBoardView::SquareRect(CellPos square) const
-{
-    return QRect(square.x * sprites.cellWidth, square.y * sprites.cellHeight, sprites.cellWidth, sprites.cellHeight);
-}
-
-CellPos CBoardView::SquareAt(QPoint point) const
-{
-    return {point.x() / sprites.cellWidth, point.y() / sprites.cellHeight};
 }
 
 // The first key shows the cursor; after that arrows move it, Space and Return
@@ -322,6 +328,15 @@ void CBoardView::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+bool CBoardView::event(QEvent* event)
+{
+    const int wanted = devicePixelRatioF() > 1 ? 2 : 1;
+    if (event->type() == QEvent::ScreenChangeInternal && sprites.skinIndex != SpriteSheet::NO_SKIN &&
+        wanted != sprites.Scale())
+        SetSkin(sprites.skinIndex);
+    return QWidget::event(event);
+}
+
 void CBoardView::paintEvent(QPaintEvent* event)
 {
     OnPaint(event->rect());
@@ -341,5 +356,6 @@ void CBoardView::DrawNow(const DrawRequest& request)
 {
     QPainter painter(&backBuffer);
     sprites.Draw(painter, request, true);
-    overlay.Paint(painter, request, sprites);
+    const CellPos square = SquareAt(QPoint(request.x, request.y));
+    overlay.Paint(painter, request, square, SquareRect(square), sprites);
 }

@@ -16,16 +16,14 @@
 #include <cstdint>
 #include <string_view>
 
-// 0 exactly while a computer move started by a tick runs: the ticks that reach
-// any board view meanwhile (inside the winner's box) only play the queue on.
-extern int g_computerMoveEnabled;
-
 // A board on the screen, and the game played on it. Squares are drawn into a
 // back buffer, delayed ones through the draw queue, which a 100 ms timer
 // serves; the same timer lets computer players move. The simple computer
 // moves inside the tick; the strong one thinks on a worker thread and its
 // move is played when it comes back, unless the game changed meanwhile:
-// whatever changes the game cancels the search first.
+// whatever changes the position cancels the search first (the game calls
+// OnPositionChanging), and an answer for a position the game is no longer in
+// is refused all the same.
 class CBoardView : public QWidget, public CGame {
 public:
     static constexpr int TIMER_ID = 20023;
@@ -43,13 +41,16 @@ public:
 
     // Makes the view a visible child of `parent` at (x, y) and starts its timer.
     bool Create(int x, int y, QWidget* parent);
+    using CGame::LoadMap;
     // Loads a map, falling back to the last one that loaded; starts a new game.
-    bool LoadMap(std::string_view path);
-    void NewGame();
+    bool LoadMap(std::string_view path) override;
+    void NewGame() override;
     void SetSkin(int index);
+    // Shows the board's squares at `percent` of their pictures' size, from now on.
+    void SetZoom(int percent);
     // The strength of every computer player, from the next move on; a search under way is dropped.
     void SetComputerLevel(std::int32_t level);
-    void ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds);
+    // Draws every square again as the game stands, with the selection and its hints.
     void RedrawAll();
     void ResizeToBoard();
 
@@ -57,23 +58,29 @@ public:
     void ShowStatus(std::int32_t pane, std::string_view text) override;
     void ShowMarks(const BoardMarks& shown) override;
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
-    // Taking back and playing again show the board at once: nothing waits in the queue.
-    bool Undo();
-    bool Redo();
+    // Drops the search and the queue's drawings: the new position shows at once.
+    void OnPositionChanging() override;
     // True while the strong computer thinks.
     bool Thinking() const { return thinker.Running(); }
     // Stops the strong computer's thinking and drops its answer.
     void CancelThinking() { thinker.Cancel(); }
 
+    // Where a square is drawn, in the view's logical pixels, and the square a
+    // pixel lies in: the one place that places squares, so that every drawing
+    // and every click follows the skin and the zoom.
+    QRect SquareRect(CellPos square) const;
+    CellPos SquareAt(QPoint point) const;
+
     void SubmitDraw(const DrawRequest& request, std::int32_t delay);
     void TickDrawQueue();
     void OnTimer();
     void OnLButtonDown(QPoint point);
+    // Plays the strong computer's answer, unless the game has left the position searched.
+    bool TakeStrongMove(const StrongSearch::Result& result, const PositionStamp& searched);
+    // 0 exactly while a computer move started by a tick runs: the ticks that
+    // reach the view meanwhile (inside the winner's box) only play the queue on.
+    int ComputerMoveEnabled() const { return computerMoveEnabled; }
 
-    // A square's rectangle in the view's pixels, and the square under a pixel:
-    // all the view's geometry goes through these two.
-    QRect SquareRect(CellPos square) const;
-    CellPos SquareAt(QPoint point) const;
     const BoardCursor& Cursor() const { return cursor; }
 
     const QImage& BackBuffer() const { return backBuffer; }
@@ -85,13 +92,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A move to a screen of another pixel ratio loads the sheet for it.
+    bool event(QEvent* event) override;
 
 private:
     void OnPaint(const QRect& dirty);
     void DrawNow(const DrawRequest& request);
     void ComputerMove();
     void StartStrongMove();
-    void TakeStrongMove(const StrongSearch::Result& result);
     void PlaceCursor(CellPos square, bool shown);
     CellPos FirstPieceToMove() const;
     // Assistive technology hears of a change once the event that made it is done.
@@ -102,6 +110,7 @@ private:
     MarkOverlay overlay;
     int left = 0;
     int top = 0;
+    int computerMoveEnabled = 1;
     QTimer ticker;
     BoardCursor cursor;
     QTimer announcer;

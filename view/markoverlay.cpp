@@ -126,9 +126,9 @@ std::vector<DrawRequest> MarkOverlay::Change(const BoardMarks& marks)
     return changed;
 }
 
-void MarkOverlay::Paint(QPainter& target, const DrawRequest& request, const SpriteSheet& sprites)
+void MarkOverlay::Paint(QPainter& target, const DrawRequest& request, CellPos square, const QRect& place,
+                        const SpriteSheet& sprites)
 {
-    const CellPos square{request.x / sprites.cellWidth, request.y / sprites.cellHeight};
     if (square.x < 0 || square.x >= width || square.y < 0 || square.y >= height)
         return;
     pictures[std::size_t(square.y * width + square.x)] = request;
@@ -137,7 +137,7 @@ void MarkOverlay::Paint(QPainter& target, const DrawRequest& request, const Spri
     const SquareMarks& marks = shown.At(square);
     if (marks == SquareMarks{})
         return;
-    const QRectF cell(request.x, request.y, sprites.cellWidth, sprites.cellHeight);
+    const QRectF cell(place);
     target.save();
     target.setCompositionMode(QPainter::CompositionMode_SourceOver);
     target.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPainter;
+class QRect;
 class QRectF;
 class SpriteSheet;
 
@@ -22,8 +23,10 @@ public:
     // Takes the marks to show and gives the pictures of the squares whose
     // marks changed, to be drawn again.
     std::vector<DrawRequest> Change(const BoardMarks& marks);
-    // Notes the picture just drawn by the request and paints its square's marks over it.
-    void Paint(QPainter& target, const DrawRequest& request, const SpriteSheet& sprites);
+    // Notes the picture just drawn by the request on `square`, whose pixels
+    // are `place`, and paints the square's marks over it.
+    void Paint(QPainter& target, const DrawRequest& request, CellPos square, const QRect& place,
+               const SpriteSheet& sprites);
     // The keyboard cursor over a square: white corner brackets on its very
     // border, apart from every mark, which all lie inside the square.
     static void PaintCursor(QPainter& target, const QRectF& cell);

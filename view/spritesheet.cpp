@@ -2,6 +2,7 @@
 
 #include "engine/cgame.h"
 #include "platform/images.h"
+#include "resources/contrastpalette.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -67,6 +68,31 @@ QColor MeanPieceColour(const QImage& sheet, int columns, int row, QSize cell)
     return QColor(int(red / count), int(green / count), int(blue / count));
 }
 
+// Whether `size` is a whole multiple of `part` both ways.
+bool WholeFactor(QSize size, QSize part)
+{
+    return size.width() % part.width() == 0 && size.height() % part.height() == 0;
+}
+
+// Every cell of a sheet scaled on its own, so that no cell bleeds into its
+// neighbour; a whole factor repeats each pixel.
+QImage ScaleCells(const QImage& picture, int columns, int rows, QSize cell)
+{
+    const QSize from(picture.width() / columns, picture.height() / rows);
+    const Qt::TransformationMode mode = WholeFactor(cell, from) ? Qt::FastTransformation : Qt::SmoothTransformation;
+    QImage scaled(columns * cell.width(), rows * cell.height(), QImage::Format_RGB32);
+    QPainter painter(&scaled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QImage part = picture.copy(QRect(QPoint(column * from.width(), row * from.height()), from));
+            painter.drawImage(QPoint(column * cell.width(), row * cell.height()),
+                              part.scaled(cell, Qt::IgnoreAspectRatio, mode));
+        }
+    }
+    return scaled;
+}
+
 QImage PrepareSheet(const QPixmap& image, int columns, int rows, QSize cell)
 {
     QImage sheet(image.width(), (rows + 1) * cell.height(), QImage::Format_RGB32);
@@ -94,14 +120,64 @@ bool SpriteSheet::LoadSkin(int index)
     if (index < 0 || index >= static_cast<int>(SkinBitmapIds.size()))
         return false;
     skinIndex = index;
-    return LoadSheet(SkinBitmapIds[static_cast<std::size_t>(index)], SKIN_COLUMNS, SKIN_ROWS);
+    if (!LoadSheet(SkinBitmapIds[static_cast<std::size_t>(index)], SKIN_COLUMNS, SKIN_ROWS))
+        return false;
+    // The contrast skin's marks take its players' own colours, not the mean
+    // of a piece and its outline.
+    if (index == ImageIds::CONTRAST_SKIN) {
+        for (std::size_t i = 0; i < pieceColours.size(); ++i) {
+            const ContrastPalette::Rgb colour = ContrastPalette::PLAYERS[i];
+            pieceColours[i] = QColor(colour.red, colour.green, colour.blue);
+        }
+    }
+    return true;
+}
+
+void SpriteSheet::SetZoom(int percent)
+{
+    if (percent > 0)
+        zoom = percent;
+}
+
+QSize SpriteSheet::CellAt(int percent) const
+{
+    return pictureCell * percent / NORMAL_ZOOM;
 }
 
 bool SpriteSheet::LoadSheet(int imageId, int columns, int rows)
 {
     const bool highDensity = owner != nullptr && owner->devicePixelRatioF() > 1;
-    const QPixmap doubleSize = highDensity ? LoadImageById2x(imageId) : QPixmap();
-    return TakeSheet(doubleSize.isNull() ? LoadImageById(imageId) : doubleSize, columns, rows);
+    if (zoom == NORMAL_ZOOM) {
+        const QPixmap doubleSize = highDensity ? LoadImageById2x(imageId) : QPixmap();
+        return TakeSheet(doubleSize.isNull() ? LoadImageById(imageId) : doubleSize, columns, rows);
+    }
+    const QImage normal = LoadImageById(imageId).toImage().convertToFormat(QImage::Format_RGB32);
+    if (normal.isNull() || columns <= 0 || rows <= 0 || normal.width() < columns || normal.height() < rows)
+        return false;
+    const QSize picture(normal.width() / columns, normal.height() / rows);
+    const QSize cell = picture * zoom / NORMAL_ZOOM;
+    const int ratio = highDensity ? DOUBLE_SIZE : 1;
+    if (cell.isEmpty() || !TakeSheet(Zoomed(normal, imageId, columns, rows, cell, ratio), columns, rows))
+        return false;
+    pictureCell = picture;
+    return true;
+}
+
+// The picture with cells of `cell` logical pixels at `ratio` device pixels
+// each, copied pixel by pixel from the size of the picture that the cell is a
+// whole multiple of, the larger one preferred, else scaled smoothly from the
+// larger one.
+QPixmap SpriteSheet::Zoomed(const QImage& normal, int imageId, int columns, int rows, QSize cell, int ratio) const
+{
+    const QSize device = cell * ratio;
+    QImage doubleSize = LoadImageById2x(imageId).toImage().convertToFormat(QImage::Format_RGB32);
+    doubleSize.setDevicePixelRatio(1);
+    const QSize picture(normal.width() / columns, normal.height() / rows);
+    const bool fromDouble = !doubleSize.isNull() &&
+                            (WholeFactor(device, picture * DOUBLE_SIZE) || !WholeFactor(device, picture));
+    QPixmap zoomed = QPixmap::fromImage(ScaleCells(fromDouble ? doubleSize : normal, columns, rows, device));
+    zoomed.setDevicePixelRatio(ratio);
+    return zoomed;
 }
 
 bool SpriteSheet::TakeSheet(const QPixmap& image, int columns, int rows)
@@ -121,6 +197,7 @@ bool SpriteSheet::TakeSheet(const QPixmap& image, int columns, int rows)
     sheet.setDevicePixelRatio(ratio);
     cellWidth = width;
     cellHeight = height;
+    pictureCell = QSize(width, height);
     scale = ratio;
     neutralRow = rows;
     return true;

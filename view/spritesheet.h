@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -20,18 +21,29 @@ class SpriteSheet {
 public:
     static constexpr int SKIN_COLUMNS = 5;
     static constexpr int SKIN_ROWS = 4;
-    static constexpr std::array<int, 5> SkinBitmapIds = ImageIds::SKINS;
+    static constexpr std::array<int, 6> SkinBitmapIds = ImageIds::SKINS;
     static constexpr std::int32_t NO_SKIN = -1;
     // Cells keep this size until a sheet loads, so nothing ever divides by zero.
     static constexpr std::int32_t DEFAULT_CELL_SIZE = 32;
+    static constexpr int NORMAL_ZOOM = 100;  // per cent: the pictures' own size
 
-    std::int32_t cellWidth = DEFAULT_CELL_SIZE;  // logical pixels
+    std::int32_t cellWidth = DEFAULT_CELL_SIZE;  // logical pixels, zoom included
     std::int32_t cellHeight = DEFAULT_CELL_SIZE;
     std::int32_t skinIndex = NO_SKIN;  // the skin last asked for
 
     // The window that the sheet draws for: its pixel ratio picks the sheet's
     // resolution, and Draw marks the changed cell in it for repaint.
     void SetOwner(QWidget* window);
+
+    // The size the next sheet is shown at, in per cent of its pictures; a
+    // whole factor of a picture copies its pixels, any other one is scaled
+    // smoothly once, at the load.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom; }
+    // The cell of the sheet in use as it would be at another zoom.
+    QSize CellAt(int percent) const;
+    // Bytes held by the sheet's picture.
+    qsizetype SheetBytes() const { return sheet.sizeInBytes(); }
 
     // An index outside the skins keeps the skin in use.
     bool LoadSkin(int index);
@@ -50,9 +62,13 @@ public:
     QColor PieceColour(int player) const;
 
 private:
+    QPixmap Zoomed(const QImage& normal, int imageId, int columns, int rows, QSize cell, int ratio) const;
+
     QImage sheet;  // the picture, with the neutral row below it
     QWidget* owner = nullptr;
     int scale = 1;
+    int zoom = NORMAL_ZOOM;
+    QSize pictureCell{DEFAULT_CELL_SIZE, DEFAULT_CELL_SIZE};  // logical, before the zoom
     std::int32_t neutralRow = SKIN_ROWS;
     std::array<QColor, SKIN_ROWS> pieceColours{};
 };

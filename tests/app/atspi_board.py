@@ -125,9 +125,12 @@ def press(key):
 
 def main(game, map_path):
     width, height, start, target = read_map(map_path)
+    # Listening before the game starts: its bridge asks at start which events
+    # have listeners, and may miss one that registers meanwhile.
+    heard = Heard()
     process = subprocess.Popen([game])
     try:
-        run(process, width, height, start, target)
+        run(process, heard, width, height, start, target)
     finally:
         process.terminate()
         try:
@@ -164,9 +167,8 @@ class Heard:
         )
 
 
-def run(process, width, height, start, target):
+def run(process, heard, width, height, start, target):
     desktop = pyatspi.Registry.getDesktop(0)
-    heard = Heard()
 
     def application():
         if process.poll() is not None:

@@ -20,7 +20,9 @@
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
+
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +129,7 @@ TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
         "Настройка/Скин/2=32783",
         "Настройка/Скин/3=32784",
         "Настройка/Скин/4=32785",
+        "Настройка/Скин/Контрастный=32801",
         "Настройка/Игроки=32777",
         "Настройка/Поле игры=32773",
         "Настройка/-",
@@ -135,6 +138,11 @@ TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
         "Настройка/Сила компьютера",
         "Настройка/Сила компьютера/Простой=32792",
         "Настройка/Сила компьютера/Сильный=32793",
+        "Настройка/Масштаб",
+        "Настройка/Масштаб/100 %=32802",
+        "Настройка/Масштаб/150 %=32803",
+        "Настройка/Масштаб/200 %=32804",
+        "Настройка/Масштаб/300 %=32805",
         "Помощь",
         "Помощь/Правила=32774",
         "Помощь/О игре=32775",
@@ -177,16 +185,30 @@ TEST_F(MainWindow, StatusPaneZeroEndsAt120AndPaneOneRunsToTheRightEnd)
     EXPECT_EQ(bar.PaneRect(CMain::PANE_MAP).right() + 1, bar.width());
 }
 
-TEST_F(MainWindow, ASkinChangeShowsASelectedPiecePlainWhileItsSelectionStillWorks)
+TEST_F(MainWindow, ASkinChangeKeepsTheSelectionDrawnAndWorking)
 {
     ChooseMap("duel.map");
     const QSize before = window->size();
+    for (const bool suggested : {false, true}) {
+        SCOPED_TRACE(suggested ? "suggested move with its ring" : "piece clicked");
+        window->OnCommand(ID_NEW_GAME);
+        if (suggested) {
+            window->OnCommand(ID_HINT);
+        } else {
+            QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 16));
+        }
+        ASSERT_EQ(Board().hasSelection, 1);
+        const QImage selected = Board().BackBuffer().copy();
+        window->OnCommand(ID_SKIN_FIRST + 1);
+        EXPECT_EQ(Board().BackBuffer(), selected);
+        window->OnCommand(ID_SKIN_FIRST);
+        window->OnCommand(ID_SKIN_FIRST + 1);
+        EXPECT_EQ(window->size(), before);
+        EXPECT_EQ(Board().BackBuffer(), selected);
+    }
+    window->OnCommand(ID_NEW_GAME);
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 16));
-    ASSERT_EQ(Board().hasSelection, 1);
     window->OnCommand(ID_SKIN_FIRST + 1);
-    EXPECT_EQ(window->size(), before);
-    const QImage buffer = Board().BackBuffer();
-    EXPECT_EQ(buffer.copy(0, 0, 32, 32), buffer.copy(32, 0, 32, 32));
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 80));
     EXPECT_EQ(Board().board.Get(0, 2), 1);
     EXPECT_EQ(Board().board.Get(0, 0), CELL_EMPTY);
@@ -567,6 +589,21 @@ TEST_F(MainWindowPlay, ARememberedMapThatNoLongerLoadsGivesTheDefaultStart)
         window = std::make_unique<CMain>();
         EXPECT_EQ(window->CurrentMapPath(), "map\\std.map") << gone;
         EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow")) << gone;
+    }
+}
+
+// A pipe would block the start until some writer came.
+TEST_F(MainWindowPlay, ARememberedMapThatIsNoRegularFileIsNotWaitedOn)
+{
+    ASSERT_EQ(::mkfifo("map/pipe.map", 0600), 0);
+    ASSERT_TRUE(QDir().mkpath("map/folder.map"));
+    for (const char* odd : {"map\\pipe.map", "map\\folder.map"}) {
+        RememberedSettings remembered;
+        remembered.mapPath = odd;
+        SettingsStore().Save(remembered);
+        window = std::make_unique<CMain>();
+        EXPECT_EQ(window->CurrentMapPath(), "map\\std.map") << odd;
+        EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow")) << odd;
     }
 }
 

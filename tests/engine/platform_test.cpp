@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
 TEST(TextFile, ReadsLinesAsTextModeDoes)
 {
     TextFile file;
@@ -98,4 +103,36 @@ TEST(MessageBox, ReachesTheInstalledHookOnly)
     SetMessageBoxHook(nullptr);
     ShowMessageBox("later", "caption", MessageIcon::None);
     EXPECT_EQ(seen, "caption: text (stop)");
+}
+
+// A pipe would block the reader until some writer came; none of these is read.
+TEST(TextFile, RefusesAnythingButARegularFileWithoutWaiting)
+{
+    const std::string folder = testing::TempDir() + "textfile-kinds-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string fifo = folder + "/pipe.map";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = folder + "/link.map";
+    ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{folder, "is a folder"}, Case{fifo, "is not a regular file"}, Case{link, "is not a regular file"},
+          Case{"/dev/null", "is not a regular file"}, Case{folder + "/none.map", "cannot be opened"}}) {
+        SCOPED_TRACE(c.path);
+        TextFile file;
+        EXPECT_FALSE(file.Open(c.path));
+        EXPECT_EQ(file.OpenError(), c.why);
+        std::string buffer = "kept";
+        EXPECT_FALSE(file.ReadLine(buffer, 254));
+        EXPECT_EQ(buffer, "kept");
+    }
+    TextFile file;
+    EXPECT_TRUE(file.Open(WriteMapFile("a map\n")));
+    EXPECT_EQ(file.OpenError(), "");
+    ::unlink(link.c_str());
+    ::unlink(fifo.c_str());
+    ::rmdir(folder.c_str());
 }

@@ -519,14 +519,14 @@ TEST_F(BoardViewTest, TheWinnersBoxLetsTheAnimationPlayOnAndStartsNoSecondSearch
         // The box's own message loop goes on delivering ticks.
         for (int tick = 0; tick < 8; ++tick) {
             view.OnTimer();
-            enabledDuringBox.push_back(g_computerMoveEnabled);
+            enabledDuringBox.push_back(view.ComputerMoveEnabled());
         }
     });
 
     Tick();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(enabledDuringBox, std::vector<int>(8, 0));
-    EXPECT_EQ(g_computerMoveEnabled, 1);
+    EXPECT_EQ(view.ComputerMoveEnabled(), 1);
     EXPECT_EQ(view.QueueLength(), 0);
     ExpectShown(4, 0, FIRST_PIECE);
     EXPECT_EQ(view.board.Get(4, 0), 1);
@@ -663,6 +663,79 @@ TEST_F(StrongComputerTest, WhatEndsItsTurnCancelsTheSearchAndDropsItsAnswer)
         EXPECT_EQ(view.board.cells, after);
         EXPECT_EQ(view.board.cells == start, c.atStart);
     }
+}
+
+// The same through the game alone: the view must not depend on being called as a view.
+TEST_F(StrongComputerTest, EveryPositionChangeMadeThroughTheGameCancelsTheSearch)
+{
+    const std::string path = WriteMap("again.map", CORNERS);
+    CGame& game = view;
+    const std::function<void()> nothing = [] {};
+    // The reply played and both moves taken back: player 1 to move, with moves to play again.
+    const std::function<void()> withMovesToPlayAgain = [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.currentNumber == 1; }, 5000));
+        ASSERT_TRUE(game.Undo());
+        ASSERT_TRUE(game.CanRedo());
+        view.players[0].isComputer = 1;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> act;
+    };
+    for (const Case& c : {
+             Case{"map load", nothing, [&] { EXPECT_TRUE(game.LoadMap(path)); }},
+             Case{"new game", nothing, [&] { game.NewGame(); }},
+             Case{"undo", nothing, [&] { EXPECT_TRUE(game.Undo()); }},
+             Case{"players", nothing,
+                  [&] {
+                      game.ApplyPlayerKinds({0, 0, 0, 0});
+                  }},
+             Case{"redo", withMovesToPlayAgain, [&] { EXPECT_TRUE(game.Redo()); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        view.ApplyPlayerKinds({0, 1, 0, 0});
+        view.NewGame();
+        UseTestSheet(CELL);
+        Click(3, 0);
+        Click(4, 0);
+        c.prepare();
+        Tick();
+        ASSERT_TRUE(view.Thinking());
+        c.act();
+        EXPECT_FALSE(view.Thinking());
+        EXPECT_EQ(view.QueueLength(), 0);
+        const std::vector<std::uint8_t> after = view.board.cells;
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(view.board.cells, after);
+    }
+    EXPECT_EQ(view.startLayout.cells, game.startLayout.cells);
+}
+
+TEST_F(StrongComputerTest, AnAnswerForAPositionTheGameHasLeftIsRefused)
+{
+    StrongSearch search;
+    ASSERT_TRUE(search.Load(view));
+    const PositionStamp searched = StampPosition(view);
+    const StrongSearch::Result stale = search.Search({});
+    ASSERT_TRUE(stale.found);
+    // Player 2 moves by other means; the answer comes afterwards.
+    ASSERT_TRUE(view.currentPlayer->PlayComputerMove());
+    ASSERT_EQ(view.currentNumber, 1);
+    const std::vector<std::uint8_t> moved = view.board.cells;
+    EXPECT_FALSE(view.TakeStrongMove(stale, searched));
+    EXPECT_EQ(view.board.cells, moved);
+    EXPECT_EQ(view.currentNumber, 1);
+
+    Click(4, 0);
+    Click(5, 0);
+    ASSERT_EQ(view.currentNumber, 2);
+    const std::vector<std::uint8_t> steppedAgain = view.board.cells;
+    ASSERT_TRUE(search.Load(view));
+    const StrongSearch::Result fresh = search.Search({});
+    EXPECT_TRUE(view.TakeStrongMove(fresh, StampPosition(view)));
+    EXPECT_NE(view.board.cells, steppedAgain);
+    EXPECT_EQ(view.currentNumber, 1);
 }
 
 TEST_F(StrongComputerTest, ASkinChangeDropsTheAnswerInFlightAndTheNextTickThinksAgain)

@@ -159,7 +159,7 @@ TEST(SpriteSheetTest, ASkinIndexOutsideTheSkinsKeepsTheSkinInUse)
     ASSERT_TRUE(sprites.TakeSheet(picture, 5, 4));
     sprites.skinIndex = 3;
 
-    for (int index : {-1, 5, 255}) {
+    for (int index : {-1, 6, 255}) {
         EXPECT_FALSE(sprites.LoadSkin(index));
         EXPECT_EQ(sprites.skinIndex, 3);
         EXPECT_EQ(sprites.cellWidth, 24);

@@ -20,6 +20,50 @@ constexpr qreal LIFT = 0.09;
 constexpr qreal MIN_LIFT = 1.0;
 constexpr qreal CROSS_ARM = 0.19;
 constexpr qreal CROSS_WIDTH = 0.10;
+// The shapes of the high-contrast skin, in proportions of a cell.
+constexpr qreal SHAPE_RADIUS = 0.34;
+constexpr qreal SHAPE_OUTLINE = 0.07;
+constexpr qreal RING_HOLE = 0.38;  // of the ring's radius
+constexpr qreal SELECTED_INSET = 0.08;
+constexpr qreal OUTLINE_RADIUS = 0.27;
+constexpr qreal OUTLINE_WIDTH = 0.09;
+const QColor SHAPE_EDGE(0, 0, 0);
+const QColor SELECTED_EDGE(255, 255, 255);
+
+// Player 1 a ring, 2 a square, 3 a triangle, 4 a diamond, all about as large.
+// Its outline alone leaves out the ring's hole.
+QPainterPath ShapePath(int row, QPointF centre, qreal radius, bool outline = false)
+{
+    QPainterPath path;
+    switch (row) {
+    case 0:
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(centre, radius, radius);
+        if (!outline)
+            path.addEllipse(centre, radius * RING_HOLE, radius * RING_HOLE);
+        break;
+    case 1: {
+        const qreal half = radius * 0.86;
+        path.addRect(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+        break;
+    }
+    case 2: {
+        path.moveTo(centre + QPointF(0, -radius * 1.02));
+        path.lineTo(centre + QPointF(radius * 1.08, radius * 0.84));
+        path.lineTo(centre + QPointF(-radius * 1.08, radius * 0.84));
+        path.closeSubpath();
+        break;
+    }
+    default:
+        path.moveTo(centre + QPointF(0, -radius * 1.06));
+        path.lineTo(centre + QPointF(radius * 1.06, 0));
+        path.lineTo(centre + QPointF(0, radius * 1.06));
+        path.lineTo(centre + QPointF(-radius * 1.06, 0));
+        path.closeSubpath();
+        break;
+    }
+    return path;
+}
 
 }  // namespace
 
@@ -40,15 +84,19 @@ QImage SheetPainter::Sheet() const
             painter.drawImage(origin, tile);
             painter.save();
             painter.setClipRect(QRectF(origin, QSizeF(cell, cell)));
-            Mark(painter, origin, column, style.players[static_cast<std::size_t>(row)]);
+            Mark(painter, origin, column, style.players[static_cast<std::size_t>(row)], row);
             painter.restore();
         }
     }
     return image;
 }
 
-void SheetPainter::Mark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour) const
+void SheetPainter::Mark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour, int row) const
 {
+    if (style.pieces == SkinStyle::Pieces::Shapes) {
+        ShapeMark(painter, cellOrigin, column, colour, row);
+        return;
+    }
     const QPointF centre = cellOrigin + QPointF(cell * 0.5, cell * 0.48);
     if (column == PIECE)
         Piece(painter, centre, colour);
@@ -95,5 +143,35 @@ void SheetPainter::Hint(QPainter& painter, QPointF centre, const QColor& colour)
     painter.save();
     painter.setOpacity(HINT_OPACITY);
     balls.Ball(centre, cell * HINT_RADIUS, colour);
+    painter.restore();
+}
+
+// A filled shape in a dark outline; selected, it stands on a dark square in a
+// light outline; a square it can reach shows its shape hollow.
+void SheetPainter::ShapeMark(QPainter& painter, QPointF cellOrigin, int column, const QColor& colour, int row) const
+{
+    const QPointF centre = cellOrigin + QPointF(cell * 0.5, cell * 0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(SHAPE_EDGE, cell * SHAPE_OUTLINE, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (column == PIECE) {
+        painter.setPen(outline);
+        painter.setBrush(colour);
+        painter.drawPath(ShapePath(row, centre, cell * SHAPE_RADIUS));
+    } else if (column == SELECTED) {
+        const qreal inset = cell * SELECTED_INSET;
+        painter.fillRect(QRectF(cellOrigin, QSizeF(cell, cell)).adjusted(inset, inset, -inset, -inset), SHAPE_EDGE);
+        painter.setPen(QPen(SELECTED_EDGE, cell * SHAPE_OUTLINE, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(colour);
+        painter.drawPath(ShapePath(row, centre, cell * SHAPE_RADIUS));
+    } else if (column == HINT) {
+        const QPainterPath path = ShapePath(row, centre, cell * OUTLINE_RADIUS, true);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(
+            QPen(SHAPE_EDGE, cell * (OUTLINE_WIDTH + SHAPE_OUTLINE), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+        painter.setPen(QPen(colour, cell * OUTLINE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+    }
     painter.restore();
 }

@@ -14,6 +14,10 @@ namespace {
 constexpr double GRAIN_AMOUNT = 0.035;
 const QColor WHITE(255, 255, 255);
 const QColor BLACK(0, 0, 0);
+// The high-contrast skin: a wall as dark as it gets around light squares with a plain grey frame.
+const QColor NIGHT(18, 18, 22);
+const QColor PLAIN_FRAME(96, 96, 100);
+constexpr double PLAIN_FRAME_WIDTH = 0.06;
 
 double Fraction(double x)
 {
@@ -56,6 +60,8 @@ QImage TexturePainter::Wall(int row) const
 QImage TexturePainter::Tile(int row) const
 {
     const PeriodicNoise grain(style.seed + 200 + static_cast<quint32>(row), 8);
+    if (style.surface == SkinStyle::Surface::Plain)
+        return Render([&](double u, double v) { return Framed(u, v); });
     return Render([&](double u, double v) {
         const double vary = 1.0 + GRAIN_AMOUNT * (grain.Fractal(u, v, 2) - 0.5);
         return Bevelled(Scaled(Surface(u, v), vary), u, v);
@@ -70,6 +76,7 @@ QColor TexturePainter::WallColour(double u, double v, const PeriodicNoise& grain
     case SkinStyle::Wall::Blocks: return Scaled(Blocks(u, v), vary);
     case SkinStyle::Wall::Water: return Scaled(Water(u, v), vary);
     case SkinStyle::Wall::Sand: return Scaled(Sand(u, v), vary);
+    case SkinStyle::Wall::Night: return NIGHT;
     case SkinStyle::Wall::Flat: break;
     }
     return Scaled(QColor(150, 152, 156), 1.0 + 0.4 * (vary - 1.0));
@@ -158,4 +165,14 @@ QColor TexturePainter::Bevelled(const QColor& colour, double u, double v) const
     if (lit < width)
         return Blend(colour, WHITE, 0.12 + 0.34 * (1.0 - lit / width));
     return colour;
+}
+
+// An even square inside a frame, no texture: nothing on it competes with a piece.
+QColor TexturePainter::Framed(double u, double v) const
+{
+    const double width = std::max(1.0, style.cell * PLAIN_FRAME_WIDTH);
+    const double x = u * style.cell;
+    const double y = v * style.cell;
+    const double edge = std::min({x, y, style.cell - x, style.cell - y});
+    return edge < width ? PLAIN_FRAME : style.tileColour;
 }

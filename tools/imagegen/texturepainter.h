@@ -28,6 +28,7 @@ private:
     QColor Sand(double u, double v) const;
     QColor Surface(double u, double v) const;
     QColor Bevelled(const QColor& colour, double u, double v) const;
+    QColor Framed(double u, double v) const;
 
     const SkinStyle& style;
     int scale;

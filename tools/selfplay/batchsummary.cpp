@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numeric>
 
 namespace {
 
@@ -34,7 +33,23 @@ void BatchSummary::Add(const GameResult& result)
     case GameResult::End::STUCK: ++stuck; break;
     case GameResult::End::LIMIT: ++limit; break;
     }
-    lengths.push_back(result.moves);
+    const std::size_t moves = std::size_t(std::max(0, result.moves));
+    if (gamesOfLength.size() <= moves)
+        gamesOfLength.resize(moves + 1);
+    ++gamesOfLength[moves];
+    totalMoves += std::int64_t(moves);
+    ++games;
+}
+
+// The length of the game at `rank` (from 0) with the games in order of length.
+std::int64_t BatchSummary::LengthAt(std::int64_t rank) const
+{
+    for (std::size_t moves = 0; moves < gamesOfLength.size(); ++moves) {
+        if (rank < gamesOfLength[moves])
+            return std::int64_t(moves);
+        rank -= gamesOfLength[moves];
+    }
+    return 0;
 }
 
 void BatchSummary::AddTimes(const SeatTimes& seats, const SelfPlayOptions& options)
@@ -46,9 +61,8 @@ void BatchSummary::AddTimes(const SeatTimes& seats, const SelfPlayOptions& optio
     }
 }
 
-std::string BatchSummary::Text() const
+std::string BatchSummary::OutcomeText() const
 {
-    const std::int64_t games = std::int64_t(lengths.size());
     const std::uint32_t lastSeed = firstSeed + std::uint32_t(games > 0 ? games - 1 : 0);
     std::string text = Line("map %dx%d players %d pieces %d", width, height, players, pieces);
     text += Line("games %lld seeds %u..%u", static_cast<long long>(games), firstSeed, lastSeed);
@@ -70,12 +84,17 @@ std::string BatchSummary::Text() const
                      PERCENT * std::max(0.0, centre - half), PERCENT * std::min(1.0, centre + half));
     }
 
-    std::vector<std::int32_t> sorted = lengths;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t middle = sorted.size() / 2;
-    const double median = sorted.size() % 2 != 0 ? sorted[middle] : (double(sorted[middle - 1]) + sorted[middle]) / 2;
-    const double mean = double(std::accumulate(sorted.begin(), sorted.end(), std::int64_t{0})) / n;
-    text += Line("moves mean %.1f median %.1f longest %d", mean, median, sorted.back());
+    const std::int64_t middle = games / 2;
+    const double median = games % 2 != 0 ? double(LengthAt(middle))
+                                         : (double(LengthAt(middle - 1)) + double(LengthAt(middle))) / 2;
+    const double mean = double(totalMoves) / n;
+    text += Line("moves mean %.1f median %.1f longest %d", mean, median, int(gamesOfLength.size()) - 1);
+    return text;
+}
+
+std::string BatchSummary::TimesText() const
+{
+    std::string text;
     for (std::size_t level = 0; level < LEVEL_NAMES.size(); ++level) {
         if (!levelUsed[level])
             continue;

@@ -9,8 +9,9 @@
 
 // What a map author reads from a batch of games: how they ended, each seat's
 // share of the wins, and how long the games ran. It depends only on the
-// results in game order, never on how the games were shared out; only the
-// time per move of each level, the last lines, differs from run to run.
+// results, never on their order or on how the games were shared out; only the
+// time per move of each level differs from run to run. Its memory does not
+// grow with the number of games: the lengths are counted by length.
 class BatchSummary {
 public:
     BatchSummary(const CGame& loaded, std::uint32_t firstSeed);
@@ -18,9 +19,15 @@ public:
     void Add(const GameResult& result);
     // A game's time per move, each seat's under the level the options give it.
     void AddTimes(const SeatTimes& seats, const SelfPlayOptions& options);
-    std::string Text() const;
+    // How the games ended and how long they ran: the same for any run of these games.
+    std::string OutcomeText() const;
+    // The time per move of each level played.
+    std::string TimesText() const;
+    std::string Text() const { return OutcomeText() + TimesText(); }
 
 private:
+    std::int64_t LengthAt(std::int64_t rank) const;
+
     std::int32_t width;
     std::int32_t height;
     std::int32_t players;
@@ -29,7 +36,9 @@ private:
     std::array<std::int64_t, MAX_PLAYERS + 1> wins{};  // by player number
     std::int64_t stuck = 0;
     std::int64_t limit = 0;
-    std::vector<std::int32_t> lengths;  // each game's moves
+    std::int64_t games = 0;
+    std::int64_t totalMoves = 0;
+    std::vector<std::int64_t> gamesOfLength;  // by moves, up to the longest game
     std::array<MoveTimes, LEVEL_NAMES.size()> levelTimes;
     std::array<bool, LEVEL_NAMES.size()> levelUsed{};
 };

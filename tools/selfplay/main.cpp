@@ -27,25 +27,30 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 {
     const std::int32_t jobs = options.jobs > 0 ? options.jobs
                                                : std::int32_t(std::max(1u, std::thread::hardware_concurrency()));
-    BatchRun run(options);
+    BatchSummary summary(loaded, options.FirstSeed());
+    BatchRun run(options, [&](std::int32_t, const GameResult& result, const SeatTimes& times) {
+        summary.Add(result);
+        summary.AddTimes(times, options);
+    });
     const auto start = std::chrono::steady_clock::now();
+    std::int32_t threads = 0;
     if (isatty(STDERR_FILENO) != 0) {
-        run.Play(jobs, [&](std::int32_t done) { std::fprintf(stderr, "\r%d of %d games", done, options.games); });
+        threads = run.Play(jobs,
+                           [&](std::int32_t done) { std::fprintf(stderr, "\r%d of %d games", done, options.games); });
         std::fprintf(stderr, "\n");
     } else {
-        run.Play(jobs);
+        threads = run.Play(jobs);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!run.LoadError().empty())
         return Refused(options.map, run.LoadError());
 
-    BatchSummary summary(loaded, options.FirstSeed());
-    for (const GameResult& result : run.Results())
-        summary.Add(result);
-    for (const SeatTimes& times : run.Times())
-        summary.AddTimes(times, options);
-    std::fputs(summary.Text().c_str(), stdout);
-    const std::int32_t threads = std::min(jobs, options.games);
+    if (threads < std::min(jobs, options.games))
+        std::fprintf(stderr, "tessera-selfplay: --jobs lowered to %d, the threads the system would start\n", threads);
+    // Standard output is the same for any number of threads; what differs from run to run goes to standard error.
+    std::fputs(summary.OutcomeText().c_str(), stdout);
+    std::fflush(stdout);
+    std::fputs(summary.TimesText().c_str(), stderr);
     std::fprintf(stderr, "%d games on %d thread%s in %.2f s, %.1f games per second\n", options.games, threads,
                  threads == 1 ? "" : "s", seconds, seconds > 0 ? options.games / seconds : 0.0);
     return EXIT_SUCCESS;
@@ -55,10 +60,22 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 
 int main(int argc, char** argv)
 {
+    if (argc < 2) {
+        std::fputs(SELFPLAY_USAGE, stderr);
+        return EXIT_USAGE;
+    }
     SelfPlayOptions options;
     if (const std::string why = ParseSelfPlayOptions(argc, argv, options); !why.empty()) {
         std::fprintf(stderr, "tessera-selfplay: %s\n", why.c_str());
         return EXIT_USAGE;
+    }
+    if (options.help) {
+        std::printf("%s\n%s", SELFPLAY_USAGE, SELFPLAY_HELP);
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("tessera-selfplay %s\n", TESSERA_VERSION);
+        return EXIT_SUCCESS;
     }
     SelfPlayGame game(options.Batch() ? nullptr : stdout);
     game.settings.diagonalMoves = options.diagonal;

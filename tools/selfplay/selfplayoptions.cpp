@@ -48,6 +48,26 @@ bool ParseLevels(const char* text, std::vector<std::int32_t>& levels)
 
 }  // namespace
 
+const char* const SELFPLAY_USAGE =
+    "usage: tessera-selfplay [--no-diagonal] [--max-moves N] [--seed S] [--levels L1,L2,...] MAP\n"
+    "       tessera-selfplay --games N [--seed S] [--jobs J] [--no-diagonal] [--max-moves N] "
+    "[--levels L1,L2,...] MAP\n";
+
+const char* const SELFPLAY_HELP = "Plays Tessera on MAP with the computer in every seat: one game, move by move,\n"
+                                  "or with --games a batch of games and a summary of how they ended.\n"
+                                  "\n"
+                                  "  --no-diagonal      jumps run only left, right, up and down\n"
+                                  "  --max-moves N      end a game after N moves, 0 to 999999999 (2000)\n"
+                                  "  --seed S           start the tie-breaks as srand(S), 0 to 4294967295 (1)\n"
+                                  "  --levels L1,...    simple or strong for each seat from player 1 on; the last\n"
+                                  "                     one plays every seat after it (simple)\n"
+                                  "  --games N          play N games, game k with seed S + k, and print a summary\n"
+                                  "  --jobs J           with --games, play on J threads (one per processor)\n"
+                                  "  -h, --help         show this text\n"
+                                  "  --version          show the version\n"
+                                  "\n"
+                                  "Exit status: 0 when played, 1 when the map was refused, 2 for wrong arguments.\n";
+
 std::int32_t SelfPlayOptions::LevelOf(std::int32_t seat) const
 {
     if (levels.empty())
@@ -62,13 +82,21 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
         const std::string_view arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         std::uint64_t number = 0;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return {};
+        }
+        if (arg == "--version") {
+            options.version = true;
+            return {};
+        }
         if (arg == "--no-diagonal") {
             options.diagonal = 0;
             continue;
         }
         if (arg == "--max-moves") {
-            if (!ParseNumber(value, MAX_COUNT, number))
-                return "--max-moves needs a number of moves";
+            if (!ParseNumber(value, SelfPlayOptions::MAX_MOVES, number))
+                return "--max-moves needs a number from 0 to " + std::to_string(SelfPlayOptions::MAX_MOVES);
             options.maxMoves = std::int32_t(number);
         } else if (arg == "--seed") {
             if (!ParseNumber(value, MAX_SEED, number))

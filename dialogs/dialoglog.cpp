@@ -1,0 +1,3 @@
+#include "dialoglog.h"
+
+Q_LOGGING_CATEGORY(lcDialogs, "tessera.dialogs", QtWarningMsg)
