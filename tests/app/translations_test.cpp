@@ -15,6 +15,11 @@ struct LanguageCase {
     GameLanguage expected;
 };
 
+void PrintTo(const LanguageCase& desktop, std::ostream* out)
+{
+    *out << desktop.name;
+}
+
 class LanguageChoice : public testing::TestWithParam<LanguageCase> {};
 
 // What lupdate leaves in a .ts file that the game cannot ship: a text without
