@@ -64,6 +64,8 @@ void InstallTranslations(QCoreApplication& app)
 {
     if (ChooseLanguage(MessagesLocale(), QLocale::system().uiLanguages()) == GameLanguage::English) {
         Install(app, QString::fromLatin1(GAME_ENGLISH));
+        // The pictures with words in them follow the game's locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     } else {
         Install(app, QString::fromLatin1(QT_RUSSIAN), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }

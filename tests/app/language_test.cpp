@@ -11,6 +11,7 @@
 #include "dialogs/crulesdlg.h"
 #include "maptexts.h"
 #include "modaldriver.h"
+#include "platform/images.h"
 #include "workfolder.h"
 
 #include <QAbstractButton>
@@ -166,6 +167,15 @@ QString ShownRules(bool& fits)
     return shown;
 }
 
+// Whether the About dialog's title picture is the one committed at `path`, under resources/images/.
+bool TitlePictureIs(const char* path)
+{
+    const QImage shown = LoadImageById(CAboutDlg::IDB_TITLE).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = QImage(QStringLiteral(TESSERA_IMAGES_DIR "/") + QString::fromLatin1(path))
+                                .convertToFormat(QImage::Format_ARGB32);
+    return !expected.isNull() && shown == expected;
+}
+
 class Translated : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -228,6 +238,7 @@ TEST_F(English, EveryDialogIsEnglishAndEachTextFitsItsControl)
     for (const auto& [name, faults] : dialogs) {
         EXPECT_TRUE(faults.empty()) << name << ": " << testing::PrintToString(faults);
     }
+    EXPECT_TRUE(TitlePictureIs("en/143.png"));
 }
 
 TEST_F(English, AMapThatDoesNotLoadIsCalledABadFile)
@@ -264,6 +275,7 @@ TEST_F(Russian, TheGamesTextsStayItsOwn)
     EXPECT_EQ(window->Menu().Action(ID_LEVEL_SIMPLE)->text(), QStringLiteral("Простой"));
     EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
     EXPECT_EQ(WinBox(*window), QStringLiteral("Поздравление|Победил игрок 1 |OK"));
+    EXPECT_TRUE(TitlePictureIs("143.png"));
     folder.Write("Tessera.txt", ShippedRules(TESSERA_RULES_FILE));
     bool fits = false;
     EXPECT_TRUE(ShownRules(fits).startsWith(QStringLiteral("ТЕССЕРА. ПРАВИЛА ИГРЫ\n")));
