@@ -2,10 +2,12 @@
 
 #include "classicstyle.h"
 #include "cmain.h"
+#include "translations.h"
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral(TESSERA_APP_ID));
+    InstallTranslations(*this);
 }
 
 // The raised gray look of the controls that the game's pictures were drawn

@@ -51,7 +51,7 @@ void CMain::BuildFrame()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     InstallQtMessageBox(this);
-    setWindowTitle(QStringLiteral("Тессера"));
+    setWindowTitle(tr("Тессера"));
     setWindowIcon(QIcon(LoadImageById(ICON_ID)));
     QPalette background = client->palette();
     background.setColor(QPalette::Window, CLIENT_BACKGROUND);
@@ -63,7 +63,8 @@ void CMain::BuildFrame()
 void CMain::BuildStatusBar()
 {
     statusBar->setObjectName(QString::number(STATUS_BAR_ID));
-    statusBar->SetPaneText(PANE_TURN, QStringLiteral("Cool"));
+    //: The status pane's first text, before the first game starts.
+    statusBar->SetPaneText(PANE_TURN, tr("Cool"));
 }
 
 // The board must exist before the board view does; without the default map
@@ -71,7 +72,7 @@ void CMain::BuildStatusBar()
 void CMain::RequireDefaultMap()
 {
     if (!boardView.CGame::LoadMap(currentMapPath)) {
-        ShowMessageBox("Немогу найти файл std.map", "Ошибка", MessageIcon::Stop);
+        ShowMessageBox(tr("Немогу найти файл std.map").toStdString(), tr("Ошибка").toStdString(), MessageIcon::Stop);
         std::exit(EXIT_NO_DEFAULT_MAP);
     }
 }

@@ -2,12 +2,14 @@
 
 #include "platform/messagebox.h"
 #include "platform/stringtable.h"
+#include "platform/translation.h"
 
 namespace {
 
 constexpr std::int32_t DEFAULT_SIZE = 2;
 constexpr std::int32_t PATH_DELAY_STEP = 2;
-constexpr const char* WIN_CAPTION = "Поздравление";
+constexpr const char* TEXT_SCOPE = "CGame";
+constexpr const char* WIN_CAPTION = QT_TRANSLATE_NOOP("CGame", "Поздравление");
 
 }  // namespace
 
@@ -153,7 +155,7 @@ void CGame::NextTurn()
     if (currentPlayer->HasWon()) {
         std::string text = FormatString(IDS_WINNER, currentNumber);
         ShowStatus(0, text);
-        ShowMessageBox(text, WIN_CAPTION, MessageIcon::None);
+        ShowMessageBox(text, Translate(TEXT_SCOPE, WIN_CAPTION), MessageIcon::None);
         active = 0;
         UpdateCommands();
         return;

@@ -14,6 +14,7 @@ expected=(
   "./usr/$package_bin_dir/tessera"
   "./usr/$package_bin_dir/tessera-selfplay"
   "./usr/$data_dir/Tessera.txt"
+  "./usr/$data_dir/Tessera.en.txt"
   "./usr/$data_dir/map/std.map"
   "./usr/$applications_dir/$app_id.desktop"
   "./usr/$metainfo_dir/$app_id.metainfo.xml"
@@ -37,7 +38,7 @@ desktop=$work/unpacked/usr/$applications_dir/$app_id.desktop
   fail "packaged Exec= is not /usr/$package_bin_dir/tessera"
 
 depends=$(dpkg-deb --field "$package" Depends)
-for library in libqt6core6 libqt6widgets6; do
+for library in libqt6core6 libqt6widgets6 qt6-translations-l10n; do
   grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
 

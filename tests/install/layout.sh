@@ -9,7 +9,9 @@ for program in tessera tessera-selfplay; do
 done
 
 data=$prefix/$data_dir
-cmp -s "$source_dir/Tessera.txt" "$data/Tessera.txt" || fail "$data_dir/Tessera.txt differs"
+for rules in Tessera.txt Tessera.en.txt; do
+  cmp -s "$source_dir/$rules" "$data/$rules" || fail "$data_dir/$rules differs"
+done
 [ -f "$data/map/std.map" ] || fail "the default map $data_dir/map/std.map is missing"
 for map in "$source_dir"/map/*.map; do
   cmp -s "$map" "$data/map/$(basename "$map")" || fail "$data_dir/map/$(basename "$map") differs"
