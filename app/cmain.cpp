@@ -6,6 +6,7 @@
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
+#include "movehistorylist.h"
 #include "panestatusbar.h"
 #include "platform/images.h"
 #include "platform/messagebox.h"
@@ -33,8 +34,10 @@ constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Q
 
 CMain::CMain()
     : QMainWindow(nullptr, FRAME_FLAGS), menu(*menuBar(), [this](int command) { OnCommand(command); }),
-      client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client))
+      client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client)),
+      historyList(new MoveHistoryList(client, [this](std::size_t played) { boardView.GoToMove(played); }))
 {
+    historyList->hide();
     BuildFrame();
     BuildStatusBar();
     currentMapPath = DEFAULT_MAP;
@@ -96,6 +99,8 @@ void CMain::Recall(const RememberedSettings& remembered)
     const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
                                     [&](const LevelChoice& l) { return l.key == remembered.computerLevel; });
     SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
+    menu.SetCheck(ID_TOGGLE_HISTORY, remembered.showHistory == 1);
+    ShowHistory(remembered.showHistory == 1);
 }
 
 void CMain::Remember() const
@@ -111,6 +116,7 @@ void CMain::Remember() const
     remembered.playerKinds = settings.playerKinds;
     remembered.mapPath = currentMapPath;
     remembered.computerLevel = computerLevel;
+    remembered.showHistory = showHistory ? 1 : 0;
     SettingsStore().Save(remembered);
 }
 
@@ -124,10 +130,17 @@ void CMain::StartGame()
 }
 
 // The client area is max(w, 192) + 4 by h + s + 4 pixels for a board view of
-// w by h and a status bar s high; the window keeps its top-left corner.
+// w by h and a status bar s high; the window keeps its top-left corner. The
+// list of moves, when shown, adds its width and a margin to w.
 void CMain::FitToBoard()
 {
-    const int width = std::max(boardView.width(), MIN_VIEW_WIDTH_PX) + 2 * BOARD_MARGIN;
+    int contentWidth = boardView.width();
+    if (showHistory) {
+        const int listLeft = BOARD_MARGIN + boardView.width() + BOARD_MARGIN;
+        historyList->setGeometry(listLeft, BOARD_MARGIN, historyList->PreferredWidth(), boardView.height());
+        contentWidth += BOARD_MARGIN + historyList->width();
+    }
+    const int width = std::max(contentWidth, MIN_VIEW_WIDTH_PX) + 2 * BOARD_MARGIN;
     const int boardBottom = boardView.height() + 2 * BOARD_MARGIN;
     const int statusHeight = statusBar->sizeHint().height();
     client->setFixedSize(width, boardBottom + statusHeight);
@@ -152,6 +165,9 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     menu.SetEnabled(ID_UNDO, canUndo);
     menu.SetEnabled(ID_REDO, canRedo);
     menu.SetEnabled(ID_HINT, canHint);
+    if (showHistory) {
+        historyList->Follow(boardView.history);
+    }
 }
 
 void CMain::OnCommand(int command)
@@ -170,6 +186,7 @@ void CMain::OnCommand(int command)
     case ID_HINT: boardView.SuggestMove(); break;
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
+    case ID_TOGGLE_HISTORY: OnToggleHistory(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -283,4 +300,21 @@ void CMain::SelectLevel(int command)
             boardView.SetComputerLevel(level.level);
         }
     }
+}
+
+void CMain::OnToggleHistory()
+{
+    ShowHistory(!showHistory);
+    menu.SetCheck(ID_TOGGLE_HISTORY, showHistory);
+    Remember();
+}
+
+void CMain::ShowHistory(bool shown)
+{
+    showHistory = shown;
+    historyList->setVisible(shown);
+    if (shown) {
+        historyList->Follow(boardView.history);
+    }
+    FitToBoard();
 }

@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
+class MoveHistoryList;
 class PaneStatusBar;
 struct RememberedSettings;
 
 // The main window: the menu, the board view at (2, 2) of a light-gray client
-// area, and the two-pane status bar below it. It cannot be resized; it fits
-// itself around the board.
+// area, the list of moves right of it when asked for, and the two-pane status
+// bar below them. It cannot be resized; it fits itself around the board.
 class CMain : public QMainWindow, public StatusBarHost, public CommandHost {
     Q_OBJECT
 
@@ -53,12 +54,15 @@ public:
     void OnToggleTargets();
     void OnLevel(int command);
     void SelectLevel(int command);
+    void OnToggleHistory();
+    void ShowHistory(bool shown);
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
     const std::string& LevelKey() const { return computerLevel; }
     const CommandMenu& Menu() const { return menu; }
     const PaneStatusBar& StatusBar() const { return *statusBar; }
+    const MoveHistoryList& HistoryList() const { return *historyList; }
     // The area below the menu bar.
     QWidget& ClientArea() const { return *client; }
 
@@ -72,6 +76,8 @@ private:
     CommandMenu menu;
     QWidget* client;
     PaneStatusBar* statusBar;
+    MoveHistoryList* historyList;
+    bool showHistory = false;
     std::string currentMapPath;
     std::string computerLevel;  // the settings' name of the computer's strength
     CBoardView boardView;

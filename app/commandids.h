@@ -19,4 +19,7 @@ inline constexpr int ID_LEVEL_FIRST = 32792;  // the computer's strengths, in me
 inline constexpr int ID_LEVEL_SIMPLE = 32792;
 inline constexpr int ID_LEVEL_STRONG = 32793;
 inline constexpr int ID_LEVEL_LAST = 32793;
+inline constexpr int ID_OPEN_GAME = 32794;
+inline constexpr int ID_SAVE_GAME = 32795;
+inline constexpr int ID_TOGGLE_HISTORY = 32796;
 inline constexpr int ID_APP_EXIT = 57665;

@@ -11,6 +11,8 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
 {
     QMenu* game = bar.addMenu(QStringLiteral("Игра"));
     AddItem(*game, QStringLiteral("Новая"), ID_NEW_GAME)->setShortcuts(QKeySequence::New);
+    AddItem(*game, QStringLiteral("Открыть партию…"), ID_OPEN_GAME)->setShortcuts(QKeySequence::Open);
+    AddItem(*game, QStringLiteral("Сохранить партию…"), ID_SAVE_GAME)->setShortcuts(QKeySequence::Save);
     game->addSeparator();
     AddItem(*game, QStringLiteral("Отменить ход"), ID_UNDO)->setShortcuts(QKeySequence::Undo);
     AddItem(*game, QStringLiteral("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);
@@ -43,6 +45,7 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     setup->addSeparator();
     AddCheckItem(*setup, QStringLiteral("Последний ход"), ID_TOGGLE_LAST_MOVE, false);
     AddCheckItem(*setup, QStringLiteral("Цель на поле"), ID_TOGGLE_TARGETS, false);
+    AddCheckItem(*setup, QStringLiteral("История ходов"), ID_TOGGLE_HISTORY, false);
     QMenu* levels = setup->addMenu(QStringLiteral("Сила компьютера"));
     auto* levelGroup = new QActionGroup(levels);
     for (const LevelChoice& level : COMPUTER_LEVELS) {

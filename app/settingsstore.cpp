@@ -12,6 +12,8 @@ constexpr const char* TARGETS = "board/targets";
 constexpr const char* DIAGONAL = "game/diagonalMoves";
 constexpr const char* MAP = "game/map";
 constexpr const char* LEVEL = "computer/level";
+constexpr const char* HISTORY = "board/history";
+constexpr const char* RECORD_FOLDER = "game/recordFolder";
 constexpr const char* PLAYER_PREFIX = "players/";  // players/1 to players/4
 const QString HUMAN = QStringLiteral("human");
 const QString COMPUTER = QStringLiteral("computer");
@@ -104,6 +106,8 @@ RememberedSettings SettingsStore::Load() const
     }
     remembered.mapPath = ReadPath(settings, MAP, remembered.mapPath);
     remembered.computerLevel = ReadWord(settings, LEVEL, remembered.computerLevel);
+    remembered.showHistory = ReadFlag(settings, HISTORY, remembered.showHistory);
+    remembered.recordFolder = ReadWord(settings, RECORD_FOLDER, remembered.recordFolder);
     return remembered;
 }
 
@@ -121,4 +125,6 @@ void SettingsStore::Save(const RememberedSettings& remembered) const
     }
     settings.setValue(MAP, PathValue(remembered.mapPath));
     settings.setValue(LEVEL, QString::fromStdString(remembered.computerLevel));
+    WriteFlag(settings, HISTORY, remembered.showHistory);
+    settings.setValue(RECORD_FOLDER, QString::fromStdString(remembered.recordFolder));
 }

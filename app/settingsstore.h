@@ -19,6 +19,8 @@ struct RememberedSettings {
     std::array<std::int32_t, 4> playerKinds = GameSettings{}.playerKinds;
     std::string mapPath = GameSettings{}.mapPath;  // bytes, as the map folder names the file
     std::string computerLevel = std::string(COMPUTER_LEVELS.front().key);
+    std::int32_t showHistory = 0;  // 1: the list of moves beside the board
+    std::string recordFolder;      // where game records were last opened or saved; empty: none yet
     friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
 };
 

@@ -280,6 +280,43 @@ bool CGame::Redo()
     return true;
 }
 
+bool CGame::GoToMove(std::size_t played)
+{
+    if (currentPlayer == nullptr || played > history.Size() || played == history.Played())
+        return false;
+    OnPositionChanging();
+    DropSelection();
+    suggestedFor = 0;
+    while (history.Played() > played) {
+        const MoveRecord& record = *history.TakeBack();
+        Player& mover = players[record.mover - 1];
+        mover.ShiftPiece({record.from.x, record.from.y, mover.PieceAt(record.to)});
+        ShowCell(record.to, KIND_EMPTY, record.mover, 0);
+        ShowCell(record.from, KIND_PIECE, record.mover, 0);
+    }
+    while (history.Played() < played) {
+        const MoveRecord& record = *history.PlayAgain();
+        Player& mover = players[record.mover - 1];
+        mover.ShiftPiece({record.to.x, record.to.y, mover.PieceAt(record.from)});
+        ShowCell(record.from, KIND_EMPTY, record.mover, 0);
+        ShowCell(record.to, KIND_PIECE, record.mover, 0);
+    }
+    random = history.RandomNow();
+    UpdateMarks();
+    active = 1;
+    const MoveRecord* last = history.LastPlayed();
+    if (last == nullptr) {
+        Turn(1);
+        ShowStatus(0, FormatString(IDS_TURN, currentNumber));
+        UpdateCommands();
+    } else {
+        // The turn passes on from the last mover as it did when the move was made.
+        Turn(last->mover);
+        NextTurn();
+    }
+    return true;
+}
+
 bool CGame::SuggestMove()
 {
     if (!CanHint())

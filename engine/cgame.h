@@ -9,6 +9,7 @@
 #include "player.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ public:
     virtual void ShowMarks(const BoardMarks& shown);
     // What the player can ask for now: take back, play again, suggest a move.
     virtual void ShowCommands(bool canUndo, bool canRedo, bool canHint);
+    // Called first by whatever is about to change the position.
+    virtual void OnPositionChanging() {}
 
     void ResizeGrids(std::int32_t width, std::int32_t height);
     // On failure the game stays exactly as it was and loadError says why.
@@ -88,6 +91,9 @@ public:
     bool Undo();
     // Plays the moves of the last undo again as they were, without a search.
     bool Redo();
+    // Takes back or plays again single moves until `played` of the history's
+    // moves are on the board, whoever made them; false when already there.
+    bool GoToMove(std::size_t played);
     // Selects the piece that the simple computer would move for the human to
     // move and marks its destination; a click or any move clears the mark.
     bool SuggestMove();

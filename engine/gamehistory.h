@@ -37,6 +37,10 @@ public:
     const MoveRecord* PlayAgain();
     const MoveRecord* LastPlayed() const;
     const MoveRecord* NextToPlayAgain() const;
+    // Every move kept, those taken back included, and how many of them are played.
+    std::size_t Size() const { return records.size(); }
+    std::size_t Played() const { return played; }
+    const MoveRecord& At(std::size_t index) const { return records[index]; }
     // The tie-breaks as they stood after the moves played.
     const GameRandom& RandomNow() const;
 

@@ -155,6 +155,16 @@ bool CBoardView::Redo()
     return CGame::Redo();
 }
 
+bool CBoardView::GoToMove(std::size_t played)
+{
+    if (played > history.Size() || played == history.Played())
+        return false;
+    thinker.Forget();
+    drawQueue.Clear();
+    RedrawAll();
+    return CGame::GoToMove(played);
+}
+
 void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
 {
     if (delay > 0)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -59,6 +60,9 @@ public:
     // Taking back and playing again show the board at once: nothing waits in the queue.
     bool Undo();
     bool Redo();
+    bool GoToMove(std::size_t played);
+    // The strong computer's answer would be for the old position.
+    void OnPositionChanging() override { thinker.Cancel(); }
     // True while the strong computer thinks.
     bool Thinking() const { return thinker.Running(); }
     // Stops the strong computer's thinking and drops its answer.
