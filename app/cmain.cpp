@@ -15,7 +15,15 @@
 #include "platform/textdecode.h"
 #include "settingsstore.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenuBar>
+#include <QSaveFile>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 
@@ -25,6 +33,18 @@ const QColor CLIENT_BACKGROUND(192, 192, 192);
 constexpr int PANE_TURN_RIGHT = 120;
 constexpr int PANE_MAP_RIGHT = 3000;  // beyond any window: the pane runs to the right end
 constexpr int FIRST_PLAYER = 1;
+constexpr const char* ERROR_CAPTION = "Ошибка";
+const QString RECORD_FILTER = QStringLiteral("Партии Тессеры (*.tessera)");
+const QString RECORD_SUFFIX = QStringLiteral("tessera");
+const QString UNFINISHED_NAME = QStringLiteral("tessera/unfinished.tessera");
+const QString SET_ASIDE_SUFFIX = QStringLiteral(".broken");
+// Far beyond any record a game can make; a larger file is not read whole.
+constexpr qint64 RECORD_READ_LIMIT = 16 * 1024 * 1024;
+
+void ShowError(const QString& text)
+{
+    ShowMessageBox(text.toStdString(), ERROR_CAPTION, MessageIcon::Stop);
+}
 
 constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -45,6 +65,9 @@ CMain::CMain()
     boardView.Create(BOARD_MARGIN, BOARD_MARGIN, client);
     Recall(SettingsStore().Load());
     StartGame();
+    // However the game ends, an unfinished game is kept for the next start.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnfinished(); });
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &CMain::KeepUnfinished);
 }
 
 void CMain::BuildFrame()
@@ -99,6 +122,7 @@ void CMain::Recall(const RememberedSettings& remembered)
     const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
                                     [&](const LevelChoice& l) { return l.key == remembered.computerLevel; });
     SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
+    recordFolder = QString::fromStdString(remembered.recordFolder);
     menu.SetCheck(ID_TOGGLE_HISTORY, remembered.showHistory == 1);
     ShowHistory(remembered.showHistory == 1);
 }
@@ -117,6 +141,7 @@ void CMain::Remember() const
     remembered.mapPath = currentMapPath;
     remembered.computerLevel = computerLevel;
     remembered.showHistory = showHistory ? 1 : 0;
+    remembered.recordFolder = recordFolder.toStdString();
     SettingsStore().Save(remembered);
 }
 
@@ -168,6 +193,10 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     if (showHistory) {
         historyList->Follow(boardView.history);
     }
+    // A game played to its end is not resumed.
+    if (boardView.active == 0 && boardView.history.Played() > 0) {
+        QFile::remove(UnfinishedPath());
+    }
 }
 
 void CMain::OnCommand(int command)
@@ -187,6 +216,8 @@ void CMain::OnCommand(int command)
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
     case ID_TOGGLE_HISTORY: OnToggleHistory(); break;
+    case ID_OPEN_GAME: OnOpenGame(); break;
+    case ID_SAVE_GAME: OnSaveGame(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -196,6 +227,7 @@ void CMain::OnCommand(int command)
 
 void CMain::OnNewGame()
 {
+    QFile::remove(UnfinishedPath());
     StartGame();
 }
 
@@ -254,6 +286,7 @@ void CMain::OnFieldSettings()
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
     boardView.settings.showHints = dialog.hintsOption;
+    QFile::remove(UnfinishedPath());
     StartGame();
     Remember();
 }
@@ -317,4 +350,163 @@ void CMain::ShowHistory(bool shown)
         historyList->Follow(boardView.history);
     }
     FitToBoard();
+}
+
+void CMain::closeEvent(QCloseEvent* event)
+{
+    KeepUnfinished();
+    QMainWindow::closeEvent(event);
+}
+
+QString CMain::UnfinishedPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(UNFINISHED_NAME);
+}
+
+QString CMain::SetAsidePath()
+{
+    return UnfinishedPath() + SET_ASIDE_SUFFIX;
+}
+
+void CMain::KeepUnfinished()
+{
+    const QString path = UnfinishedPath();
+    if (boardView.active == 0 || boardView.history.Played() == 0) {
+        QFile::remove(path);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const std::string text = boardView.RecordText();
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        file.commit();
+    }
+}
+
+bool CMain::ResumeUnfinished()
+{
+    const QString path = UnfinishedPath();
+    if (!QFile::exists(path)) {
+        return false;
+    }
+    QString why;
+    if (ReadRecord(path, why)) {
+        return true;
+    }
+    QFile::remove(SetAsidePath());
+    QFile::rename(path, SetAsidePath());
+    return false;
+}
+
+bool CMain::ReadRecord(const QString& path, QString& why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.read(RECORD_READ_LIMIT + 1);
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return false;
+    }
+    std::string refusal;
+    if (!boardView.OpenRecordText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                  refusal)) {
+        why = QString::fromStdString(refusal);
+        return false;
+    }
+    ShowGame();
+    return true;
+}
+
+// The window follows a game that came whole from a record: the board's size,
+// the panes, the players' strength and the list of moves.
+void CMain::ShowGame()
+{
+    FitToBoard();
+    UpdateMenuChecks();
+    SetStatusText(PANE_MAP, boardView.settings.mapName);
+    for (std::int32_t j = 0; j < boardView.playerTotal; ++j) {
+        if (boardView.players[j].isComputer != 0) {
+            const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(), [&](const LevelChoice& l) {
+                return l.level == boardView.players[j].level;
+            });
+            menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, level->command);
+            computerLevel = level->key;
+            break;
+        }
+    }
+    boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
+}
+
+bool CMain::OpenRecord(const QString& path)
+{
+    QString why;
+    if (ReadRecord(path, why)) {
+        return true;
+    }
+    ShowError(QStringLiteral("Не удалось открыть партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
+    return false;
+}
+
+bool CMain::SaveRecord(const QString& path)
+{
+    QSaveFile file(path);
+    const std::string text = boardView.RecordText();
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+        file.commit()) {
+        return true;
+    }
+    ShowError(
+        QStringLiteral("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+bool CMain::StartOnMap(const QString& path)
+{
+    const std::string bytes = QFile::encodeName(path).toStdString();
+    CGame probe;
+    if (!probe.LoadMap(bytes)) {
+        ShowError(QStringLiteral("Не удалось загрузить поле %1:\n%2")
+                      .arg(QDir::toNativeSeparators(path), DecodeText(probe.loadError)));
+        return false;
+    }
+    currentMapPath = bytes;
+    StartGame();
+    return true;
+}
+
+bool CMain::ChooseRecordFile(bool saving, QString& path)
+{
+    QFileDialog dialog(this, saving ? QStringLiteral("Сохранить партию") : QStringLiteral("Открыть партию"),
+                       recordFolder.isEmpty() ? QDir::homePath() : recordFolder, RECORD_FILTER);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(RECORD_SUFFIX);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    path = dialog.selectedFiles().front();
+    recordFolder = QFileInfo(path).absolutePath();
+    Remember();
+    return true;
+}
+
+void CMain::OnOpenGame()
+{
+    QString path;
+    if (ChooseRecordFile(false, path)) {
+        OpenRecord(path);
+    }
+}
+
+void CMain::OnSaveGame()
+{
+    QString path;
+    if (ChooseRecordFile(true, path)) {
+        SaveRecord(path);
+    }
 }

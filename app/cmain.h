@@ -56,6 +56,21 @@ public:
     void SelectLevel(int command);
     void OnToggleHistory();
     void ShowHistory(bool shown);
+    void OnOpenGame();
+    void OnSaveGame();
+    // A record read into the game; a record that does not read says why and changes nothing.
+    bool OpenRecord(const QString& path);
+    bool SaveRecord(const QString& path);
+    // A new game on the map file `path`; a map that does not load says why and the default start stands.
+    bool StartOnMap(const QString& path);
+    // At start: the game left unfinished last time goes on; a file that does
+    // not read is set aside under another name.
+    bool ResumeUnfinished();
+    // At the end: an unfinished game of at least one move is kept, else any kept one goes.
+    void KeepUnfinished();
+    // $XDG_DATA_HOME/tessera/unfinished.tessera, and where it goes when it does not read.
+    static QString UnfinishedPath();
+    static QString SetAsidePath();
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -66,8 +81,14 @@ public:
     // The area below the menu bar.
     QWidget& ClientArea() const { return *client; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildFrame();
+    void ShowGame();
+    bool ReadRecord(const QString& path, QString& why);
+    bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
@@ -78,6 +99,7 @@ private:
     PaneStatusBar* statusBar;
     MoveHistoryList* historyList;
     bool showHistory = false;
+    QString recordFolder;  // where the last record was opened or saved
     std::string currentMapPath;
     std::string computerLevel;  // the settings' name of the computer's strength
     CBoardView boardView;

@@ -165,6 +165,17 @@ bool CBoardView::GoToMove(std::size_t played)
     return CGame::GoToMove(played);
 }
 
+std::string CBoardView::RecordText() const
+{
+    return {};
+}
+
+bool CBoardView::OpenRecordText(std::string_view, std::string& why)
+{
+    why = "not yet";
+    return false;
+}
+
 void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
 {
     if (delay > 0)

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // 0 exactly while a computer move started by a tick runs: the ticks that reach
@@ -61,6 +62,10 @@ public:
     bool Undo();
     bool Redo();
     bool GoToMove(std::size_t played);
+    // The game as a record, and a record read into the game: on a refusal the
+    // game is left as it was and `why` names the fault.
+    std::string RecordText() const;
+    bool OpenRecordText(std::string_view text, std::string& why);
     // The strong computer's answer would be for the old position.
     void OnPositionChanging() override { thinker.Cancel(); }
     // True while the strong computer thinks.
