@@ -25,8 +25,8 @@ constexpr std::string_view SEED_NONE = "none";
 constexpr std::string_view COMPUTER_MARK = "computer";
 constexpr std::string_view DRAWN_WORD = "drawn";
 constexpr std::array<std::string_view, 3> SEAT_NAMES = {"human", "simple", "strong"};
-// Far beyond any game, and still skipped over in seconds.
-constexpr std::uint64_t MAX_DRAWN = 10'000'000'000ull;
+// Some hundred hours of play, and still skipped over in a second.
+constexpr std::uint64_t MAX_DRAWN = 1'000'000'000;
 constexpr char NO_SQUARE = 'x';
 constexpr char EMPTY_SQUARE = '.';
 
