@@ -1,6 +1,6 @@
 #include "movehistorylist.h"
 
-#include "engine/cgame.h"
+#include "engine/gamerecord.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -12,11 +12,6 @@ constexpr std::size_t WIDEST_NUMBER = 9999;
 constexpr std::int32_t LAST_COLUMN = MAX_BOARD_WIDTH - 1;
 constexpr std::int32_t LAST_ROW = MAX_BOARD_HEIGHT - 1;
 constexpr int TEXT_PADDING_PX = 12;
-
-QString Square(CellPos square)
-{
-    return QChar(u'a' + square.x) + QString::number(square.y + 1);
-}
 
 }  // namespace
 
@@ -33,18 +28,15 @@ MoveHistoryList::MoveHistoryList(QWidget* parent, Chooser choose) : QListWidget(
 
 QString MoveHistoryList::MoveText(std::size_t number, const MoveRecord& record)
 {
-    return QStringLiteral("%1. %2: %3-%4")
-        .arg(number)
-        .arg(static_cast<int>(record.mover))
-        .arg(Square(record.from), Square(record.to));
+    return QStringLiteral("%1. ").arg(number) + QString::fromStdString(::MoveText(record));
 }
 
 void MoveHistoryList::Follow(const GameHistory& history)
 {
     const QSignalBlocker quiet(this);
-    const int total = static_cast<int>(history.Size());
+    const int total = static_cast<int>(history.Moves().size());
     for (int row = 0; row < total; ++row) {
-        const QString text = MoveText(static_cast<std::size_t>(row) + 1, history.At(static_cast<std::size_t>(row)));
+        const QString text = MoveText(static_cast<std::size_t>(row) + 1, history.Moves()[static_cast<std::size_t>(row)]);
         if (row == count())
             addItem(text);
         else if (item(row)->text() != text)

@@ -64,6 +64,8 @@ public:
     virtual void ShowMarks(const BoardMarks& shown);
     // What the player can ask for now: take back, play again, suggest a move.
     virtual void ShowCommands(bool canUndo, bool canRedo, bool canHint);
+    // A win, just made; the base version shows it in a message box.
+    virtual void ShowWinMessage(std::string_view text);
     // Called first by whatever is about to change the position.
     virtual void OnPositionChanging() {}
 
@@ -75,6 +77,10 @@ public:
     bool ValidateMap() const;
     std::string MapFault() const;  // the first broken rule of the loaded map, or empty
     void NewGame();
+    // Takes over a game played to its position in another game, as a read
+    // game record does: map, players, turn, tie-breaks and history. The
+    // options of the display stay this game's, and `staged` is left spent.
+    void TakeGame(CGame& staged);
     bool OnCellClicked(CellPos square);
     void CompleteMove(CellPos to, CellPos from);
     void NextTurn();

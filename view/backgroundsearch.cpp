@@ -38,6 +38,12 @@ void BackgroundSearch::Forget()
     search.Forget();
 }
 
+void BackgroundSearch::Recall(const CGame& game)
+{
+    Cancel();
+    search.Recall(game);
+}
+
 void BackgroundSearch::Finish(std::uint64_t issued, const StrongSearch::Result& result, const Answer& answer)
 {
     if (issued != ticket || !Running())

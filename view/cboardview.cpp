@@ -1,5 +1,6 @@
 #include "cboardview.h"
 
+#include "engine/gamerecord.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 
@@ -157,7 +158,7 @@ bool CBoardView::Redo()
 
 bool CBoardView::GoToMove(std::size_t played)
 {
-    if (played > history.Size() || played == history.Played())
+    if (played > history.Moves().size() || played == history.Played())
         return false;
     thinker.Forget();
     drawQueue.Clear();
@@ -167,13 +168,17 @@ bool CBoardView::GoToMove(std::size_t played)
 
 std::string CBoardView::RecordText() const
 {
-    return {};
+    return WriteGameRecord(*this);
 }
 
-bool CBoardView::OpenRecordText(std::string_view, std::string& why)
+bool CBoardView::OpenRecordText(std::string_view text, std::string& why)
 {
-    why = "not yet";
-    return false;
+    if (!ReadGameRecord(text, *this, why))
+        return false;
+    thinker.Recall(*this);
+    drawQueue.Clear();
+    ResizeToBoard();
+    return true;
 }
 
 void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
