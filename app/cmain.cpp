@@ -425,6 +425,8 @@ bool CMain::ReadRecord(const QString& path, QString& why)
 // the panes, the players' strength and the list of moves.
 void CMain::ShowGame()
 {
+    // A new game starts on the record's map file, or on its board when the file is gone.
+    currentMapPath = boardView.settings.mapPath;
     FitToBoard();
     UpdateMenuChecks();
     SetStatusText(PANE_MAP, boardView.settings.mapName);

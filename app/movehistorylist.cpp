@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -21,8 +22,14 @@ MoveHistoryList::MoveHistoryList(QWidget* parent, Chooser choose) : QListWidget(
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            onChoose(static_cast<std::size_t>(row) + 1);
+        if (row < 0)
+            return;
+        onChoose(static_cast<std::size_t>(row) + 1);
+        // The click selects its line after this; where the game went is shown once it has.
+        QTimer::singleShot(0, this, [this] {
+            if (followed != nullptr)
+                Follow(*followed);
+        });
     });
 }
 
@@ -33,10 +40,12 @@ QString MoveHistoryList::MoveText(std::size_t number, const MoveRecord& record)
 
 void MoveHistoryList::Follow(const GameHistory& history)
 {
+    followed = &history;
     const QSignalBlocker quiet(this);
     const int total = static_cast<int>(history.Moves().size());
     for (int row = 0; row < total; ++row) {
-        const QString text = MoveText(static_cast<std::size_t>(row) + 1, history.Moves()[static_cast<std::size_t>(row)]);
+        const QString text = MoveText(static_cast<std::size_t>(row) + 1,
+                                      history.Moves()[static_cast<std::size_t>(row)]);
         if (row == count())
             addItem(text);
         else if (item(row)->text() != text)

@@ -25,4 +25,5 @@ public:
 
 private:
     Chooser onChoose;
+    const GameHistory* followed = nullptr;  // the history shown, of a game that outlives the list
 };

@@ -61,10 +61,12 @@ protected:
         return chosen.isEmpty() ? -1 : List().row(chosen.front());
     }
 
+    // Clicks a line and lets the list settle.
     void ClickLine(int row) const
     {
         QWidget* viewport = List().viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, List().visualItemRect(List().item(row)).center());
+        QCoreApplication::processEvents();
     }
 
     WorkFolder folder;
@@ -154,4 +156,23 @@ TEST_F(MoveHistory, IsOffInAFreshStart)
     window->show();
     EXPECT_FALSE(window->Menu().IsChecked(ID_TOGGLE_HISTORY));
     EXPECT_FALSE(List().isVisible());
+}
+
+TEST_F(MoveHistory, MovesBeforeThePlayersChangedStayListedButGoingBackStopsAtThem)
+{
+    Play(2);
+    Board().ApplyPlayerKinds({1, 0, 0, 0});
+    Board().ApplyPlayerKinds({0, 0, 0, 0});
+    Board().OnCellClicked(OPENING[2].from);
+    Board().OnCellClicked(OPENING[2].to);
+    EXPECT_EQ(Lines(), OPENING_LINES.mid(0, 3));
+    ClickLine(0);
+    EXPECT_EQ(Board().history.Played(), 2U);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(Board().board.Get(0, 2), 1);
+    EXPECT_EQ(Board().currentNumber, 1);
+    ClickLine(0);  // already as far back as it goes
+    EXPECT_EQ(Selected(), 1);
+    ClickLine(2);
+    EXPECT_EQ(Board().history.Played(), 3U);
 }
