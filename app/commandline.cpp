@@ -47,7 +47,8 @@ CommandLine CommandLine::Parse(const QCoreApplication& app, const QString& start
         parser.showHelp(EXIT_SUCCESS);
     if (parser.isSet(version))
         parser.showVersion();
-    const QStringList files = parser.positionalArguments();
+    QStringList files = parser.positionalArguments();
+    files.removeAll(QString());  // an empty field from a launcher names no file
     if (files.size() > 1)
         Refuse(QStringLiteral("one file at most, not %1").arg(files.size()));
     CommandLine line;
