@@ -180,6 +180,7 @@ private:
     // The line-numbered text, with its line end taken off.
     std::string_view Line(std::size_t number) const { return lines[number - 1]; }
 
+    std::string_view whole;
     std::vector<std::string_view> lines;
     std::size_t at = 1;  // the next line to read
     std::size_t mapLine = 0;
@@ -189,7 +190,7 @@ private:
     Refusal refusal;
 };
 
-RecordReader::RecordReader(std::string_view text)
+RecordReader::RecordReader(std::string_view text) : whole(text)
 {
     if (text.starts_with(BYTE_ORDER_MARK))
         text.remove_prefix(BYTE_ORDER_MARK.size());
@@ -219,6 +220,9 @@ bool RecordReader::Read(ReplayGame& staged)
             return Refuse(1, "a game record of a later version, \"" + std::string(Line(1)) + "\"");
         return Refuse(1, "not a game record: it must begin with \"" + std::string(GAME_RECORD_FIRST_LINE) + "\"");
     }
+    if (const std::size_t good = Utf8Prefix(whole); good < whole.size())
+        return Refuse(std::size_t(std::count(whole.begin(), whole.begin() + std::ptrdiff_t(good), '\n')) + 1,
+                      "not UTF-8 text");
     at = 2;
     return ReadHeader() && StartGame(staged) && ReadMoves(staged) && CheckResult(staged);
 }
@@ -505,11 +509,6 @@ bool ReadGameRecord(std::string_view text, CGame& into, std::string& error)
     if (text.size() > GAME_RECORD_MAX_BYTES) {
         error = "the file is " + std::to_string(text.size()) + " bytes long; a game record is at most " +
                 std::to_string(GAME_RECORD_MAX_BYTES) + " bytes";
-        return false;
-    }
-    if (const std::size_t good = Utf8Prefix(text); good < text.size()) {
-        const std::size_t line = std::size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(good), '\n')) + 1;
-        error = "line " + std::to_string(line) + ": not UTF-8 text";
         return false;
     }
     RecordReader reader(text);
