@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, 3> SEAT_NAMES = {"human", "simple", "stro
 constexpr std::uint64_t MAX_DRAWN = 1'000'000'000;
 constexpr char NO_SQUARE = 'x';
 constexpr char EMPTY_SQUARE = '.';
+constexpr char CP1251_UNDEFINED = '\x98';
 
 // A seat as the record names it: 0 human, 1 simple, 2 strong.
 std::size_t SeatOf(std::int32_t isComputer, std::int32_t level)
@@ -65,14 +66,21 @@ bool CanMove(const CGame& game)
     return false;
 }
 
-// The record is UTF-8 and each value one line: anything else becomes a question mark.
+bool IsControl(char c)
+{
+    return (c >= 0 && c < ' ' && c != '\t') || c == '\x7F';
+}
+
+// The record is UTF-8 text, each value on one line: a control character
+// becomes a question mark, and so does the one byte Windows-1251 leaves undefined.
 std::string Printable(std::string_view bytes)
 {
-    std::string text = IsUtf8(bytes) ? std::string(bytes) : Cp1251ToUtf8(bytes);
-    for (char& c : text) {
-        if ((c >= 0 && c < ' ' && c != '\t') || c == '\x7F')
-            c = '?';
+    std::string text(bytes);
+    if (!IsUtf8(text)) {
+        std::replace(text.begin(), text.end(), CP1251_UNDEFINED, '?');
+        text = Cp1251ToUtf8(text);
     }
+    std::replace_if(text.begin(), text.end(), IsControl, '?');
     return text;
 }
 
@@ -223,6 +231,10 @@ bool RecordReader::Read(ReplayGame& staged)
     if (const std::size_t good = Utf8Prefix(whole); good < whole.size())
         return Refuse(std::size_t(std::count(whole.begin(), whole.begin() + std::ptrdiff_t(good), '\n')) + 1,
                       "not UTF-8 text");
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+        if (std::any_of(Line(n).begin(), Line(n).end(), IsControl))
+            return Refuse(n, "a control character in the text");
+    }
     at = 2;
     return ReadHeader() && StartGame(staged) && ReadMoves(staged) && CheckResult(staged);
 }
