@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, 3> SEAT_NAMES = {"human", "simple", "stro
 constexpr std::uint64_t MAX_DRAWN = 1'000'000'000;
 constexpr char NO_SQUARE = 'x';
 constexpr char EMPTY_SQUARE = '.';
+constexpr char CP1251_UNDEFINED = '\x98';
 
 // A seat as the record names it: 0 human, 1 simple, 2 strong.
 std::size_t SeatOf(std::int32_t isComputer, std::int32_t level)
@@ -65,14 +66,21 @@ bool CanMove(const CGame& game)
     return false;
 }
 
-// The record is UTF-8 and each value one line: anything else becomes a question mark.
+bool IsControl(char c)
+{
+    return (c >= 0 && c < ' ' && c != '\t') || c == '\x7F';
+}
+
+// The record is UTF-8 text, each value on one line: a control character
+// becomes a question mark, and so does the one byte Windows-1251 leaves undefined.
 std::string Printable(std::string_view bytes)
 {
-    std::string text = IsUtf8(bytes) ? std::string(bytes) : Cp1251ToUtf8(bytes);
-    for (char& c : text) {
-        if ((c >= 0 && c < ' ' && c != '\t') || c == '\x7F')
-            c = '?';
+    std::string text(bytes);
+    if (!IsUtf8(text)) {
+        std::replace(text.begin(), text.end(), CP1251_UNDEFINED, '?');
+        text = Cp1251ToUtf8(text);
     }
+    std::replace_if(text.begin(), text.end(), IsControl, '?');
     return text;
 }
 
@@ -180,6 +188,7 @@ private:
     // The line-numbered text, with its line end taken off.
     std::string_view Line(std::size_t number) const { return lines[number - 1]; }
 
+    std::string_view whole;
     std::vector<std::string_view> lines;
     std::size_t at = 1;  // the next line to read
     std::size_t mapLine = 0;
@@ -189,7 +198,7 @@ private:
     Refusal refusal;
 };
 
-RecordReader::RecordReader(std::string_view text)
+RecordReader::RecordReader(std::string_view text) : whole(text)
 {
     if (text.starts_with(BYTE_ORDER_MARK))
         text.remove_prefix(BYTE_ORDER_MARK.size());
@@ -218,6 +227,13 @@ bool RecordReader::Read(ReplayGame& staged)
             Number(Line(1).substr(VERSION_PREFIX.size()), ~0ull))
             return Refuse(1, "a game record of a later version, \"" + std::string(Line(1)) + "\"");
         return Refuse(1, "not a game record: it must begin with \"" + std::string(GAME_RECORD_FIRST_LINE) + "\"");
+    }
+    if (const std::size_t good = Utf8Prefix(whole); good < whole.size())
+        return Refuse(std::size_t(std::count(whole.begin(), whole.begin() + std::ptrdiff_t(good), '\n')) + 1,
+                      "not UTF-8 text");
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+        if (std::any_of(Line(n).begin(), Line(n).end(), IsControl))
+            return Refuse(n, "a control character in the text");
     }
     at = 2;
     return ReadHeader() && StartGame(staged) && ReadMoves(staged) && CheckResult(staged);
@@ -505,11 +521,6 @@ bool ReadGameRecord(std::string_view text, CGame& into, std::string& error)
     if (text.size() > GAME_RECORD_MAX_BYTES) {
         error = "the file is " + std::to_string(text.size()) + " bytes long; a game record is at most " +
                 std::to_string(GAME_RECORD_MAX_BYTES) + " bytes";
-        return false;
-    }
-    if (const std::size_t good = Utf8Prefix(text); good < text.size()) {
-        const std::size_t line = std::size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(good), '\n')) + 1;
-        error = "line " + std::to_string(line) + ": not UTF-8 text";
         return false;
     }
     RecordReader reader(text);

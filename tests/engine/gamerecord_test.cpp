@@ -412,7 +412,9 @@ TEST(GameRecord, ABrokenRecordSaysWhyOnItsLineAndChangesNothing)
          std::string("\x7F"
                      "ELF\x02\x01\x01\x00\x00\xff\xfe",
                      11),
-         "line 1: not UTF-8 text"},
+         "line 1: not a game record: it must begin with \"tessera-game 1\""},
+        {"a control character", Replace(good, "map-name: Small duel", "map-name: Small\x01duel"),
+         "line 2: a control character in the text"},
         {"not UTF-8 on line 2", Replace(good, "Small duel", "\xcf\xee\xeb\xe5"), "line 2: not UTF-8 text"},
         {"huge", good + std::string(GAME_RECORD_MAX_BYTES, ' '),
          "the file is " + std::to_string(good.size() + GAME_RECORD_MAX_BYTES) +
