@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -342,4 +343,34 @@ TEST_F(RecordWindow, AResumedGameGetsTheComputerReplyTheUninterruptedGameGot)
     ASSERT_TRUE(window->ResumeUnfinished());
     EXPECT_EQ(reply(), uninterrupted);
     EXPECT_EQ(Board().board.cells, after);
+}
+
+// The self-play tool's output from --resume, its exit code last.
+QString ResumeInTool(const QString& record)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(TESSERA_SELFPLAY), {"--resume", record});
+    tool.waitForFinished(WAIT_MS);
+    return QString::fromUtf8(tool.readAllStandardOutput()) + QString::number(tool.exitCode());
+}
+
+TEST_F(RecordWindow, ARecordOfTheSelfPlayToolOpensHereAndSavedAgainGoesOnInTheToolAlike)
+{
+    const QString played = FilePath("tool.tessera");
+    QProcess tool;
+    tool.start(QStringLiteral(TESSERA_SELFPLAY), {"--seed", "3", "--max-moves", "6", "--levels", "strong,simple",
+                                                  "--record", played, FilePath("map/std.map")});
+    ASSERT_TRUE(tool.waitForFinished(WAIT_MS));
+    ASSERT_EQ(tool.exitCode(), 0);
+    ASSERT_TRUE(window->OpenRecord(played)) << messages.front().toStdString();
+    EXPECT_EQ(Board().history.Played(), 6U);
+    EXPECT_EQ(Board().players[0].isComputer, 1);
+    EXPECT_EQ(Board().players[0].level, LEVEL_STRONG);
+    EXPECT_EQ(Board().players[1].level, LEVEL_SIMPLE);
+    EXPECT_TRUE(window->Menu().IsChecked(ID_LEVEL_STRONG));
+    const QString saved = FilePath("saved.tessera");
+    ASSERT_TRUE(window->SaveRecord(saved));
+    const QString tail = ResumeInTool(played);
+    EXPECT_TRUE(tail.endsWith("0")) << tail.toStdString();
+    EXPECT_EQ(ResumeInTool(saved), tail);
 }
