@@ -6,6 +6,7 @@
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
+#include "engine/gamerecord.h"
 #include "movehistorylist.h"
 #include "panestatusbar.h"
 #include "platform/images.h"
@@ -38,8 +39,6 @@ const QString RECORD_FILTER = QStringLiteral("Партии Тессеры (*.tes
 const QString RECORD_SUFFIX = QStringLiteral("tessera");
 const QString UNFINISHED_NAME = QStringLiteral("tessera/unfinished.tessera");
 const QString SET_ASIDE_SUFFIX = QStringLiteral(".broken");
-// Far beyond any record a game can make; a larger file is not read whole.
-constexpr qint64 RECORD_READ_LIMIT = 16 * 1024 * 1024;
 
 void ShowError(const QString& text)
 {
@@ -376,12 +375,8 @@ void CMain::KeepUnfinished()
         return;
     }
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const std::string text = boardView.RecordText();
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        file.commit();
-    }
+    QString why;
+    WriteRecord(path, why);  // the game is ending: there is no one left to tell
 }
 
 bool CMain::ResumeUnfinished()
@@ -406,7 +401,8 @@ bool CMain::ReadRecord(const QString& path, QString& why)
         why = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.read(RECORD_READ_LIMIT + 1);
+    // One byte more than a record may hold is enough for the refusal.
+    const QByteArray bytes = file.read(static_cast<qint64>(GAME_RECORD_MAX_BYTES) + 1);
     if (file.error() != QFileDevice::NoError) {
         why = file.errorString();
         return false;
@@ -453,7 +449,8 @@ bool CMain::OpenRecord(const QString& path)
     return false;
 }
 
-bool CMain::SaveRecord(const QString& path)
+// Whole or not at all: the file is replaced only once every byte is written.
+bool CMain::WriteRecord(const QString& path, QString& why) const
 {
     QSaveFile file(path);
     const std::string text = boardView.RecordText();
@@ -462,8 +459,17 @@ bool CMain::SaveRecord(const QString& path)
         file.commit()) {
         return true;
     }
-    ShowError(
-        QStringLiteral("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    why = file.errorString();
+    return false;
+}
+
+bool CMain::SaveRecord(const QString& path)
+{
+    QString why;
+    if (WriteRecord(path, why)) {
+        return true;
+    }
+    ShowError(QStringLiteral("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
 }
 

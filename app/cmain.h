@@ -88,6 +88,7 @@ private:
     void BuildFrame();
     void ShowGame();
     bool ReadRecord(const QString& path, QString& why);
+    bool WriteRecord(const QString& path, QString& why) const;
     bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
     void RequireDefaultMap();
