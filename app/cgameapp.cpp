@@ -2,6 +2,7 @@
 
 #include "classicstyle.h"
 #include "cmain.h"
+#include "commandline.h"
 #include "translations.h"
 
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
@@ -12,12 +13,19 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 
 // The raised gray look of the controls that the game's pictures were drawn
 // for, then the main window, which loads the default map or ends the program.
-bool CGameApp::InitInstance()
+bool CGameApp::InitInstance(const CommandLine& line)
 {
     auto* look = new ClassicStyle;
     setStyle(look);
     setPalette(look->standardPalette());
     auto* frame = new CMain;
     frame->show();
+    if (line.file.isEmpty()) {
+        frame->ResumeUnfinished();
+    } else if (line.IsRecord()) {
+        frame->OpenRecord(line.file);
+    } else {
+        frame->StartOnMap(line.file);
+    }
     return true;
 }

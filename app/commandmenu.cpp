@@ -12,6 +12,8 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
 {
     QMenu* game = bar.addMenu(tr("Игра"));
     AddItem(*game, tr("Новая"), ID_NEW_GAME)->setShortcuts(QKeySequence::New);
+    AddItem(*game, tr("Открыть партию…"), ID_OPEN_GAME)->setShortcuts(QKeySequence::Open);
+    AddItem(*game, tr("Сохранить партию…"), ID_SAVE_GAME)->setShortcuts(QKeySequence::Save);
     game->addSeparator();
     AddItem(*game, tr("Отменить ход"), ID_UNDO)->setShortcuts(QKeySequence::Undo);
     AddItem(*game, tr("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);
@@ -47,6 +49,7 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     setup->addSeparator();
     AddCheckItem(*setup, tr("Последний ход"), ID_TOGGLE_LAST_MOVE, false);
     AddCheckItem(*setup, tr("Цель на поле"), ID_TOGGLE_TARGETS, false);
+    AddCheckItem(*setup, tr("История ходов"), ID_TOGGLE_HISTORY, false);
     QMenu* levels = setup->addMenu(tr("Сила компьютера"));
     auto* levelGroup = new QActionGroup(levels);
     for (const LevelChoice& level : COMPUTER_LEVELS) {

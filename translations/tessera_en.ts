@@ -93,6 +93,36 @@
         <source>Ошибка</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Партии Тессеры (*.tessera)</source>
+        <translation>Tessera games (*.tessera)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть партию %1:
+%2</source>
+        <translation>Cannot open the game %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить партию %1:
+%2</source>
+        <translation>Cannot save the game %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить поле %1:
+%2</source>
+        <translation>Cannot load the board %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Сохранить партию</source>
+        <translation>Save Game</translation>
+    </message>
+    <message>
+        <source>Открыть партию</source>
+        <translation>Open Game</translation>
+    </message>
 </context>
 <context>
     <name>CPlayersDlg</name>
@@ -226,6 +256,18 @@
     <message>
         <source>Масштаб</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Открыть партию…</source>
+        <translation>Open Game…</translation>
+    </message>
+    <message>
+        <source>Сохранить партию…</source>
+        <translation>Save Game…</translation>
+    </message>
+    <message>
+        <source>История ходов</source>
+        <translation>Move History</translation>
     </message>
 </context>
 <context>
