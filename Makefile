@@ -38,10 +38,12 @@ test-asan: asan-configure
 bench: build
 	./build/tessera-bench
 
-# The map-loader fuzzer for FUZZ_SECONDS; finds collect in build-fuzz/.
+# The map-loader fuzzer, then the game-record fuzzer, each for FUZZ_SECONDS;
+# finds collect in build-fuzz/.
 FUZZ_SECONDS ?= 600
 fuzz: deps
-	fuzz/run-fuzz.sh $(FUZZ_SECONDS) build-fuzz
+	fuzz/run-fuzz.sh $(FUZZ_SECONDS) build-fuzz map
+	fuzz/run-fuzz.sh $(FUZZ_SECONDS) build-fuzz record
 
 # A long self-play run over random maps under AddressSanitizer and UBSan.
 # 266 games cover every board size from 2 x 2 to 20 x 15 once.

@@ -1,6 +1,7 @@
 #include "strongsearch.h"
 
 #include "engine/cgame.h"
+#include "engine/replaygame.h"
 
 #include <algorithm>
 #include <numeric>
@@ -47,6 +48,14 @@ bool StrongSearch::Load(const CGame& game)
         return false;
     root = game.currentNumber - 1;
     random = game.random;
+    Remember();
+    rivalShare = std::clamp(STALL_GRACE + STALL_FADE - progress[std::size_t(root)].stalled, 0, STALL_FADE);
+    loaded = true;
+    return true;
+}
+
+void StrongSearch::Remember()
+{
     ++seen[std::size_t(root)][board.PiecesHash(root)];
     const std::int32_t cost = Cost(root);
     Progress& own = progress[std::size_t(root)];
@@ -56,9 +65,6 @@ bool StrongSearch::Load(const CGame& game)
     } else {
         ++own.stalled;
     }
-    rivalShare = std::clamp(STALL_GRACE + STALL_FADE - own.stalled, 0, STALL_FADE);
-    loaded = true;
-    return true;
 }
 
 void StrongSearch::Forget()
@@ -66,6 +72,19 @@ void StrongSearch::Forget()
     for (auto& layouts : seen)
         layouts.clear();
     progress.fill({});
+}
+
+void StrongSearch::Recall(const CGame& game)
+{
+    Forget();
+    loaded = false;
+    ReplayGame replay;
+    replay.Replay(game, [this](const ReplayGame& position, const MoveRecord& move) {
+        if (move.byHuman || position.players[move.mover - 1].level != LEVEL_STRONG || !board.Load(position))
+            return;
+        root = move.mover - 1;
+        Remember();
+    });
 }
 
 StrongSearch::Result StrongSearch::Search(const Limits& given)

@@ -83,6 +83,10 @@ public:
     Result Search(const Limits& limits);
     // Forgets the layouts seen, for a new game.
     void Forget();
+    // Forgets, then remembers the layouts and the progress of every strong
+    // computer's turn in the game's history, as the searches made at those
+    // turns did: a game read from a record goes on as it would have.
+    void Recall(const CGame& game);
 
 private:
     static constexpr std::int32_t INFINITE = 1 << 30;
@@ -96,6 +100,8 @@ private:
     void List(bool maximising, int ply, StrongMove first);
     StrongMove Next(int ply, std::size_t at);
     bool Stopped();
+    // Counts the loaded layout of `root` as seen at one more of its turns, and its progress.
+    void Remember();
 
     StrongBoard board;
     TranspositionTable table;

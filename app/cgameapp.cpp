@@ -2,6 +2,8 @@
 
 #include "classicstyle.h"
 #include "cmain.h"
+#include "commandline.h"
+#include "translations.h"
 #include "view/boardaccessible.h"
 
 #include <QAccessible>
@@ -9,17 +11,25 @@
 CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral(TESSERA_APP_ID));
+    InstallTranslations(*this);
     QAccessible::installFactory(&BoardAccessible::Factory);
 }
 
 // The raised gray look of the controls that the game's pictures were drawn
 // for, then the main window, which loads the default map or ends the program.
-bool CGameApp::InitInstance()
+bool CGameApp::InitInstance(const CommandLine& line)
 {
     auto* look = new ClassicStyle;
     setStyle(look);
     setPalette(look->standardPalette());
     auto* frame = new CMain;
     frame->show();
+    if (line.file.isEmpty()) {
+        frame->ResumeUnfinished();
+    } else if (line.IsRecord()) {
+        frame->OpenRecord(line.file);
+    } else {
+        frame->StartOnMap(line.file);
+    }
     return true;
 }

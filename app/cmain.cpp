@@ -7,6 +7,8 @@
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
+#include "engine/gamerecord.h"
+#include "movehistorylist.h"
 #include "panestatusbar.h"
 #include "platform/images.h"
 #include "platform/messagebox.h"
@@ -16,8 +18,16 @@
 #include "settingsstore.h"
 #include "zoomchoice.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QScreen>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 
@@ -27,6 +37,16 @@ const QColor CLIENT_BACKGROUND(192, 192, 192);
 constexpr int PANE_TURN_RIGHT = 120;
 constexpr int PANE_MAP_RIGHT = 3000;  // beyond any window: the pane runs to the right end
 constexpr int FIRST_PLAYER = 1;
+constexpr const char* ERROR_CAPTION = "Ошибка";
+const char* const RECORD_FILTER = QT_TRANSLATE_NOOP("CMain", "Партии Тессеры (*.tessera)");
+const QString RECORD_SUFFIX = QStringLiteral("tessera");
+const QString UNFINISHED_NAME = QStringLiteral("tessera/unfinished.tessera");
+const QString SET_ASIDE_SUFFIX = QStringLiteral(".broken");
+
+void ShowError(const QString& text)
+{
+    ShowMessageBox(text.toStdString(), ERROR_CAPTION, MessageIcon::Stop);
+}
 
 constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -36,8 +56,10 @@ constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Q
 
 CMain::CMain()
     : QMainWindow(nullptr, FRAME_FLAGS), menu(*menuBar(), [this](int command) { OnCommand(command); }),
-      client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client))
+      client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client)),
+      historyList(new MoveHistoryList(client, [this](std::size_t played) { boardView.GoToMove(played); }))
 {
+    historyList->hide();
     BuildFrame();
     BuildStatusBar();
     currentMapPath = DEFAULT_MAP;
@@ -46,13 +68,16 @@ CMain::CMain()
     boardView.setFocus();
     Recall(SettingsStore().Load());
     StartGame();
+    // However the game ends, an unfinished game is kept for the next start.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnfinished(); });
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &CMain::KeepUnfinished);
 }
 
 void CMain::BuildFrame()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     InstallQtMessageBox(this);
-    setWindowTitle(QStringLiteral("Тессера"));
+    setWindowTitle(tr("Тессера"));
     setWindowIcon(QIcon(LoadImageById(ICON_ID)));
     QPalette background = client->palette();
     background.setColor(QPalette::Window, CLIENT_BACKGROUND);
@@ -64,7 +89,8 @@ void CMain::BuildFrame()
 void CMain::BuildStatusBar()
 {
     statusBar->setObjectName(QString::number(STATUS_BAR_ID));
-    statusBar->SetPaneText(PANE_TURN, QStringLiteral("Cool"));
+    //: The status pane's first text, before the first game starts.
+    statusBar->SetPaneText(PANE_TURN, tr("Cool"));
 }
 
 // The board must exist before the board view does; without the default map
@@ -72,7 +98,7 @@ void CMain::BuildStatusBar()
 void CMain::RequireDefaultMap()
 {
     if (!boardView.CGame::LoadMap(currentMapPath)) {
-        ShowMessageBox("Немогу найти файл std.map", "Ошибка", MessageIcon::Stop);
+        ShowMessageBox(tr("Немогу найти файл std.map").toStdString(), tr("Ошибка").toStdString(), MessageIcon::Stop);
         std::exit(EXIT_NO_DEFAULT_MAP);
     }
 }
@@ -104,6 +130,8 @@ void CMain::Recall(const RememberedSettings& remembered)
     const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
                                     [&](const LevelChoice& l) { return l.key == computerLevel; });
     SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
+    menu.SetCheck(ID_TOGGLE_HISTORY, showHistory == 1);
+    ShowHistory(showHistory == 1);
 }
 
 // Writes what changed since the file was read or last written here, so that
@@ -118,7 +146,8 @@ void CMain::Remember()
 LiveSettings CMain::Live()
 {
     shownZoom = boardView.sprites.Zoom();
-    return {boardView.settings, boardView.sprites.skinIndex, currentMapPath, computerLevel, shownZoom};
+    return {boardView.settings, boardView.sprites.skinIndex, currentMapPath, computerLevel, shownZoom, showHistory,
+            recordFolder};
 }
 
 void CMain::StartGame()
@@ -134,15 +163,22 @@ void CMain::StartGame()
 // The client area is max(w, 192) + 4 by h + s + 4 pixels for a board view of
 // w by h and a status bar s high; the window keeps its top-left corner. A
 // zoomed board has a zoomed minimum width; a zoom whose window would not fit
-// the screen gives way to the largest one that does.
+// the screen gives way to the largest one that does. The list of moves, when
+// shown, adds its width and a margin to w.
 void CMain::FitToBoard()
 {
     const int zoom = FittingZoom(boardView.sprites.Zoom());
     if (zoom != boardView.sprites.Zoom()) {
         boardView.SetZoom(zoom);
     }
+    int contentWidth = boardView.width();
+    if (showHistory) {
+        const int listLeft = BOARD_MARGIN + boardView.width() + BOARD_MARGIN;
+        historyList->setGeometry(listLeft, BOARD_MARGIN, historyList->PreferredWidth(), boardView.height());
+        contentWidth += BOARD_MARGIN + historyList->width();
+    }
     const int minimum = MIN_VIEW_WIDTH_PX * zoom / SpriteSheet::NORMAL_ZOOM;
-    const int width = std::max(boardView.width(), minimum) + 2 * BOARD_MARGIN;
+    const int width = std::max(contentWidth, minimum) + 2 * BOARD_MARGIN;
     const int boardBottom = boardView.height() + 2 * BOARD_MARGIN;
     const int statusHeight = statusBar->sizeHint().height();
     client->setFixedSize(width, boardBottom + statusHeight);
@@ -215,6 +251,13 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     menu.SetEnabled(ID_UNDO, canUndo);
     menu.SetEnabled(ID_REDO, canRedo);
     menu.SetEnabled(ID_HINT, canHint);
+    if (showHistory) {
+        historyList->Follow(boardView.history);
+    }
+    // A game played to its end is not resumed.
+    if (boardView.active == 0 && boardView.history.Played() > 0) {
+        QFile::remove(UnfinishedPath());
+    }
 }
 
 void CMain::OnCommand(int command)
@@ -233,6 +276,9 @@ void CMain::OnCommand(int command)
     case ID_HINT: boardView.SuggestMove(); break;
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
+    case ID_TOGGLE_HISTORY: OnToggleHistory(); break;
+    case ID_OPEN_GAME: OnOpenGame(); break;
+    case ID_SAVE_GAME: OnSaveGame(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -243,6 +289,7 @@ void CMain::OnCommand(int command)
 
 void CMain::OnNewGame()
 {
+    QFile::remove(UnfinishedPath());
     StartGame();
 }
 
@@ -303,6 +350,7 @@ void CMain::OnFieldSettings()
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
     boardView.settings.showHints = dialog.hintsOption;
+    QFile::remove(UnfinishedPath());
     StartGame();
     Remember();
 }
@@ -387,4 +435,190 @@ void CMain::SelectZoom(int percent)
         }
     }
     Remember();
+}
+
+void CMain::OnToggleHistory()
+{
+    ShowHistory(showHistory == 0);
+    menu.SetCheck(ID_TOGGLE_HISTORY, showHistory == 1);
+    Remember();
+}
+
+void CMain::ShowHistory(bool shown)
+{
+    showHistory = shown ? 1 : 0;
+    historyList->setVisible(shown);
+    if (shown) {
+        historyList->Follow(boardView.history);
+    }
+    FitToBoard();
+}
+
+void CMain::closeEvent(QCloseEvent* event)
+{
+    KeepUnfinished();
+    QMainWindow::closeEvent(event);
+}
+
+QString CMain::UnfinishedPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(UNFINISHED_NAME);
+}
+
+QString CMain::SetAsidePath()
+{
+    return UnfinishedPath() + SET_ASIDE_SUFFIX;
+}
+
+void CMain::KeepUnfinished()
+{
+    const QString path = UnfinishedPath();
+    if (boardView.active == 0 || boardView.history.Played() == 0) {
+        QFile::remove(path);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    QString why;
+    WriteRecord(path, why);  // the game is ending: there is no one left to tell
+}
+
+bool CMain::ResumeUnfinished()
+{
+    const QString path = UnfinishedPath();
+    if (!QFile::exists(path)) {
+        return false;
+    }
+    QString why;
+    if (ReadRecord(path, why)) {
+        return true;
+    }
+    QFile::remove(SetAsidePath());
+    QFile::rename(path, SetAsidePath());
+    return false;
+}
+
+bool CMain::ReadRecord(const QString& path, QString& why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    // One byte more than a record may hold is enough for the refusal.
+    const QByteArray bytes = file.read(static_cast<qint64>(GAME_RECORD_MAX_BYTES) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return false;
+    }
+    std::string refusal;
+    if (!boardView.OpenRecordText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                  refusal)) {
+        why = QString::fromStdString(refusal);
+        return false;
+    }
+    ShowGame();
+    return true;
+}
+
+// The window follows a game that came whole from a record: the board's size,
+// the panes, the players' strength and the list of moves.
+void CMain::ShowGame()
+{
+    // A new game starts on the record's map file, or on its board when the file is gone.
+    currentMapPath = boardView.settings.mapPath;
+    FitToBoard();
+    UpdateMenuChecks();
+    SetStatusText(PANE_MAP, boardView.settings.mapName);
+    for (std::int32_t j = 0; j < boardView.playerTotal; ++j) {
+        if (boardView.players[j].isComputer != 0) {
+            const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(), [&](const LevelChoice& l) {
+                return l.level == boardView.players[j].level;
+            });
+            menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, level->command);
+            computerLevel = level->key;
+            break;
+        }
+    }
+    boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
+}
+
+bool CMain::OpenRecord(const QString& path)
+{
+    QString why;
+    if (ReadRecord(path, why)) {
+        return true;
+    }
+    ShowError(tr("Не удалось открыть партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
+    return false;
+}
+
+// Whole or not at all: the file is replaced only once every byte is written.
+bool CMain::WriteRecord(const QString& path, QString& why) const
+{
+    QSaveFile file(path);
+    const std::string text = boardView.RecordText();
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+        file.commit()) {
+        return true;
+    }
+    why = file.errorString();
+    return false;
+}
+
+bool CMain::SaveRecord(const QString& path)
+{
+    QString why;
+    if (WriteRecord(path, why)) {
+        return true;
+    }
+    ShowError(tr("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
+    return false;
+}
+
+bool CMain::StartOnMap(const QString& path)
+{
+    const std::string bytes = QFile::encodeName(path).toStdString();
+    CGame probe;
+    if (!probe.LoadMap(bytes)) {
+        ShowError(
+            tr("Не удалось загрузить поле %1:\n%2").arg(QDir::toNativeSeparators(path), DecodeText(probe.loadError)));
+        return false;
+    }
+    currentMapPath = bytes;
+    StartGame();
+    return true;
+}
+
+bool CMain::ChooseRecordFile(bool saving, QString& path)
+{
+    QFileDialog dialog(this, saving ? tr("Сохранить партию") : tr("Открыть партию"),
+                       recordFolder.empty() ? QDir::homePath() : QString::fromStdString(recordFolder),
+                       tr(RECORD_FILTER));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(RECORD_SUFFIX);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    path = dialog.selectedFiles().front();
+    recordFolder = QFileInfo(path).absolutePath().toStdString();
+    Remember();
+    return true;
+}
+
+void CMain::OnOpenGame()
+{
+    QString path;
+    if (ChooseRecordFile(false, path)) {
+        OpenRecord(path);
+    }
+}
+
+void CMain::OnSaveGame()
+{
+    QString path;
+    if (ChooseRecordFile(true, path)) {
+        SaveRecord(path);
+    }
 }

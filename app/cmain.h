@@ -11,11 +11,12 @@
 #include <string>
 #include <string_view>
 
+class MoveHistoryList;
 class PaneStatusBar;
 
 // The main window: the menu, the board view at (2, 2) of a light-gray client
-// area, and the two-pane status bar below it. It cannot be resized; it fits
-// itself around the board.
+// area, the list of moves right of it when asked for, and the two-pane status
+// bar below them. It cannot be resized; it fits itself around the board.
 class CMain : public QMainWindow, public StatusBarHost, public CommandHost {
     Q_OBJECT
 
@@ -58,17 +59,42 @@ public:
     void SelectZoom(int percent);
     // Whether the window, fitted to the board at that size, fits the screen's available area.
     bool ZoomFits(int percent) const;
+    void OnToggleHistory();
+    void ShowHistory(bool shown);
+    void OnOpenGame();
+    void OnSaveGame();
+    // A record read into the game; a record that does not read says why and changes nothing.
+    bool OpenRecord(const QString& path);
+    bool SaveRecord(const QString& path);
+    // A new game on the map file `path`; a map that does not load says why and the default start stands.
+    bool StartOnMap(const QString& path);
+    // At start: the game left unfinished last time goes on; a file that does
+    // not read is set aside under another name.
+    bool ResumeUnfinished();
+    // At the end: an unfinished game of at least one move is kept, else any kept one goes.
+    void KeepUnfinished();
+    // $XDG_DATA_HOME/tessera/unfinished.tessera, and where it goes when it does not read.
+    static QString UnfinishedPath();
+    static QString SetAsidePath();
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
     const std::string& LevelKey() const { return computerLevel; }
     const CommandMenu& Menu() const { return menu; }
     const PaneStatusBar& StatusBar() const { return *statusBar; }
+    const MoveHistoryList& HistoryList() const { return *historyList; }
     // The area below the menu bar.
     QWidget& ClientArea() const { return *client; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildFrame();
+    void ShowGame();
+    bool ReadRecord(const QString& path, QString& why);
+    bool WriteRecord(const QString& path, QString& why) const;
+    bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
@@ -82,6 +108,9 @@ private:
     CommandMenu menu;
     QWidget* client;
     PaneStatusBar* statusBar;
+    MoveHistoryList* historyList;
+    std::int32_t showHistory = 0;  // 1: the list of moves beside the board
+    std::string recordFolder;      // where the last record was opened or saved, as UTF-8; empty: none yet
     std::string currentMapPath;
     std::string computerLevel;                          // the settings' name of the computer's strength
     std::int32_t shownZoom = SpriteSheet::NORMAL_ZOOM;  // the zoom in use, as the settings table reads it

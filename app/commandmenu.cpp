@@ -10,14 +10,16 @@
 
 CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std::move(handler))
 {
-    QMenu* game = bar.addMenu(QStringLiteral("Игра"));
-    AddItem(*game, QStringLiteral("Новая"), ID_NEW_GAME)->setShortcuts(QKeySequence::New);
+    QMenu* game = bar.addMenu(tr("Игра"));
+    AddItem(*game, tr("Новая"), ID_NEW_GAME)->setShortcuts(QKeySequence::New);
+    AddItem(*game, tr("Открыть партию…"), ID_OPEN_GAME)->setShortcuts(QKeySequence::Open);
+    AddItem(*game, tr("Сохранить партию…"), ID_SAVE_GAME)->setShortcuts(QKeySequence::Save);
     game->addSeparator();
-    AddItem(*game, QStringLiteral("Отменить ход"), ID_UNDO)->setShortcuts(QKeySequence::Undo);
-    AddItem(*game, QStringLiteral("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);
-    AddItem(*game, QStringLiteral("Подсказать ход"), ID_HINT)->setShortcut(Qt::Key_H);
+    AddItem(*game, tr("Отменить ход"), ID_UNDO)->setShortcuts(QKeySequence::Undo);
+    AddItem(*game, tr("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);
+    AddItem(*game, tr("Подсказать ход"), ID_HINT)->setShortcut(Qt::Key_H);
     game->addSeparator();
-    AddItem(*game, QStringLiteral("Выход\tAlt+F4"), ID_APP_EXIT);
+    AddItem(*game, tr("Выход\tAlt+F4"), ID_APP_EXIT);
     // The desktop's quit keys end the game too, Ctrl+Q where the desktop has
     // none; the item goes on naming the system's close key.
     auto* quit = new QAction(bar.window());
@@ -28,34 +30,35 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     QObject::connect(quit, &QAction::triggered, quit, [this] { onCommand(ID_APP_EXIT); });
     bar.window()->addAction(quit);
 
-    QMenu* setup = bar.addMenu(QStringLiteral("Настройка"));
-    AddCheckItem(*setup, QStringLiteral("Подсказка ходов"), ID_TOGGLE_HINTS, true);
-    AddCheckItem(*setup, QStringLiteral("Показывать путь"), ID_TOGGLE_PATH, false);
+    QMenu* setup = bar.addMenu(tr("Настройка"));
+    AddCheckItem(*setup, tr("Подсказка ходов"), ID_TOGGLE_HINTS, true);
+    AddCheckItem(*setup, tr("Показывать путь"), ID_TOGGLE_PATH, false);
     setup->addSeparator();
-    QMenu* skins = setup->addMenu(QStringLiteral("Скин"));
+    QMenu* skins = setup->addMenu(tr("Скин"));
     auto* skinGroup = new QActionGroup(skins);
     for (int command = ID_SKIN_FIRST; command <= ID_SKIN_LAST; ++command) {
         QAction* skin = AddItem(*skins, QString::number(command - ID_SKIN_FIRST + 1), command);
         skin->setCheckable(true);
         skinGroup->addAction(skin);
     }
-    QAction* contrast = AddItem(*skins, QStringLiteral("Контрастный"), ID_SKIN_CONTRAST);
+    QAction* contrast = AddItem(*skins, tr("Контрастный"), ID_SKIN_CONTRAST);
     contrast->setCheckable(true);
     skinGroup->addAction(contrast);
-    AddItem(*setup, QStringLiteral("Игроки"), ID_PLAYERS);
-    AddItem(*setup, QStringLiteral("Поле игры"), ID_FIELD_SETTINGS);
+    AddItem(*setup, tr("Игроки"), ID_PLAYERS);
+    AddItem(*setup, tr("Поле игры"), ID_FIELD_SETTINGS);
     setup->addSeparator();
-    AddCheckItem(*setup, QStringLiteral("Последний ход"), ID_TOGGLE_LAST_MOVE, false);
-    AddCheckItem(*setup, QStringLiteral("Цель на поле"), ID_TOGGLE_TARGETS, false);
-    QMenu* levels = setup->addMenu(QStringLiteral("Сила компьютера"));
+    AddCheckItem(*setup, tr("Последний ход"), ID_TOGGLE_LAST_MOVE, false);
+    AddCheckItem(*setup, tr("Цель на поле"), ID_TOGGLE_TARGETS, false);
+    AddCheckItem(*setup, tr("История ходов"), ID_TOGGLE_HISTORY, false);
+    QMenu* levels = setup->addMenu(tr("Сила компьютера"));
     auto* levelGroup = new QActionGroup(levels);
     for (const LevelChoice& level : COMPUTER_LEVELS) {
-        QAction* item = AddItem(*levels, QString::fromUtf8(level.text), level.command);
+        QAction* item = AddItem(*levels, tr(level.text), level.command);
         item->setCheckable(true);
         item->setChecked(level.command == ID_LEVEL_FIRST);
         levelGroup->addAction(item);
     }
-    QMenu* zooms = setup->addMenu(QStringLiteral("Масштаб"));
+    QMenu* zooms = setup->addMenu(tr("Масштаб"));
     auto* zoomGroup = new QActionGroup(zooms);
     for (const ZoomChoice& zoom : ZOOMS) {
         QAction* item = AddItem(*zooms, QString::fromUtf8(zoom.text), zoom.command);
@@ -68,9 +71,9 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddKey(bar, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, ID_ZOOM_OUT);
     AddKey(bar, {QKeySequence(Qt::CTRL | Qt::Key_0)}, ID_ZOOM_RESET);
 
-    QMenu* help = bar.addMenu(QStringLiteral("Помощь"));
-    AddItem(*help, QStringLiteral("Правила"), ID_RULES)->setShortcuts(QKeySequence::HelpContents);
-    AddItem(*help, QStringLiteral("О игре"), ID_ABOUT);
+    QMenu* help = bar.addMenu(tr("Помощь"));
+    AddItem(*help, tr("Правила"), ID_RULES)->setShortcuts(QKeySequence::HelpContents);
+    AddItem(*help, tr("О игре"), ID_ABOUT);
 }
 
 QAction* CommandMenu::AddItem(QMenu& menu, const QString& text, int command)

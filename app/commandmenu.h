@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
@@ -13,6 +14,8 @@ class QString;
 // The main menu: its tree of items, each sending its command id, their keys,
 // and the check and radio marks and enabled states, set by command id.
 class CommandMenu {
+    Q_DECLARE_TR_FUNCTIONS(CommandMenu)
+
 public:
     using CommandHandler = std::function<void(int command)>;
 

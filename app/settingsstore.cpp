@@ -65,6 +65,10 @@ const Row ROWS[] = {
      [](const LiveSettings& l) -> Field { return &l.computerLevel; }},
     {"board/zoom", Format::Zoom, [](RememberedSettings& r) -> Field { return &r.zoom; },
      [](const LiveSettings& l) -> Field { return &l.zoom; }},
+    {"board/history", Format::Flag, [](RememberedSettings& r) -> Field { return &r.showHistory; },
+     [](const LiveSettings& l) -> Field { return &l.showHistory; }},
+    {"game/recordFolder", Format::Word, [](RememberedSettings& r) -> Field { return &r.recordFolder; },
+     [](const LiveSettings& l) -> Field { return &l.recordFolder; }},
 };
 
 const QString HUMAN = QStringLiteral("human");

@@ -21,6 +21,8 @@ struct RememberedSettings {
     std::string mapPath = GameSettings{}.mapPath;  // bytes, as the map folder names the file
     std::string computerLevel = std::string(COMPUTER_LEVELS.front().key);
     std::int32_t zoom = ZOOMS.front().percent;
+    std::int32_t showHistory = 0;  // 1: the list of moves beside the board
+    std::string recordFolder;      // where game records were last opened or saved; empty: none yet
     friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
 };
 
@@ -31,6 +33,8 @@ struct LiveSettings {
     std::string& mapPath;
     std::string& computerLevel;
     std::int32_t& zoom;
+    std::int32_t& showHistory;
+    std::string& recordFolder;
 };
 
 // The settings file of the user, under the desktop's configuration folder

@@ -6,6 +6,8 @@
 
 // The program's pictures, title and version; it only closes.
 class CAboutDlg : public TemplateDialog {
+    Q_OBJECT
+
 public:
     static constexpr int IDD = 144;
     static constexpr int IDB_BOARD = ImageIds::ABOUT_BOARD;

@@ -17,16 +17,16 @@ namespace {
 
 constexpr const char* MAP_FOLDER_PREFIX = "map\\";
 constexpr const char* MAP_PATTERN = "map\\*.map";
-constexpr const char* BAD_FILE = "Плохой файл";
+constexpr const char* BAD_FILE = QT_TRANSLATE_NOOP("CFieldDlg", "Плохой файл");
 
 }  // namespace
 
-CFieldDlg::CFieldDlg(QWidget* parent) : TemplateDialog(parent, QStringLiteral("Поле"), 257, 154, CloseBox::Shown)
+CFieldDlg::CFieldDlg(QWidget* parent) : TemplateDialog(parent, tr("Поле"), 257, 154, CloseBox::Shown)
 {
     // Cyrillic "ОК" on purpose: this dialog's button is spelled so, unlike the others' Latin "OK".
-    AddButton(IDOK, QStringLiteral("ОК"), 121, 121, 50, 14);
-    AddButton(IDCANCEL, QStringLiteral("Отмена"), 187, 121, 50, 14);
-    AddFrame(QStringLiteral("Поле игры"), 7, 7, 243, 95);
+    AddButton(IDOK, tr("ОК"), 121, 121, 50, 14);
+    AddButton(IDCANCEL, tr("Отмена"), 187, 121, 50, 14);
+    AddFrame(tr("Поле игры"), 7, 7, 243, 95);
     mapList = Place(new QListWidget(this), IDC_MAP_LIST, 17, 19, 73, 57);
     mapList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mapList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,11 +34,11 @@ CFieldDlg::CFieldDlg(QWidget* parent) : TemplateDialog(parent, QStringLiteral("�
     connect(scrollBar, &QScrollBar::rangeChanged, scrollBar,
             [scrollBar](int minimum, int maximum) { scrollBar->setEnabled(maximum > minimum); });
     scrollBar->setEnabled(false);
-    diagonalBox = Place(new QCheckBox(QStringLiteral("Дигональные ходы"), this), IDC_DIAGONAL, 17, 118, 81, 10);
-    hintsBox = Place(new QCheckBox(QStringLiteral("Подсказка ходов"), this), IDC_HINTS, 17, 131, 75, 10);
-    AddFrame(QStringLiteral("Опции игры"), 7, 107, 100, 40);
+    diagonalBox = Place(new QCheckBox(tr("Дигональные ходы"), this), IDC_DIAGONAL, 17, 118, 81, 10);
+    hintsBox = Place(new QCheckBox(tr("Подсказка ходов"), this), IDC_HINTS, 17, 131, 75, 10);
+    AddFrame(tr("Опции игры"), 7, 107, 100, 40);
     previewPlace = AddPicture(IDC_PREVIEW_PLACE, IDB_PLACEHOLDER, 98, 19);
-    targetButton = Place(new QPushButton(QStringLiteral("Цель"), this), IDC_TARGET, 212, 19, 30, 14);
+    targetButton = Place(new QPushButton(tr("Цель"), this), IDC_TARGET, 212, 19, 30, 14);
     targetButton->setCheckable(true);
     targetButton->setAutoDefault(false);
     nameBox = Place(new QLineEdit(this), IDC_MAP_NAME, 17, 80, 73, 12);
@@ -107,7 +107,7 @@ void CFieldDlg::OnSelChangeMapList()
         targetButton->setChecked(false);
         nameBox->setText(DecodeText(preview.settings.mapName));
     } else {
-        nameBox->setText(QString::fromUtf8(BAD_FILE));
+        nameBox->setText(tr(BAD_FILE));
         HidePreview();
     }
 }

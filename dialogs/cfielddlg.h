@@ -18,6 +18,8 @@ class QPushButton;
 // and the diagonal-moves and hints options. It changes nothing itself: the
 // caller reads the choice after OK.
 class CFieldDlg : public TemplateDialog {
+    Q_OBJECT
+
 public:
     static constexpr int IDD = 145;
     static constexpr int IDC_MAP_LIST = 1000;

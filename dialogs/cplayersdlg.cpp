@@ -35,10 +35,10 @@ constexpr int COMPUTER_WIDTH = 55;
 
 }  // namespace
 
-CPlayersDlg::CPlayersDlg(QWidget* parent) : TemplateDialog(parent, QStringLiteral("Игроки"), 162, 130, CloseBox::Shown)
+CPlayersDlg::CPlayersDlg(QWidget* parent) : TemplateDialog(parent, tr("Игроки"), 162, 130, CloseBox::Shown)
 {
-    AddButton(IDOK, QStringLiteral("OK"), 25, 100, 50, 14);
-    AddButton(IDCANCEL, QStringLiteral("Отмена"), 87, 100, 50, 14);
+    AddButton(IDOK, tr("OK"), 25, 100, 50, 14);
+    AddButton(IDCANCEL, tr("Отмена"), 87, 100, 50, 14);
     for (int player = 0; player < 4; ++player) {
         AddPlayerGroup(player);
     }
@@ -53,9 +53,9 @@ void CPlayersDlg::AddPlayerGroup(int player)
     AddFrame(QString(), place.frameLeft, place.frameTop, FRAME_WIDTH, FRAME_HEIGHT);
     const int radioLeft = place.frameLeft + RADIO_INSET;
     const int radioTop = place.radioTop;
-    auto* human = Place(new QRadioButton(QStringLiteral("Человек"), this), IDC_HUMAN[player], radioLeft, radioTop,
-                        HUMAN_WIDTH, RADIO_HEIGHT);
-    auto* computer = Place(new QRadioButton(QStringLiteral("Компьютер"), this), IDC_COMPUTER[player], radioLeft,
+    auto* human = Place(new QRadioButton(tr("Человек"), this), IDC_HUMAN[player], radioLeft, radioTop, HUMAN_WIDTH,
+                        RADIO_HEIGHT);
+    auto* computer = Place(new QRadioButton(tr("Компьютер"), this), IDC_COMPUTER[player], radioLeft,
                            radioTop + COMPUTER_BELOW_HUMAN, COMPUTER_WIDTH, RADIO_HEIGHT);
     groups[player] = new QButtonGroup(this);
     groups[player]->addButton(human, KIND_HUMAN);

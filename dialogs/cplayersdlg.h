@@ -9,6 +9,8 @@ class QButtonGroup;
 
 // Chooses for each of the four players whether a human or the computer plays.
 class CPlayersDlg : public TemplateDialog {
+    Q_OBJECT
+
 public:
     static constexpr int IDD = 140;
     static constexpr int KIND_HUMAN = 0;

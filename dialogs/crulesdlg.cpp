@@ -2,6 +2,7 @@
 
 #include "platform/textdecode.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr const char* MISSING_RULES = "Ошибка: не найден файл Tessera.txt";
+constexpr const char* MISSING_RULES = QT_TRANSLATE_NOOP("CRulesDlg", "Ошибка: не найден файл Tessera.txt");
 constexpr const char* LINE_END = "\r\n";
 
 // Every line, the last and empty ones too, ends with CR LF, whatever the file
@@ -36,9 +37,9 @@ std::string WithWindowsLineEnds(const std::string& content)
 
 }  // namespace
 
-CRulesDlg::CRulesDlg(QWidget* parent) : TemplateDialog(parent, QStringLiteral("Помощь"), 266, 178, CloseBox::Hidden)
+CRulesDlg::CRulesDlg(QWidget* parent) : TemplateDialog(parent, tr("Помощь"), 266, 178, CloseBox::Hidden)
 {
-    AddButton(IDOK, QStringLiteral("OK"), 107, 157, 50, 14);
+    AddButton(IDOK, tr("OK"), 107, 157, 50, 14);
     rulesBox = Place(new QPlainTextEdit(this), IDC_RULES, 7, 7, 252, 142);
     rulesBox->setReadOnly(true);
     rulesBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -94,9 +95,9 @@ bool CRulesDlg::LoadRules()
     font = RulesFont();
     rulesBox->setFont(font);
     rulesBox->update();
-    std::ifstream file(RULES_FILE, std::ios::binary);
+    std::ifstream file(QFile::encodeName(tr(RULES_FILE)).toStdString(), std::ios::binary);
     if (!file) {
-        rulesBox->setPlainText(QString::fromUtf8(MISSING_RULES));
+        rulesBox->setPlainText(tr(MISSING_RULES));
         return false;
     }
     const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

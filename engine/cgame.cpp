@@ -2,12 +2,16 @@
 
 #include "platform/messagebox.h"
 #include "platform/stringtable.h"
+#include "platform/translation.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr std::int32_t DEFAULT_SIZE = 2;
 constexpr std::int32_t PATH_DELAY_STEP = 2;
-constexpr const char* WIN_CAPTION = "Поздравление";
+constexpr const char* TEXT_SCOPE = "CGame";
+constexpr const char* WIN_CAPTION = QT_TRANSLATE_NOOP("CGame", "Поздравление");
 
 }  // namespace
 
@@ -23,6 +27,11 @@ void CGame::ShowStatus(std::int32_t, std::string_view) {}
 void CGame::ShowMarks(const BoardMarks&) {}
 
 void CGame::ShowCommands(bool, bool, bool) {}
+
+void CGame::ShowWinMessage(std::string_view text)
+{
+    ShowMessageBox(text, Translate(TEXT_SCOPE, WIN_CAPTION), MessageIcon::None);
+}
 
 void CGame::ResizeGrids(std::int32_t width, std::int32_t height)
 {
@@ -58,6 +67,45 @@ void CGame::NewGame()
         active = 1;
     }
     UpdateMarks();
+    UpdateCommands();
+}
+
+void CGame::TakeGame(CGame& staged)
+{
+    OnPositionChanging();
+    DropSelection();
+    ResizeGrids(staged.board.width, staged.board.height);
+    board.Assign(staged.board);
+    startLayout.Assign(staged.startLayout);
+    targetLayout.Assign(staged.targetLayout);
+    settings.mapName = staged.settings.mapName;
+    settings.mapPath = staged.settings.mapPath;
+    settings.playerCount = staged.settings.playerCount;
+    settings.piecesPerPlayer = staged.settings.piecesPerPlayer;
+    settings.diagonalMoves = staged.settings.diagonalMoves;
+    playerTotal = staged.playerTotal;
+    std::copy_n(staged.settings.playerKinds.begin(), playerTotal, settings.playerKinds.begin());
+    players = std::make_unique<Player[]>(std::size_t(playerTotal));
+    for (std::int32_t j = 0; j < playerTotal; ++j) {
+        Player& player = players[j];
+        const Player& from = staged.players[j];
+        player.Setup(*this, from.number);
+        // The order of the pieces is the order the computer tries them in.
+        for (std::int32_t i = 0; i < player.pieces.length; ++i)
+            player.pieces[i] = from.pieces[i];
+        player.isComputer = from.isComputer;
+        player.level = from.level;
+    }
+    Turn(staged.currentNumber);
+    active = staged.active;
+    suggestedFor = 0;
+    const GameRandom::Source source = random.source;
+    random = staged.random;
+    random.source = source;
+    history = std::move(staged.history);
+    UpdateMarks();
+    const bool won = active == 0 && currentPlayer->HasWon();
+    ShowStatus(0, FormatString(won ? IDS_WINNER : IDS_TURN, currentNumber));
     UpdateCommands();
 }
 
@@ -124,7 +172,7 @@ void CGame::CompleteMove(CellPos to, CellPos from)
     }
     moves.nodes.Clear();
     board.ApplyMove(to, from);
-    history.Add({from, to, currentNumber, currentPlayer->isComputer == 0, random});
+    history.Add({from, to, random.Where(), currentNumber, currentPlayer->isComputer == 0});
     suggestedFor = 0;
     UpdateMarks();
     NextTurn();
@@ -153,7 +201,7 @@ void CGame::NextTurn()
     if (currentPlayer->HasWon()) {
         std::string text = FormatString(IDS_WINNER, currentNumber);
         ShowStatus(0, text);
-        ShowMessageBox(text, WIN_CAPTION, MessageIcon::None);
+        ShowWinMessage(text);
         active = 0;
         UpdateCommands();
         return;
@@ -178,14 +226,17 @@ void CGame::ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds)
     if (currentPlayer != nullptr && currentPlayer->isComputer != kinds[std::size_t(currentNumber - 1)])
         DropSelection();
     bool changed = false;
-    for (std::int32_t j = 0; j < playerTotal; ++j)
+    std::array<std::int32_t, 4> before = kinds;
+    for (std::int32_t j = 0; j < playerTotal; ++j) {
+        before[std::size_t(j)] = players[j].isComputer;
         changed = changed || players[j].isComputer != kinds[std::size_t(j)];
+    }
     settings.playerKinds = kinds;
     for (std::int32_t j = 0; j < playerTotal; ++j)
         players[j].isComputer = kinds[std::size_t(j)];
-    // Taking back moves goes by who made them, so new players start the history afresh.
+    // Taking back moves goes by who made them, so new players close the moves made so far.
     if (changed) {
-        history.Clear(random);
+        history.ChangeSeats(before);
         suggestedFor = 0;
         UpdateMarks();
     }
@@ -255,7 +306,7 @@ bool CGame::Undo()
         ShowCell(record->to, KIND_EMPTY, record->mover, 0);
         ShowCell(record->from, KIND_PIECE, record->mover, 0);
     } while (!record->byHuman);
-    random = history.RandomNow();
+    history.RestoreRandom(random);
     Turn(record->mover);
     active = 1;
     ShowStatus(0, FormatString(IDS_TURN, currentNumber));
@@ -277,10 +328,49 @@ bool CGame::Redo()
         currentPlayer->ShiftPiece({record.to.x, record.to.y, currentPlayer->PieceAt(record.from)});
         ShowCell(record.from, KIND_EMPTY, currentNumber, 0);
         ShowCell(record.to, KIND_PIECE, currentNumber, 0);
-        random = record.after;
+        random.MoveTo(record.after);
         UpdateMarks();
         NextTurn();
     } while (active == 1 && history.CanRedo() && !history.NextToPlayAgain()->byHuman);
+    return true;
+}
+
+bool CGame::GoToMove(std::size_t played)
+{
+    if (currentPlayer == nullptr || played > history.Moves().size() || played == history.Played())
+        return false;
+    OnPositionChanging();
+    DropSelection();
+    suggestedFor = 0;
+    // Moves made before the players last changed cannot be taken back.
+    while (history.Played() > played) {
+        const MoveRecord* record = history.TakeBack();
+        if (record == nullptr)
+            break;
+        Player& mover = players[record->mover - 1];
+        mover.ShiftPiece({record->from.x, record->from.y, mover.PieceAt(record->to)});
+        ShowCell(record->to, KIND_EMPTY, record->mover, 0);
+        ShowCell(record->from, KIND_PIECE, record->mover, 0);
+    }
+    while (history.Played() < played) {
+        const MoveRecord& record = *history.PlayAgain();
+        Player& mover = players[record.mover - 1];
+        mover.ShiftPiece({record.to.x, record.to.y, mover.PieceAt(record.from)});
+        ShowCell(record.from, KIND_EMPTY, record.mover, 0);
+        ShowCell(record.to, KIND_PIECE, record.mover, 0);
+    }
+    history.RestoreRandom(random);
+    UpdateMarks();
+    active = 1;
+    if (history.Played() == 0) {
+        Turn(1);
+        ShowStatus(0, FormatString(IDS_TURN, currentNumber));
+        UpdateCommands();
+    } else {
+        // The turn passes on from the last mover as it did when the move was made.
+        Turn(history.Moves()[history.Played() - 1].mover);
+        NextTurn();
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "player.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,9 +64,11 @@ public:
     virtual void ShowMarks(const BoardMarks& shown);
     // What the player can ask for now: take back, play again, suggest a move.
     virtual void ShowCommands(bool canUndo, bool canRedo, bool canHint);
+    // A win, just made; the base version shows it in a message box.
+    virtual void ShowWinMessage(std::string_view text);
     // Called first by every call that may change the position or who plays
-    // it (a map load, a new game, taking back, playing again, new players),
-    // so that whatever still works on the old position stops first.
+    // it (a map load, a new game, taking back, playing again, new players, a
+    // game taken over), so that whatever still works on the old position stops first.
     virtual void OnPositionChanging() {}
 
     void ResizeGrids(std::int32_t width, std::int32_t height);
@@ -76,6 +79,10 @@ public:
     bool ValidateMap() const;
     std::string MapFault() const;  // the first broken rule of the loaded map, or empty
     virtual void NewGame();
+    // Takes over a game played to its position in another game, as a read
+    // game record does: map, players, turn, tie-breaks and history. The
+    // options of the display stay this game's, and `staged` is left spent.
+    void TakeGame(CGame& staged);
     bool OnCellClicked(CellPos square);
     void CompleteMove(CellPos to, CellPos from);
     void NextTurn();
@@ -92,6 +99,9 @@ public:
     bool Undo();
     // Plays the moves of the last undo again as they were, without a search.
     bool Redo();
+    // Takes back or plays again single moves until `played` of the history's
+    // moves are on the board, whoever made them; false when already there.
+    bool GoToMove(std::size_t played);
     // Selects the piece that the simple computer would move for the human to
     // move and marks its destination; a click or any move clears the mark.
     bool SuggestMove();

@@ -10,16 +10,15 @@ constexpr std::int64_t MULTIPLIER = 16807;
 constexpr std::int64_t MODULUS = 2147483647;
 constexpr std::int64_t QUOTIENT = 127773;  // MODULUS / MULTIPLIER
 constexpr std::int64_t REMAINDER = 2836;   // MODULUS % MULTIPLIER
-constexpr int DISCARDED_ROUNDS = 10;       // srand() throws away 10 * 31 values
 
 }  // namespace
 
-void GameRandom::Seed(std::uint32_t seed)
+void GameRandom::Seed(std::uint32_t given)
 {
-    if (seed == 0)
-        seed = 1;
+    seededWith = given;
+    everSeeded = true;
     std::array<std::int32_t, DEGREE> state{};
-    state[0] = static_cast<std::int32_t>(seed);
+    state[0] = static_cast<std::int32_t>(given == 0 ? 1 : given);
     std::int32_t word = state[0];
     for (std::size_t i = 1; i < DEGREE; ++i) {
         const std::int64_t hi = word / QUOTIENT;
@@ -34,8 +33,9 @@ void GameRandom::Seed(std::uint32_t seed)
     for (std::size_t i = 0; i < DEGREE; ++i)
         words[BLOCK + i] = static_cast<std::uint32_t>(state[(i + SEPARATION) % DEGREE]);
     next = words.size();
+    blocks = 0;
     // Refill moves the last DEGREE words to the front before making a block.
-    Skip(std::uint64_t(DISCARDED_ROUNDS) * DEGREE);
+    Advance(std::uint64_t(DISCARDED_ROUNDS) * DEGREE);
 }
 
 void GameRandom::Refill()
@@ -59,6 +59,7 @@ void GameRandom::Refill()
         b = c;
     }
     next = DEGREE;
+    ++blocks;
 }
 
 void GameRandom::Skip(std::uint64_t count)
@@ -68,9 +69,31 @@ void GameRandom::Skip(std::uint64_t count)
             source();
         return;
     }
+    Advance(count);
+}
+
+void GameRandom::Advance(std::uint64_t count)
+{
     while (count > words.size() - next) {
         count -= words.size() - next;
         Refill();
     }
     next += static_cast<std::size_t>(count);
+}
+
+GameRandom::Position GameRandom::Where() const
+{
+    const std::uint64_t made = blocks * BLOCK - (words.size() - next);
+    return {made - std::uint64_t(DISCARDED_ROUNDS) * DEGREE, seededWith, everSeeded};
+}
+
+void GameRandom::MoveTo(const Position& position)
+{
+    Position now = Where();
+    if (position.seed != now.seed || position.drawn < now.drawn) {
+        Seed(position.seed);
+        now = Where();
+    }
+    everSeeded = position.seeded;
+    Advance(position.drawn - now.drawn);
 }

@@ -23,5 +23,5 @@ PositionStamp StampPosition(const CGame& game)
         Mix(hash, cell);
     Mix(hash, static_cast<std::uint64_t>(game.currentNumber));
     Mix(hash, static_cast<std::uint64_t>(game.active));
-    return {hash, game.history.PlayedCount()};
+    return {hash, game.history.Played()};
 }

@@ -1,8 +1,17 @@
 #include "images.h"
 
+#include <QFile>
+#include <QLocale>
+
 QString ImagePath(int id, bool doubleSize)
 {
-    return QStringLiteral(":/images/%1%2.png").arg(id).arg(doubleSize ? QStringLiteral("@2x") : QString());
+    const QString name = QStringLiteral("%1%2.png").arg(id).arg(doubleSize ? QStringLiteral("@2x") : QString());
+    const QString local =
+        QStringLiteral(":/images/%1/").arg(QLocale::languageToCode(QLocale().language(), QLocale::ISO639Part1)) + name;
+    if (QFile::exists(local)) {
+        return local;
+    }
+    return QStringLiteral(":/images/") + name;
 }
 
 QPixmap LoadImageById(int id)

@@ -10,5 +10,7 @@ QPixmap LoadImageById(int id);
 // ratio above 1; a null pixmap when there is none.
 QPixmap LoadImageById2x(int id);
 
-// Resource path of an image: ":/images/<id>.png" (and "<id>@2x.png").
+// Resource path of an image: ":/images/<id>.png" (and "<id>@2x.png"), or the
+// edition in the game's language (QLocale's default) of a picture with words
+// in it, ":/images/<language>/<id>.png", where there is one.
 QString ImagePath(int id, bool doubleSize = false);

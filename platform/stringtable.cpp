@@ -1,15 +1,17 @@
 #include "stringtable.h"
 
-#include <string_view>
+#include "translation.h"
 
 namespace {
 
-std::string_view Entry(int id)
+constexpr const char* SCOPE = "StringTable";
+
+const char* Entry(int id)
 {
     switch (id) {
-    case IDS_TURN: return "Ходит игрок %d ";
-    case IDS_WINNER: return "Победил игрок %d ";
-    default: return {};
+    case IDS_TURN: return QT_TRANSLATE_NOOP("StringTable", "Ходит игрок %d ");
+    case IDS_WINNER: return QT_TRANSLATE_NOOP("StringTable", "Победил игрок %d ");
+    default: return nullptr;
     }
 }
 
@@ -17,7 +19,11 @@ std::string_view Entry(int id)
 
 std::string FormatString(int id, int value)
 {
-    std::string text(Entry(id));
+    const char* entry = Entry(id);
+    if (entry == nullptr)
+        return {};
+    // The whole entry is translated, so a language may put the number anywhere.
+    std::string text = Translate(SCOPE, entry);
     std::size_t mark = text.find("%d");
     if (mark != std::string::npos)
         text.replace(mark, 2, std::to_string(value));

@@ -40,6 +40,12 @@ void BackgroundSearch::Forget()
     search.Forget();
 }
 
+void BackgroundSearch::Recall(const CGame& game)
+{
+    Cancel();
+    search.Recall(game);
+}
+
 void BackgroundSearch::Finish(std::uint64_t issued, const StrongSearch::Result& result, const PositionStamp& searched,
                               const Answer& answer)
 {

@@ -39,6 +39,8 @@ public:
     void Cancel();
     // Cancels, and forgets the layouts seen, for a game that starts afresh.
     void Forget();
+    // Cancels, and remembers what the searches of the game's history saw, for a game read whole.
+    void Recall(const CGame& game);
     bool Running() const { return worker.joinable(); }
 
 private:

@@ -4,17 +4,9 @@
 #include "cellaccessible.h"
 #include "platform/textdecode.h"
 
-#include <QCoreApplication>
-
 namespace {
 
-constexpr const char* CONTEXT = "BoardAccessible";
 constexpr std::uint8_t LAST_PLAYER = 4;  // codes above it up to 8 are pieces of no player
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate(CONTEXT, text);
-}
 
 // As in game records: the column's letter from a at the left, the row's number from 1 at the top.
 QString ColumnLetter(int column)
@@ -152,22 +144,22 @@ QString BoardAccessible::CellName(int index) const
     const std::uint8_t target = view.targetLayout.Get(square.x, square.y);
     const bool isTarget = target >= 1 && target <= LAST_PLAYER;
     if (code == CELL_NONE)
-        return Tr("%1: вне доски").arg(at);
+        return tr("%1: вне доски").arg(at);
     if (code == CELL_EMPTY) {
         const bool reachable = view.hasSelection != 0 && view.moves.IndexOf(square) >= 0;
         if (reachable && isTarget)
-            return Tr("%1: сюда может пойти выбранная фишка, цель игрока %2").arg(at).arg(target);
+            return tr("%1: сюда может пойти выбранная фишка, цель игрока %2").arg(at).arg(target);
         if (reachable)
-            return Tr("%1: сюда может пойти выбранная фишка").arg(at);
+            return tr("%1: сюда может пойти выбранная фишка").arg(at);
         if (isTarget)
-            return Tr("%1: пустая клетка, цель игрока %2").arg(at).arg(target);
-        return Tr("%1: пустая клетка").arg(at);
+            return tr("%1: пустая клетка, цель игрока %2").arg(at).arg(target);
+        return tr("%1: пустая клетка").arg(at);
     }
     if (code > LAST_PLAYER)
-        return Tr("%1: препятствие").arg(at);
+        return tr("%1: препятствие").arg(at);
     if (view.hasSelection != 0 && view.selectedPos == square)
-        return Tr("%1: выбранная фишка игрока %2").arg(at).arg(code);
-    return Tr("%1: фишка игрока %2").arg(at).arg(code);
+        return tr("%1: выбранная фишка игрока %2").arg(at).arg(code);
+    return tr("%1: фишка игрока %2").arg(at).arg(code);
 }
 
 QString BoardAccessible::CellDescription(int index) const
@@ -178,13 +170,13 @@ QString BoardAccessible::CellDescription(int index) const
     const std::uint8_t target = view.targetLayout.Get(square.x, square.y);
     QStringList said;
     if (code != CELL_EMPTY && target >= 1 && target <= LAST_PLAYER)
-        said << Tr("Стоит на цели игрока %1.").arg(target);
+        said << tr("Стоит на цели игрока %1.").arg(target);
     if (view.marks.width == columns && view.marks.height == rows) {
         const SquareMarks& marks = view.marks.At(square);
         if (marks.lastMove != 0)
-            said << Tr("Отмечен последний ход.");
+            said << tr("Отмечен последний ход.");
         if (marks.hint != 0)
-            said << Tr("Сюда советует пойти подсказка.");
+            said << tr("Сюда советует пойти подсказка.");
     }
     return said.join(QLatin1Char(' '));
 }
@@ -210,7 +202,7 @@ QRect BoardAccessible::CellRect(int index) const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return Tr("Доска «%1»").arg(DecodeText(View().settings.mapName));
+        return tr("Доска «%1»").arg(DecodeText(View().settings.mapName));
     return QAccessibleWidget::text(t);
 }
 

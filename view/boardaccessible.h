@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -13,6 +14,8 @@ class CellAccessible;
 // it to refresh after a change; it then sends the events for what changed and
 // moves the focus to the cursor's cell.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+    Q_DECLARE_TR_FUNCTIONS(BoardAccessible)
+
 public:
     explicit BoardAccessible(CBoardView* view);
     ~BoardAccessible() override;

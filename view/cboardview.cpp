@@ -2,6 +2,7 @@
 
 #include "boardaccessible.h"
 
+#include "engine/gamerecord.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "viewlog.h"
@@ -175,6 +176,21 @@ CellPos CBoardView::SquareAt(QPoint point) const
     return {point.x() / sprites.cellWidth, point.y() / sprites.cellHeight};
 }
 
+std::string CBoardView::RecordText() const
+{
+    return WriteGameRecord(*this);
+}
+
+bool CBoardView::OpenRecordText(std::string_view text, std::string& why)
+{
+    if (!ReadGameRecord(text, *this, why))
+        return false;
+    thinker.Recall(*this);
+    drawQueue.Clear();
+    ResizeToBoard();
+    return true;
+}
+
 void CBoardView::SubmitDraw(const DrawRequest& request, std::int32_t delay)
 {
     if (delay > 0)
@@ -225,7 +241,7 @@ void CBoardView::StartStrongMove()
         return;
     StrongSearch::Limits limits;
     limits.time = STRONG_TIME_CAP;
-    qCDebug(lcView, "strong search for player %d after %zu moves", currentNumber, history.PlayedCount());
+    qCDebug(lcView, "strong search for player %d after %zu moves", currentNumber, history.Played());
     thinker.Start(*this, limits, [this](const StrongSearch::Result& result, const PositionStamp& searched) {
         TakeStrongMove(result, searched);
     });

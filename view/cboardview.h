@@ -13,7 +13,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // A board on the screen, and the game played on it. Squares are drawn into a
@@ -60,6 +62,10 @@ public:
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
     // Drops the search and the queue's drawings: the new position shows at once.
     void OnPositionChanging() override;
+    // The game as a record, and a record read into the game: on a refusal the
+    // game is left as it was and `why` names the fault.
+    std::string RecordText() const;
+    bool OpenRecordText(std::string_view text, std::string& why);
     // True while the strong computer thinks.
     bool Thinking() const { return thinker.Running(); }
     // Stops the strong computer's thinking and drops its answer.

@@ -56,3 +56,34 @@ TEST(GameRandom, ATestSourceReplacesEveryValue)
     random.Skip(3);
     EXPECT_EQ(random.Next(), 5);
 }
+
+TEST(GameRandom, APositionIsItsSeedAndTheValuesDrawnAndGivesTheStateBack)
+{
+    GameRandom unseeded;
+    EXPECT_EQ(unseeded.Where(), (GameRandom::Position{0, GameRandom::UNSEEDED, false}));
+    GameRandom random(42);
+    std::vector<GameRandom> states;
+    std::vector<GameRandom::Position> positions;
+    for (std::uint64_t count : {0u, 1u, 246u, 1u, 1u, 3000u, 248u}) {
+        random.Skip(count);
+        states.push_back(random);
+        positions.push_back(random.Where());
+        random.Next();
+    }
+    EXPECT_EQ(positions.back().drawn, 0u + 1 + 246 + 1 + 1 + 3000 + 248 + 6);
+    EXPECT_EQ(positions.back().seed, 42u);
+    EXPECT_TRUE(positions.back().seeded);
+    // Back and forth, from wherever the generator stands, and from another seed.
+    GameRandom moved(7);
+    moved.Skip(5000);
+    for (std::size_t i : {6u, 0u, 3u, 4u, 1u, 5u, 2u}) {
+        moved.MoveTo(positions[i]);
+        EXPECT_TRUE(moved == states[i]) << i;
+    }
+    // A test source stays and the position with it.
+    static int calls = 0;
+    moved.source = [] { return ++calls; };
+    moved.MoveTo(positions[6]);
+    EXPECT_EQ(moved.Next(), 1);
+    EXPECT_EQ(moved.Where(), positions[6]);
+}

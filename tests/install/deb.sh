@@ -14,9 +14,11 @@ expected=(
   "./usr/$package_bin_dir/tessera"
   "./usr/$package_bin_dir/tessera-selfplay"
   "./usr/$data_dir/Tessera.txt"
+  "./usr/$data_dir/Tessera.en.txt"
   "./usr/$data_dir/map/std.map"
   "./usr/$applications_dir/$app_id.desktop"
   "./usr/$metainfo_dir/$app_id.metainfo.xml"
+  "./usr/$mime_dir/$app_id.xml"
   "./usr/$man_dir/tessera.6.gz"
   "./usr/$man_dir/tessera-selfplay.6.gz"
   "./usr/$doc_dir/copyright"
@@ -33,11 +35,11 @@ done
 dpkg-deb -x "$package" "$work/unpacked"
 desktop=$work/unpacked/usr/$applications_dir/$app_id.desktop
 [ "$(desktop_value "$desktop" Path)" = "/usr/$data_dir" ] || fail "packaged Path= is not /usr/$data_dir"
-[ "$(desktop_value "$desktop" Exec)" = "/usr/$package_bin_dir/tessera" ] ||
-  fail "packaged Exec= is not /usr/$package_bin_dir/tessera"
+[ "$(desktop_value "$desktop" Exec)" = "/usr/$package_bin_dir/tessera %f" ] ||
+  fail "packaged Exec= is not /usr/$package_bin_dir/tessera %f"
 
 depends=$(dpkg-deb --field "$package" Depends)
-for library in libqt6core6 libqt6widgets6; do
+for library in libqt6core6 libqt6widgets6 qt6-translations-l10n; do
   grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
 

@@ -8,7 +8,8 @@ install_game
 start_display
 data=$prefix/$data_dir
 
-read -r -a command <<<"$(desktop_value "$desktop_file" Exec)"
+# Started from the menu without a file, the launcher drops the field code.
+read -r -a command <<<"$(desktop_value "$desktop_file" Exec | sed 's/ %f$//')"
 start_game "$(desktop_value "$desktop_file" Path)" "${command[@]}"
 wait_for_window "$main_title"
 wm_class=$(xprop -id "$window" WM_CLASS)

@@ -9,7 +9,9 @@ for program in tessera tessera-selfplay; do
 done
 
 data=$prefix/$data_dir
-cmp -s "$source_dir/Tessera.txt" "$data/Tessera.txt" || fail "$data_dir/Tessera.txt differs"
+for rules in Tessera.txt Tessera.en.txt; do
+  cmp -s "$source_dir/$rules" "$data/$rules" || fail "$data_dir/$rules differs"
+done
 [ -f "$data/map/std.map" ] || fail "the default map $data_dir/map/std.map is missing"
 for map in "$source_dir"/map/*.map; do
   cmp -s "$map" "$data/map/$(basename "$map")" || fail "$data_dir/map/$(basename "$map") differs"
@@ -22,7 +24,7 @@ done
 gzip -t "$prefix/$doc_dir/changelog.gz" 2>/dev/null || fail "no changelog.gz in $doc_dir"
 
 [ -f "$desktop_file" ] || fail "no desktop entry $applications_dir/$app_id.desktop"
-for expected in "Exec=$prefix/$bin_dir/tessera" "Path=$data" "Icon=$app_id"; do
+for expected in "Exec=$prefix/$bin_dir/tessera %f" "Path=$data" "Icon=$app_id"; do
   key=${expected%%=*}
   actual="$key=$(desktop_value "$desktop_file" "$key")"
   [ "$actual" = "$expected" ] || fail "desktop entry has '$actual', wants '$expected'"

@@ -30,10 +30,10 @@ bool Complain(const QString& what)
 
 Generator::Generator(const ImageWriter& writer) : out(writer) {}
 
-bool Generator::WritePicture(int id, const Render& render) const
+bool Generator::WritePicture(int id, const Render& render, const QString& folder) const
 {
     for (const int scale : {1, 2}) {
-        const QString name = QStringLiteral("images/%1%2.png").arg(id).arg(scale == 1 ? "" : "@2x");
+        const QString name = QStringLiteral("%1/%2%3.png").arg(folder).arg(id).arg(scale == 1 ? "" : "@2x");
         const QImage image = render(scale);
         if (image.isNull() || !out.Write(image, name))
             return Complain(out.Path(name));
@@ -63,6 +63,10 @@ bool Generator::WriteAll() const
     }
     ok = WritePicture(ImageIds::ABOUT_BOARD, [](int scale) { return AboutPainter().Render(scale); }) && ok;
     ok = WritePicture(ImageIds::TITLE, [](int scale) { return TitlePainter().Render(scale); }) && ok;
+    ok = WritePicture(
+             ImageIds::TITLE, [](int scale) { return TitlePainter(TitlePainter::ENGLISH).Render(scale); },
+             QStringLiteral("images/en")) &&
+         ok;
     ok = WritePicture(ImageIds::EMBLEM, [](int scale) { return EmblemPainter().Render(scale); }) && ok;
     ok = WritePicture(ImageIds::PLACEHOLDER, Placeholder) && ok;
     return WriteIcons() && ok;

@@ -5,13 +5,15 @@
 #include <QRawFont>
 #include <QTransform>
 #include <algorithm>
+#include <utility>
 
 // Installed by the Debian package fonts-dejavu-core.
 const QString TitlePainter::FONT_FILE = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
+const QString TitlePainter::RUSSIAN = QStringLiteral("Тессера");
+const QString TitlePainter::ENGLISH = QStringLiteral("Tessera");
 
 namespace {
 
-const QString TITLE = QStringLiteral("Тессера");
 constexpr qreal DESIGN_SIZE = 100.0;
 constexpr qreal SLANT = -0.24;
 constexpr qreal MARGIN = 2.0;
@@ -19,13 +21,15 @@ const QPointF SHADOW_OFFSET(1.2, 1.2);
 
 }  // namespace
 
-QPainterPath TitlePainter::Letters()
+TitlePainter::TitlePainter(QString words) : text(std::move(words)) {}
+
+QPainterPath TitlePainter::Letters() const
 {
     const QRawFont font(FONT_FILE, DESIGN_SIZE, QFont::PreferNoHinting);
     QPainterPath path;
     if (!font.isValid())
         return path;
-    const QList<quint32> glyphs = font.glyphIndexesForString(TITLE);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
     QPointF pen(0, 0);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {

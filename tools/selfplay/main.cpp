@@ -3,12 +3,16 @@
 #include "selfplaygame.h"
 #include "selfplayoptions.h"
 
+#include "engine/gamerecord.h"
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -21,6 +25,33 @@ int Refused(const std::string& map, const std::string& why)
 {
     std::fprintf(stderr, "%s: %s\n", map.c_str(), why.c_str());
     return EXIT_REFUSED;
+}
+
+// Reads at most one byte more than a record may have, so a larger file is
+// refused by its size without reading it all.
+bool ReadRecordFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    text.assign(GAME_RECORD_MAX_BYTES + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    return !in.bad();
+}
+
+// Through a file beside it that takes its place only when whole.
+bool WriteRecordFile(const std::string& path, const std::string& text)
+{
+    const std::string part = path + ".part";
+    std::FILE* file = std::fopen(part.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) == 0 && written && std::rename(part.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(part.c_str());
+    return false;
 }
 
 int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
@@ -78,14 +109,23 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     SelfPlayGame game(options.Batch() ? nullptr : stdout);
-    game.settings.diagonalMoves = options.diagonal;
-    if (options.seed)
-        game.random.Seed(*options.seed);
-    if (!game.LoadMap(options.map))
-        return Refused(options.map, game.loadError);
-    game.ApplyLevels(options);
+    if (!options.resume.empty()) {
+        std::string text;
+        std::string why = "cannot be read";
+        if (!ReadRecordFile(options.resume, text) || !game.Resume(text, why))
+            return Refused(options.resume, why);
+    } else {
+        game.settings.diagonalMoves = options.diagonal;
+        if (options.seed)
+            game.random.Seed(*options.seed);
+        if (!game.LoadMap(options.map))
+            return Refused(options.map, game.loadError);
+        game.ApplyLevels(options);
+    }
     if (options.Batch())
         return PlayBatch(options, game);
     game.Play(options.maxMoves);
+    if (!options.record.empty() && !WriteRecordFile(options.record, WriteGameRecord(game)))
+        return Refused(options.record, "cannot be written");
     return EXIT_SUCCESS;
 }

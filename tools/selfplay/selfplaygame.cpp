@@ -1,5 +1,7 @@
 #include "selfplaygame.h"
 
+#include "engine/gamerecord.h"
+
 #include <algorithm>
 
 void MoveTimes::Add(std::chrono::nanoseconds took)
@@ -27,6 +29,22 @@ void SelfPlayGame::ApplyLevels(const SelfPlayOptions& options)
         players[j].level = options.LevelOf(j);
 }
 
+bool SelfPlayGame::Resume(std::string_view record, std::string& error)
+{
+    if (!ReadGameRecord(record, *this, error))
+        return false;
+    ApplyPlayerKinds({1, 1, 1, 1});
+    moveCount = std::int32_t(history.Played());
+    for (std::int32_t j = 0; j < playerTotal; ++j) {
+        if (players[j].level == LEVEL_STRONG) {
+            strong = std::make_unique<StrongSearch>();
+            strong->Recall(*this);
+            break;
+        }
+    }
+    return true;
+}
+
 GameResult SelfPlayGame::Play(std::int32_t maxMoves)
 {
     if (out != nullptr) {
@@ -34,18 +52,17 @@ GameResult SelfPlayGame::Play(std::int32_t maxMoves)
                      settings.piecesPerPlayer);
     }
     GameResult result;
-    while (moveCount < maxMoves) {
+    // A game resumed from a record may be over already.
+    while (active == 1 && moveCount < maxMoves) {
         std::int32_t before = moveCount;
         PlayTurn();
-        if (active == 0) {
-            result = {GameResult::End::WON, currentNumber, moveCount};
-            break;
-        }
-        if (moveCount == before) {
+        if (active == 1 && moveCount == before) {
             result = {GameResult::End::STUCK, currentNumber, moveCount};
             break;
         }
     }
+    if (active == 0)
+        result = {GameResult::End::WON, currentNumber, moveCount};
     if (result.end == GameResult::End::LIMIT)
         result.moves = moveCount;
     if (out == nullptr)

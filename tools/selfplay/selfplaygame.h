@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 // How one game ended.
 struct GameResult {
@@ -43,6 +45,9 @@ public:
 
     // Gives each seat of the game just loaded its computer's strength.
     void ApplyLevels(const SelfPlayOptions& options);
+    // Goes on from a game record, its seats at their levels and a human seat
+    // played by the simple computer; false with the reason when it is refused.
+    bool Resume(std::string_view record, std::string& error);
     // Plays until a win, a player without a move, or the move limit; writes
     // the opening and closing lines with the moves. A strong seat searches to
     // its node budget without a wall-time cap, so a seed replays exactly.

@@ -111,6 +111,10 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
                 return "--jobs needs a number of 1 or more";
             options.jobs = std::int32_t(number);
             jobsGiven = true;
+        } else if (arg == "--record" || arg == "--resume") {
+            if (value == nullptr)
+                return std::string(arg) + " needs a file";
+            (arg == "--record" ? options.record : options.resume) = value;
         } else if (arg == "--levels") {
             if (!ParseLevels(value, options.levels))
                 return "--levels needs simple or strong for each seat, separated by commas";
@@ -124,8 +128,14 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
         }
         ++i;  // the option's value
     }
-    if (options.map.empty())
+    if (!options.resume.empty() && !options.map.empty())
+        return "--resume plays the map of its record, not " + options.map;
+    if (!options.resume.empty() && (options.seed || !options.levels.empty() || options.diagonal == 0))
+        return "--resume takes the seats, the seed and the diagonal setting from its record";
+    if (options.map.empty() && options.resume.empty())
         return "no map given";
+    if (options.Batch() && (!options.record.empty() || !options.resume.empty()))
+        return "--record and --resume go with a single game";
     if (jobsGiven && !options.Batch())
         return "--jobs goes with --games";
     if (options.Batch() && std::uint64_t(options.FirstSeed()) + std::uint64_t(options.games) - 1 > MAX_SEED)

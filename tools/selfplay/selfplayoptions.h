@@ -23,6 +23,8 @@ struct SelfPlayOptions {
     std::int32_t games = 0;  // 0 plays one game and writes its moves
     std::int32_t jobs = 0;   // 0 uses every core
     std::string map;
+    std::string record;                // where the single game is written as a game record, if anywhere
+    std::string resume;                // the game record that a single game goes on from, if any
     std::vector<std::int32_t> levels;  // by seat, the last one for every seat after it; none: all simple
     bool help = false;                 // --help or -h: the usage text, nothing else
     bool version = false;              // --version: the version, nothing else

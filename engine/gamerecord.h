@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cgame.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A game kept as text, "tessera-game 1": UTF-8 lines with the map embedded
+// whole, the players, the tie-break generator's seed and every move with where
+// it left the generator. README.md describes the format.
+//
+//   std::string text = WriteGameRecord(game);
+//   std::string error;
+//   if (!ReadGameRecord(text, game, error)) ... error names the line at fault
+//
+// Reading plays every move again through the rules on a staged game and
+// takes it over only when all of it reads, so a refused record leaves the
+// game exactly as it was. The game read has its whole history: its moves can
+// be taken back and played again, and the computer goes on with the draws
+// the game would have made. A strong computer's memory of the game lives in
+// its search: StrongSearch::Recall builds it again from the history.
+
+// Records larger than this are refused unread.
+inline constexpr std::size_t GAME_RECORD_MAX_BYTES = std::size_t(8) << 20;
+inline constexpr std::string_view GAME_RECORD_FIRST_LINE = "tessera-game 1";
+
+// The game as it stands: its moves up to its position (moves taken back are
+// left out), the seats as each player's kind and computer level give them.
+std::string WriteGameRecord(const CGame& game);
+// On refusal, false with `error` saying why ("line 12: ..."), the game untouched.
+// The game keeps its display options and its own map path when the record gives none.
+bool ReadGameRecord(std::string_view text, CGame& into, std::string& error);
+
+// A square as the record writes it: column letter from `a` at the left, row
+// number from 1 at the top, "c3".
+std::string SquareName(CellPos square);
+// A move as the record's move lines begin: "2: c3-g5".
+std::string MoveText(const MoveRecord& move);

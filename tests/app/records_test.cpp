@@ -1,0 +1,376 @@
+#include "app/cmain.h"
+#include "app/commandids.h"
+#include "app/panestatusbar.h"
+#include "gamesnapshot.h"
+#include "maptexts.h"
+#include "modaldriver.h"
+#include "platform/messagebox.h"
+#include "workfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int WAIT_MS = 5000;
+
+// Three moves of the small duel, players 1, 2 and 1.
+struct Step {
+    CellPos from;
+    CellPos to;
+};
+constexpr Step OPENING[] = {{{0, 1}, {0, 2}}, {{5, 3}, {5, 2}}, {{0, 2}, {0, 3}}};
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a game shows a player, comparable across windows.
+struct Position {
+    std::vector<std::uint8_t> cells;
+    std::int8_t toMove = 0;
+    std::int32_t active = 0;
+    std::array<std::int32_t, 4> kinds{};
+    std::size_t played = 0;
+    BoardMarks marks;
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+Position PositionOf(const CBoardView& game)
+{
+    Position position{game.board.cells, game.currentNumber, game.active, {}, game.history.Played(), game.marks};
+    for (std::int32_t j = 0; j < game.playerTotal; ++j)
+        position.kinds[std::size_t(j)] = game.players[j].isComputer;
+    return position;
+}
+
+}  // namespace
+
+// Main windows on the small duel, two human players, the kept game and the
+// settings in a fresh folder; message boxes are counted, not shown.
+class RecordWindow : public testing::Test {
+protected:
+    RecordWindow() : previousDataHome(qgetenv("XDG_DATA_HOME"))
+    {
+        folder.Write("map/std.map", DUEL_MAP);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(folder.Path()).filePath("data")));
+        window = Open();
+        window->BoardView().ApplyPlayerKinds({0, 0, 0, 0});
+        window->OnCommand(ID_TOGGLE_LAST_MOVE);
+    }
+
+    ~RecordWindow() override
+    {
+        SetMessageBoxHook(nullptr);
+        qputenv("XDG_DATA_HOME", previousDataHome);
+    }
+
+    std::unique_ptr<CMain> Open()
+    {
+        auto opened = std::make_unique<CMain>();
+        opened->show();
+        SetMessageBoxHook([this](std::string_view text, std::string_view, MessageIcon) {
+            messages.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        });
+        return opened;
+    }
+
+    CBoardView& Board() const { return window->BoardView(); }
+    QString FilePath(const QString& name) const { return QDir(folder.Path()).filePath(name); }
+
+    void Play(int count) const
+    {
+        for (int i = 0; i < count; ++i) {
+            Board().OnCellClicked(OPENING[i].from);
+            Board().OnCellClicked(OPENING[i].to);
+        }
+    }
+
+    // Closes the window as its close box does, and waits until it is gone.
+    void CloseWindow()
+    {
+        QPointer<CMain> closing = window.release();
+        closing->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, WAIT_MS));
+    }
+
+    // Runs the open or save command, choosing `path` in the file dialog.
+    void ChooseInDialog(int command, const QString& path, QString* shownFolder = nullptr)
+    {
+        WhenModalOpens([path, shownFolder](QDialog& d) {
+            auto& dialog = static_cast<QFileDialog&>(d);
+            if (shownFolder != nullptr)
+                *shownFolder = dialog.directory().absolutePath();
+            EXPECT_EQ(dialog.nameFilters(), QStringList{"Партии Тессеры (*.tessera)"});
+            dialog.selectFile(path);
+            d.accept();
+        });
+        window->OnCommand(command);
+    }
+
+    WorkFolder folder;
+    QByteArray previousDataHome;
+    std::unique_ptr<CMain> window;
+    std::vector<QString> messages;
+};
+
+TEST_F(RecordWindow, ASavedGameOpensInAnotherWindowWithItsHistoryAndTheFolderIsRemembered)
+{
+    Play(3);
+    window->OnCommand(ID_UNDO);
+    const Position saved = PositionOf(Board());
+    const QString path = FilePath("kept.tessera");
+    ChooseInDialog(ID_SAVE_GAME, path);
+    ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_TRUE(ReadBytes(path).startsWith("tessera-game 1\n"));
+
+    window.reset();
+    WorkFolder fresh;
+    fresh.Write("map/std.map", NARROW_MAP);
+    window = Open();
+    window->OnCommand(ID_TOGGLE_LAST_MOVE);  // the marks are the window's, not the record's
+    QString shownFolder;
+    ChooseInDialog(ID_OPEN_GAME, path, &shownFolder);
+    ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(shownFolder, QDir::homePath());  // the fresh settings know no folder yet
+    EXPECT_EQ(PositionOf(Board()), saved);
+    EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Small duel"));
+    EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+    EXPECT_EQ(Board().width(), 6 * 32);
+    EXPECT_TRUE(window->Menu().Action(ID_UNDO)->isEnabled());
+    window->OnCommand(ID_UNDO);
+    EXPECT_EQ(Board().history.Played(), 1U);
+    EXPECT_EQ(Board().board.Get(0, 2), 1);
+
+    // The next dialog starts where the record was.
+    WhenModalOpens([&](QDialog& d) {
+        shownFolder = static_cast<QFileDialog&>(d).directory().absolutePath();
+        d.reject();
+    });
+    window->OnCommand(ID_OPEN_GAME);
+    EXPECT_EQ(shownFolder, QFileInfo(path).absolutePath());
+}
+
+TEST_F(RecordWindow, AFailedSaveSaysWhyAndLeavesNoFile)
+{
+    Play(1);
+    const QString path = FilePath("missing/kept.tessera");
+    EXPECT_FALSE(window->SaveRecord(path));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.front().contains(QDir::toNativeSeparators(path))) << messages.front().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    // Over a file that exists, the old content stays until the new one is whole.
+    const QString kept = FilePath("kept.tessera");
+    ASSERT_TRUE(window->SaveRecord(kept));
+    Play(2);
+    ASSERT_TRUE(window->SaveRecord(kept));
+    EXPECT_EQ(QDir(folder.Path()).entryList({"kept.tessera*"}, QDir::Files), QStringList{"kept.tessera"});
+}
+
+// A broken record, made from a valid one of the game in play.
+struct BrokenRecord {
+    const char* name;
+    std::string (*make)(const std::string& valid);
+};
+
+void PrintTo(const BrokenRecord& record, std::ostream* out)
+{
+    *out << record.name;
+}
+
+class BrokenRecordWindow : public RecordWindow, public testing::WithParamInterface<BrokenRecord> {};
+
+// Every refusal shows one message naming the file and leaves the game in play,
+// its history and the window as they were.
+TEST_P(BrokenRecordWindow, IsRefusedWithAMessageAndTheGameInPlayStaysAsItWas)
+{
+    Play(2);
+    window->OnCommand(ID_UNDO);
+    const std::string valid = Board().RecordText();
+    ASSERT_NE(valid.find("a2-a3"), std::string::npos) << valid;
+    const GameSnapshot before = GameSnapshot::Take(Board());
+    const std::size_t played = Board().history.Played();
+    const QSize size = window->size();
+    const QString path = FilePath("broken.tessera");
+    folder.Write("broken.tessera", GetParam().make(valid));
+    EXPECT_FALSE(window->OpenRecord(path));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.front().contains(QDir::toNativeSeparators(path))) << messages.front().toStdString();
+    EXPECT_EQ(GameSnapshot::Take(Board()), before);
+    EXPECT_EQ(Board().history.Played(), played);
+    EXPECT_TRUE(Board().CanRedo());
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Small duel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenRecordWindow,
+    testing::Values(
+        BrokenRecord{"Empty", [](const std::string&) { return std::string(); }},
+        BrokenRecord{"AMap", [](const std::string&) { return std::string(DUEL_MAP); }},
+        BrokenRecord{"LaterVersion", [](const std::string& valid) { return "tessera-game 2" + valid.substr(14); }},
+        BrokenRecord{"Truncated", [](const std::string& valid) { return valid.substr(0, valid.size() / 2); }},
+        BrokenRecord{
+            "IllegalMove",
+            [](const std::string& valid) { return std::string(valid).replace(valid.find("a2-a3"), 5, "a2-f5"); }},
+        BrokenRecord{"Binary", [](const std::string& valid) { return valid + std::string("\xff\xfe\0\x01", 4); }},
+        BrokenRecord{"Huge", [](const std::string& valid) { return valid + std::string(std::size_t(20) << 20, '#'); }}),
+    [](const testing::TestParamInfo<BrokenRecord>& param) { return std::string(param.param.name); });
+
+TEST_F(RecordWindow, AnUnfinishedGameComesBackAtTheNextStartAsItWas)
+{
+    EXPECT_FALSE(window->ResumeUnfinished());  // nothing kept: the usual start
+    Play(3);
+    window->OnCommand(ID_UNDO);
+    window->OnCommand(ID_UNDO);
+    window->OnCommand(ID_REDO);
+    const Position left = PositionOf(Board());
+    CloseWindow();
+    ASSERT_TRUE(QFile::exists(CMain::UnfinishedPath()));
+
+    window = Open();
+    ASSERT_TRUE(window->ResumeUnfinished());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(PositionOf(Board()), left);
+    EXPECT_TRUE(window->Menu().IsChecked(ID_TOGGLE_LAST_MOVE));
+    window->OnCommand(ID_UNDO);
+    EXPECT_EQ(Board().history.Played(), 1U);
+
+    // A new game removes the kept one; closing with no move keeps none.
+    window->OnCommand(ID_NEW_GAME);
+    EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
+    CloseWindow();
+    EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
+}
+
+TEST_F(RecordWindow, TheSessionEndingKeepsTheGameAndAFinishedGameRemovesIt)
+{
+    Play(1);
+    QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+    ASSERT_TRUE(QFile::exists(CMain::UnfinishedPath()));
+    // Player 1 wins this board with one step; the win box is counted.
+    folder.Write("quick.map", "Quick\n3\n2\n2\n1\nstart\n1..\n..2\ntarget\n.1.\n2..\n");
+    ASSERT_TRUE(window->StartOnMap(FilePath("quick.map")));
+    EXPECT_TRUE(QFile::exists(CMain::UnfinishedPath()));
+    Board().OnCellClicked({0, 0});
+    Board().OnCellClicked({1, 0});
+    ASSERT_EQ(Board().active, 0);
+    EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
+    CloseWindow();
+    EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
+}
+
+TEST_F(RecordWindow, AKeptGameThatDoesNotReadIsSetAsideAndTheStartIsTheUsualOne)
+{
+    window.reset();
+    QDir().mkpath(QFileInfo(CMain::UnfinishedPath()).path());
+    const QByteArray broken = "tessera-game 1\nmap: nowhere\n";
+    QFile file(CMain::UnfinishedPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(broken);
+    file.close();
+
+    window = Open();
+    Board().ApplyPlayerKinds({0, 0, 0, 0});
+    Board().settings.showLastMove = 1;
+    EXPECT_FALSE(window->ResumeUnfinished());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
+    EXPECT_EQ(ReadBytes(CMain::SetAsidePath()), broken);
+    EXPECT_EQ(Board().board.cells, Board().startLayout.cells);
+    EXPECT_EQ(Board().currentNumber, 1);
+    EXPECT_EQ(Board().history.Played(), 0U);
+    EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Small duel"));
+}
+
+TEST_F(RecordWindow, OpeningARecordStopsTheStrongComputerThinking)
+{
+    const QString path = FilePath("kept.tessera");
+    Play(1);
+    ASSERT_TRUE(window->SaveRecord(path));
+    window->OnCommand(ID_NEW_GAME);
+    window->OnCommand(ID_LEVEL_STRONG);
+    Board().ApplyPlayerKinds({0, 1, 1, 1});
+    Board().OnCellClicked({0, 1});
+    Board().OnCellClicked({0, 2});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().Thinking(); }, WAIT_MS));
+    ASSERT_TRUE(window->OpenRecord(path));
+    EXPECT_FALSE(Board().Thinking());
+    EXPECT_EQ(Board().history.Played(), 1U);
+}
+
+TEST_F(RecordWindow, AMapNamedAtStartIsPlayedAndABadOneLeavesTheUsualStart)
+{
+    folder.Write("elsewhere.map", NARROW_MAP);
+    ASSERT_TRUE(window->StartOnMap(FilePath("elsewhere.map")));
+    EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Narrow"));
+    EXPECT_EQ(Board().board.width, 5);
+    EXPECT_TRUE(messages.empty());
+    folder.Write("bad.map", BAD_MAP);
+    EXPECT_FALSE(window->StartOnMap(FilePath("bad.map")));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.front().contains("bad.map"));
+    EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Narrow"));
+}
+
+TEST_F(RecordWindow, AResumedGameGetsTheComputerReplyTheUninterruptedGameGot)
+{
+    const auto reply = [this] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Board().history.Played() == 2; }, WAIT_MS));
+        return std::pair(Board().history.Moves().back().from, Board().history.Moves().back().to);
+    };
+    Board().ApplyPlayerKinds({0, 1, 1, 1});
+    Play(1);
+    const auto uninterrupted = reply();
+    const std::vector<std::uint8_t> after = Board().board.cells;
+
+    window = Open();  // a fresh window's tie-breaks stand where the first one's did
+    Board().ApplyPlayerKinds({0, 1, 1, 1});
+    Play(1);
+    CloseWindow();  // before the computer's tick
+    window = Open();
+    Board().random.Skip(1000);  // this window's own tie-breaks stand elsewhere
+    ASSERT_TRUE(window->ResumeUnfinished());
+    EXPECT_EQ(reply(), uninterrupted);
+    EXPECT_EQ(Board().board.cells, after);
+}
+
+// The self-play tool's output from --resume, its exit code last.
+QString ResumeInTool(const QString& record)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(TESSERA_SELFPLAY), {"--resume", record});
+    tool.waitForFinished(WAIT_MS);
+    return QString::fromUtf8(tool.readAllStandardOutput()) + QString::number(tool.exitCode());
+}
+
+TEST_F(RecordWindow, ARecordOfTheSelfPlayToolOpensHereAndSavedAgainGoesOnInTheToolAlike)
+{
+    const QString played = FilePath("tool.tessera");
+    QProcess tool;
+    tool.start(QStringLiteral(TESSERA_SELFPLAY), {"--seed", "3", "--max-moves", "6", "--levels", "strong,simple",
+                                                  "--record", played, FilePath("map/std.map")});
+    ASSERT_TRUE(tool.waitForFinished(WAIT_MS));
+    ASSERT_EQ(tool.exitCode(), 0);
+    ASSERT_TRUE(window->OpenRecord(played)) << messages.front().toStdString();
+    EXPECT_EQ(Board().history.Played(), 6U);
+    EXPECT_EQ(Board().players[0].isComputer, 1);
+    EXPECT_EQ(Board().players[0].level, LEVEL_STRONG);
+    EXPECT_EQ(Board().players[1].level, LEVEL_SIMPLE);
+    EXPECT_TRUE(window->Menu().IsChecked(ID_LEVEL_STRONG));
+    const QString saved = FilePath("saved.tessera");
+    ASSERT_TRUE(window->SaveRecord(saved));
+    const QString tail = ResumeInTool(played);
+    EXPECT_TRUE(tail.endsWith("0")) << tail.toStdString();
+    EXPECT_EQ(ResumeInTool(saved), tail);
+}

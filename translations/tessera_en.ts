@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>%1: вне доски</source>
+        <translation>%1: off the board</translation>
+    </message>
+    <message>
+        <source>%1: сюда может пойти выбранная фишка, цель игрока %2</source>
+        <translation>%1: the selected piece can go here, target of player %2</translation>
+    </message>
+    <message>
+        <source>%1: сюда может пойти выбранная фишка</source>
+        <translation>%1: the selected piece can go here</translation>
+    </message>
+    <message>
+        <source>%1: пустая клетка, цель игрока %2</source>
+        <translation>%1: empty square, target of player %2</translation>
+    </message>
+    <message>
+        <source>%1: пустая клетка</source>
+        <translation>%1: empty square</translation>
+    </message>
+    <message>
+        <source>%1: препятствие</source>
+        <translation>%1: stone</translation>
+    </message>
+    <message>
+        <source>%1: выбранная фишка игрока %2</source>
+        <translation>%1: selected piece of player %2</translation>
+    </message>
+    <message>
+        <source>%1: фишка игрока %2</source>
+        <translation>%1: piece of player %2</translation>
+    </message>
+    <message>
+        <source>Стоит на цели игрока %1.</source>
+        <translation>Stands on a target of player %1.</translation>
+    </message>
+    <message>
+        <source>Отмечен последний ход.</source>
+        <translation>Marked as the last move.</translation>
+    </message>
+    <message>
+        <source>Сюда советует пойти подсказка.</source>
+        <translation>The hint suggests moving here.</translation>
+    </message>
+    <message>
+        <source>Доска «%1»</source>
+        <translation>Board “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Версия 1.03 от 27 февраля 2000 г.</source>
+        <translation>Version 1.03 of 27 February 2000</translation>
+    </message>
+    <message>
+        <source>Настольная игра для 2-4 игроков</source>
+        <translation>A board game for 2-4 players</translation>
+    </message>
+    <message>
+        <source>Сделано командой Тессеры</source>
+        <translation>Made by the Tessera team</translation>
+    </message>
+    <message>
+        <source>Для Linux, на Qt 6</source>
+        <translation>For Linux, on Qt 6</translation>
+    </message>
+</context>
+<context>
+    <name>CFieldDlg</name>
+    <message>
+        <source>Плохой файл</source>
+        <translation>Bad file</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Поле игры</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Дигональные ходы</source>
+        <translation>Diagonal moves</translation>
+    </message>
+    <message>
+        <source>Подсказка ходов</source>
+        <translation>Move hints</translation>
+    </message>
+    <message>
+        <source>Опции игры</source>
+        <translation>Game options</translation>
+    </message>
+    <message>
+        <source>Цель</source>
+        <translation>Target</translation>
+    </message>
+</context>
+<context>
+    <name>CGame</name>
+    <message>
+        <source>Поздравление</source>
+        <translation>Congratulations</translation>
+    </message>
+</context>
+<context>
+    <name>CMain</name>
+    <message>
+        <source>Тессера</source>
+        <translation>Tessera</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <extracomment>The status pane&apos;s first text, before the first game starts.</extracomment>
+        <translation>Cool</translation>
+    </message>
+    <message>
+        <source>Немогу найти файл std.map</source>
+        <translation>Cannot find the file std.map</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Партии Тессеры (*.tessera)</source>
+        <translation>Tessera games (*.tessera)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть партию %1:
+%2</source>
+        <translation>Cannot open the game %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить партию %1:
+%2</source>
+        <translation>Cannot save the game %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить поле %1:
+%2</source>
+        <translation>Cannot load the board %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Сохранить партию</source>
+        <translation>Save Game</translation>
+    </message>
+    <message>
+        <source>Открыть партию</source>
+        <translation>Open Game</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayersDlg</name>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>CRulesDlg</name>
+    <message>
+        <source>Ошибка: не найден файл Tessera.txt</source>
+        <translation>Error: the file Tessera.en.txt is missing</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tessera.txt</source>
+        <extracomment>The rules file in this language, beside the Russian Tessera.txt.</extracomment>
+        <translation>Tessera.en.txt</translation>
+    </message>
+</context>
+<context>
+    <name>CommandMenu</name>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo Move</translation>
+    </message>
+    <message>
+        <source>Повторить ход</source>
+        <translation>Redo Move</translation>
+    </message>
+    <message>
+        <source>Подсказать ход</source>
+        <translation>Suggest Move</translation>
+    </message>
+    <message>
+        <source>Выход	Alt+F4</source>
+        <translation>Exit	Alt+F4</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Подсказка ходов</source>
+        <translation>Move Hints</translation>
+    </message>
+    <message>
+        <source>Показывать путь</source>
+        <translation>Show Path</translation>
+    </message>
+    <message>
+        <source>Скин</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Игроки</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Поле игры</source>
+        <translation>Game Board</translation>
+    </message>
+    <message>
+        <source>Последний ход</source>
+        <translation>Last Move</translation>
+    </message>
+    <message>
+        <source>Цель на поле</source>
+        <translation>Targets on Board</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Computer Strength</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Простой</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Сильный</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Контрастный</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Открыть партию…</source>
+        <translation>Open Game…</translation>
+    </message>
+    <message>
+        <source>Сохранить партию…</source>
+        <translation>Save Game…</translation>
+    </message>
+    <message>
+        <source>История ходов</source>
+        <translation>Move History</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Ходит игрок %d </source>
+        <translation>Player %d to move </translation>
+    </message>
+    <message>
+        <source>Победил игрок %d </source>
+        <translation>Player %d has won </translation>
+    </message>
+</context>
+</TS>
