@@ -15,8 +15,10 @@ constexpr qreal MIN_LINE = 1.0;       // logical pixels
 constexpr qreal FLAG_SIZE = 0.3;      // the target's corner flag, along each edge
 constexpr qreal RING_SIZE = 0.62;     // the suggested destination's ring, across
 constexpr qreal RING_WEIGHT = 1.4;    // its line, against the frame's
-constexpr qreal BRACKET_SIZE = 0.34;  // the cursor's corner brackets, along each edge
+constexpr qreal BRACKET_SIZE = 0.25;  // the cursor's corner brackets, along each edge
+// White between solid black: one of the two stands out on any square, light or dark.
 const QColor CURSOR(255, 255, 255);
+const QColor CURSOR_EDGE(0, 0, 0);
 // A dark edge around every mark keeps it apart from any picture below it;
 // on the smallest cells it is thinner, so that it does not swallow the colour.
 const QColor EDGE(0, 0, 0, 170);
@@ -76,14 +78,9 @@ void PaintRing(QPainter& painter, const QRectF& cell, const QColor& colour)
     painter.drawEllipse(ring);
 }
 
-// An L in each corner, drawn as one path so that its dark edge runs round the
-// whole; on whole pixels, so that it stays crisp on the smallest cells too.
-void PaintBrackets(QPainter& painter, const QRectF& cell)
+// An L in each corner of the frame, its arms `arm` long.
+QPainterPath Brackets(const QRectF& frame, qreal arm)
 {
-    const qreal line = std::max<qreal>(MIN_LINE, qRound(cell.width() * FRAME_WIDTH));
-    const qreal inset = EDGE_WIDTH + line / 2;
-    const QRectF frame = cell.adjusted(inset, inset, -inset, -inset);
-    const qreal arm = qRound(cell.width() * BRACKET_SIZE);
     QPainterPath brackets;
     for (const QPointF corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
         const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
@@ -92,11 +89,23 @@ void PaintBrackets(QPainter& painter, const QRectF& cell)
         brackets.lineTo(corner);
         brackets.lineTo(corner + QPointF(0, dy));
     }
+    return brackets;
+}
+
+// White corners edged in black all round, on whole pixels, so that they stay
+// crisp on the smallest cells too.
+void PaintBrackets(QPainter& painter, const QRectF& cell)
+{
+    const qreal line = std::max<qreal>(MIN_LINE, qRound(cell.width() * FRAME_WIDTH));
+    const qreal edge = std::max<qreal>(EDGE_WIDTH, qRound(line / 2));
+    const qreal inset = edge + line / 2;
+    const QRectF frame = cell.adjusted(inset, inset, -inset, -inset);
+    const qreal arm = qRound(cell.width() * BRACKET_SIZE);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(EDGE, line + 2 * EDGE_WIDTH, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawPath(brackets);
-    painter.setPen(QPen(CURSOR, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawPath(brackets);
+    painter.setPen(QPen(CURSOR_EDGE, line + 2 * edge, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPath(Brackets(frame, arm + edge));
+    painter.setPen(QPen(CURSOR, line, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPath(Brackets(frame, arm));
 }
 
 }  // namespace

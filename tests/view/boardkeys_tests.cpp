@@ -237,8 +237,9 @@ TEST_F(BoardKeysTest, AComputersMoveLeavesTheCursorWhereItWas)
     EXPECT_TRUE(view.Cursor().shown);
 }
 
-// The cursor over each mark in every skin and at both scales: brackets that
-// plainly change the four corners, the middle left to the piece and the ring.
+// The cursor over each mark in every skin, the contrast one too, and at both
+// scales: brackets that plainly change the four corners, the middle left to
+// the piece and the ring.
 struct SkinCase {
     int skin;
     int scale;
@@ -340,8 +341,8 @@ TEST_P(CursorLookTest, MarksTheCornersOverEveryMarkAndLeavesTheMiddle)
 
 INSTANTIATE_TEST_SUITE_P(Skins, CursorLookTest,
                          ::testing::Values(SkinCase{0, 1}, SkinCase{1, 1}, SkinCase{2, 1}, SkinCase{3, 1},
-                                           SkinCase{4, 1}, SkinCase{0, 2}, SkinCase{1, 2}, SkinCase{2, 2},
-                                           SkinCase{3, 2}, SkinCase{4, 2}),
+                                           SkinCase{4, 1}, SkinCase{5, 1}, SkinCase{0, 2}, SkinCase{1, 2},
+                                           SkinCase{2, 2}, SkinCase{3, 2}, SkinCase{4, 2}, SkinCase{5, 2}),
                          [](const ::testing::TestParamInfo<SkinCase>& test) {
                              return "Skin" + std::to_string(test.param.skin) + "Scale" +
                                     std::to_string(test.param.scale);
