@@ -30,6 +30,8 @@ public:
     // Undo goes back to the last human move, so it needs one.
     bool CanUndo() const { return humanPlayed > 0; }
     bool CanRedo() const { return played < records.size(); }
+    // The moves played and not taken back.
+    std::size_t Played() const { return played; }
 
     // The last move played, now taken back; nullptr when there is none.
     const MoveRecord* TakeBack();
