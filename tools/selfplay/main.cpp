@@ -1,3 +1,4 @@
+#include "batchchart.h"
 #include "batchrun.h"
 #include "batchsummary.h"
 #include "selfplaygame.h"
@@ -23,6 +24,15 @@ int Refused(const std::string& map, const std::string& why)
     return EXIT_REFUSED;
 }
 
+bool WriteChart(const std::string& path, const std::string& svg)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
+    return std::fclose(file) == 0 && written;
+}
+
 int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 {
     const std::int32_t jobs = options.jobs > 0 ? options.jobs
@@ -45,6 +55,9 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
     for (const SeatTimes& times : run.Times())
         summary.AddTimes(times, options);
     std::fputs(summary.Text().c_str(), stdout);
+    if (!options.chart.empty() &&
+        !WriteChart(options.chart, SvgOf(DrawResultChart(BatchChartData(run.Results(), loaded, options)))))
+        return Refused(options.chart, "cannot be written");
     const std::int32_t threads = std::min(jobs, options.games);
     std::fprintf(stderr, "%d games on %d thread%s in %.2f s, %.1f games per second\n", options.games, threads,
                  threads == 1 ? "" : "s", seconds, seconds > 0 ? options.games / seconds : 0.0);

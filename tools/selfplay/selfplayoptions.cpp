@@ -86,6 +86,10 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
         } else if (arg == "--levels") {
             if (!ParseLevels(value, options.levels))
                 return "--levels needs simple or strong for each seat, separated by commas";
+        } else if (arg == "--chart") {
+            if (value == nullptr || *value == '\0')
+                return "--chart needs a file name";
+            options.chart = value;
         } else if (arg.starts_with("-")) {
             return "unknown option " + std::string(arg);
         } else if (!options.map.empty()) {
@@ -100,6 +104,8 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
         return "no map given";
     if (jobsGiven && !options.Batch())
         return "--jobs goes with --games";
+    if (!options.chart.empty() && !options.Batch())
+        return "--chart goes with --games";
     if (options.Batch() && std::uint64_t(options.FirstSeed()) + std::uint64_t(options.games) - 1 > MAX_SEED)
         return "the seeds of the games run past 4294967295";
     return {};

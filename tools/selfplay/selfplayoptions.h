@@ -22,6 +22,7 @@ struct SelfPlayOptions {
     std::int32_t games = 0;  // 0 plays one game and writes its moves
     std::int32_t jobs = 0;   // 0 uses every core
     std::string map;
+    std::string chart;                 // an SVG file for the batch's chart; none when empty
     std::vector<std::int32_t> levels;  // by seat, the last one for every seat after it; none: all simple
 
     bool Batch() const { return games > 0; }
