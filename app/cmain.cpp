@@ -6,14 +6,18 @@
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
+#include "dialogs/cstatisticsdlg.h"
+#include "engine/layoutdigest.h"
 #include "panestatusbar.h"
 #include "platform/images.h"
 #include "platform/messagebox.h"
 #include "platform/qtmessagebox.h"
+#include "platform/resultsfile.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
 #include "settingsstore.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <algorithm>
 #include <cstdlib>
@@ -116,7 +120,9 @@ void CMain::Remember() const
 
 void CMain::StartGame()
 {
+    GiveUpTheGame();
     boardView.LoadMap(currentMapPath);
+    results.Start(ResultTracker::Clock::now());
     FitToBoard();
     UpdateMenuChecks();
     SetStatusText(PANE_MAP, boardView.settings.mapName);
@@ -152,6 +158,27 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     menu.SetEnabled(ID_UNDO, canUndo);
     menu.SetEnabled(ID_REDO, canRedo);
     menu.SetEnabled(ID_HINT, canHint);
+    // Called after every move and change of the game: where a game's end shows.
+    RecordResult(results.Observe(boardView, ResultTracker::Clock::now()));
+}
+
+void CMain::GiveUpTheGame()
+{
+    RecordResult(results.GiveUp(boardView, ResultTracker::Clock::now()));
+}
+
+// A results file that cannot be written loses the line, never the game.
+void CMain::RecordResult(const std::optional<ResultLine>& line) const
+{
+    if (line)
+        ResultsFile().Append(FormatResultLine(*line));
+}
+
+void CMain::closeEvent(QCloseEvent* event)
+{
+    if (QuitGivesUpTheGame())
+        GiveUpTheGame();
+    QMainWindow::closeEvent(event);
 }
 
 void CMain::OnCommand(int command)
@@ -170,6 +197,7 @@ void CMain::OnCommand(int command)
     case ID_HINT: boardView.SuggestMove(); break;
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
+    case ID_STATISTICS: OnStatistics(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -223,7 +251,18 @@ void CMain::OnPlayers()
         boardView.settings.playerKinds[i] = dialog.kinds[i] != 0 ? 1 : 0;
     }
     const std::array<std::int32_t, 4> kinds = boardView.settings.playerKinds;
+    // Other players end the game played so far; the board plays on as a new one.
+    bool otherPlayers = false;
+    for (std::int32_t j = 0; j < boardView.playerTotal; ++j) {
+        otherPlayers = otherPlayers || boardView.players[j].isComputer != kinds[std::size_t(j)];
+    }
+    if (otherPlayers) {
+        GiveUpTheGame();
+    }
     boardView.ApplyPlayerKinds(kinds);
+    if (otherPlayers) {
+        results.Start(ResultTracker::Clock::now());
+    }
     Remember();
 }
 
@@ -283,4 +322,11 @@ void CMain::SelectLevel(int command)
             boardView.SetComputerLevel(level.level);
         }
     }
+}
+
+void CMain::OnStatistics()
+{
+    CStatisticsDlg dialog(this,
+                          {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)});
+    dialog.exec();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "commandmenu.h"
+#include "engine/resulttracker.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
 #include "view/cboardview.h"
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +55,7 @@ public:
     void OnToggleTargets();
     void OnLevel(int command);
     void SelectLevel(int command);
+    void OnStatistics();
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -62,17 +65,27 @@ public:
     // The area below the menu bar.
     QWidget& ClientArea() const { return *client; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // A game left at quitting counts as given up.
+    static bool QuitGivesUpTheGame() { return true; }
+
     void BuildFrame();
     void BuildStatusBar();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
     void Remember() const;
+    // The game in play, when moves were made and it has not ended, is given up.
+    void GiveUpTheGame();
+    void RecordResult(const std::optional<ResultLine>& line) const;
 
     CommandMenu menu;
     QWidget* client;
     PaneStatusBar* statusBar;
     std::string currentMapPath;
     std::string computerLevel;  // the settings' name of the computer's strength
+    ResultTracker results;      // of the game in play, for the results file
     CBoardView boardView;
 };

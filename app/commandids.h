@@ -19,4 +19,5 @@ inline constexpr int ID_LEVEL_FIRST = 32792;  // the computer's strengths, in me
 inline constexpr int ID_LEVEL_SIMPLE = 32792;
 inline constexpr int ID_LEVEL_STRONG = 32793;
 inline constexpr int ID_LEVEL_LAST = 32793;
+inline constexpr int ID_STATISTICS = 32800;
 inline constexpr int ID_APP_EXIT = 57665;

@@ -15,6 +15,7 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddItem(*game, QStringLiteral("Отменить ход"), ID_UNDO)->setShortcuts(QKeySequence::Undo);
     AddItem(*game, QStringLiteral("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);
     AddItem(*game, QStringLiteral("Подсказать ход"), ID_HINT)->setShortcut(Qt::Key_H);
+    AddItem(*game, QStringLiteral("Статистика…"), ID_STATISTICS);
     game->addSeparator();
     AddItem(*game, QStringLiteral("Выход\tAlt+F4"), ID_APP_EXIT);
     // The desktop's quit keys end the game too, Ctrl+Q where the desktop has

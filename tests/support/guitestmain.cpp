@@ -8,10 +8,12 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // The tests' settings live in a folder of their own, never in the user's;
-    // each work folder then gives its test a fresh one.
+    // The tests' settings and results live in folders of their own, never in
+    // the user's; each work folder then gives its test fresh ones.
     const QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    const QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QApplication app(argc, argv);
     // The tests close main windows without running the application's loop.
     QApplication::setQuitOnLastWindowClosed(false);
