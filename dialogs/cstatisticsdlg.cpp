@@ -21,7 +21,7 @@ constexpr int DIGEST_SHOWN = 6;  // hex digits telling two maps of one name apar
 }  // namespace
 
 CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile results)
-    : TemplateDialog(parent, tr("Статистика"), 320, 279, CloseBox::Shown), file(std::move(results)),
+    : TemplateDialog(parent, tr("Статистика"), 320, 292, CloseBox::Shown), file(std::move(results)),
       current(std::move(inPlay))
 {
     QLabel* mapLabel = AddText(tr("Карта:"), 7, 9, 32, 8);
@@ -30,7 +30,7 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile re
     QLabel* setupLabel = AddText(tr("Игроки:"), 7, 25, 32, 8);
     setupBox = Place(new QComboBox(this), IDC_SETUP, 42, 23, 271, 12);
     setupLabel->setBuddy(setupBox);
-    figures = Place(new QTreeWidget(this), IDC_FIGURES, 7, 41, 306, 104);
+    figures = Place(new QTreeWidget(this), IDC_FIGURES, 7, 41, 306, 100);
     figures->setColumnCount(2);
     figures->setHeaderLabels({tr("Показатель"), tr("Значение")});
     figures->setRootIsDecorated(false);
@@ -38,11 +38,11 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile re
     figures->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     figures->header()->setStretchLastSection(false);
     figures->setAccessibleName(tr("Итоги"));
-    chart = Place(new ResultChartView(this), IDC_CHART, 7, 150, 306, 100);
-    skippedText = Place(new QLabel(this), IDC_SKIPPED, 7, 258, 180, 16);
+    chart = Place(new ResultChartView(this), IDC_CHART, 7, 146, 306, 120);
+    skippedText = Place(new QLabel(this), IDC_SKIPPED, 7, 271, 180, 16);
     skippedText->setWordWrap(true);
-    resetButton = AddButton(IDC_RESET, tr("Сбросить"), 200, 258, 50, 14);
-    AddButton(IDOK, tr("Закрыть"), 263, 258, 50, 14);
+    resetButton = AddButton(IDC_RESET, tr("Сбросить"), 200, 271, 50, 14);
+    AddButton(IDOK, tr("Закрыть"), 263, 271, 50, 14);
     connect(resetButton, &QPushButton::clicked, this, &CStatisticsDlg::Reset);
     connect(mapBox, &QComboBox::currentIndexChanged, this, &CStatisticsDlg::ShowSetups);
     connect(setupBox, &QComboBox::currentIndexChanged, this, &CStatisticsDlg::ShowTally);
@@ -172,7 +172,7 @@ void CStatisticsDlg::ShowTally()
     ChartData chartData;
     chartData.title = (mapBox->currentText() + QStringLiteral(": ") + setupBox->currentText()).toStdString();
     chartData.sharesCaption = tr("Доля побед, 95 % интервал").toStdString();
-    chartData.lengthsCaption = tr("Длина доигранных партий в ходах").toStdString();
+    chartData.lengthsCaption = tr("Длина партий в ходах").toStdString();
     chartData.wins.assign(tally.wins.begin(), tally.wins.begin() + tally.seats);
     chartData.games = tally.finished;
     chartData.lengths = tally.lengths;

@@ -10,15 +10,15 @@
 namespace {
 
 constexpr double WIDTH = 400;
-constexpr double HEIGHT = 190;
+constexpr double HEIGHT = 170;
 constexpr double FONT_SIZE = 11;
 constexpr double MARGIN = 10;
 constexpr double TITLE_BASELINE = 18;
-constexpr double CAPTION_BASELINE = 40;
-constexpr double PLOT_TOP = 52;
+constexpr double CAPTION_BASELINE = 38;
+constexpr double PLOT_TOP = 48;
 constexpr double TEXT_DROP = 11;  // from a row's top to its text's baseline
 
-constexpr double ROW_HEIGHT = 30;
+constexpr double ROW_HEIGHT = 28;
 constexpr double BAR_HEIGHT = 14;
 constexpr double LABEL_WIDTH = 18;
 constexpr double TRACK_WIDTH = 120;
@@ -27,7 +27,7 @@ constexpr double PERCENT_GAP = 6;
 
 constexpr double HISTOGRAM_LEFT = 220;
 constexpr double HISTOGRAM_WIDTH = WIDTH - HISTOGRAM_LEFT - MARGIN;
-constexpr double HISTOGRAM_BOTTOM = 162;
+constexpr double HISTOGRAM_BOTTOM = 150;
 constexpr double BAR_GAP = 1;
 constexpr std::int32_t MAX_BINS = 20;
 
