@@ -151,6 +151,11 @@ void CMain::UpdateMenuChecks()
 void CMain::SetStatusText(int pane, std::string_view text)
 {
     statusBar->SetPaneText(pane, DecodeText(text));
+    // The turn pane is written after every move, a win's before the winner's
+    // message: where a game's end shows, timed by its last move.
+    if (pane == PANE_TURN) {
+        RecordResult(results.Observe(boardView, ResultTracker::Clock::now()));
+    }
 }
 
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
@@ -158,8 +163,6 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     menu.SetEnabled(ID_UNDO, canUndo);
     menu.SetEnabled(ID_REDO, canRedo);
     menu.SetEnabled(ID_HINT, canHint);
-    // Called after every move and change of the game: where a game's end shows.
-    RecordResult(results.Observe(boardView, ResultTracker::Clock::now()));
 }
 
 void CMain::GiveUpTheGame()

@@ -29,7 +29,9 @@ std::optional<ResultLine> ResultTracker::Observe(CGame& game, Clock::time_point 
 {
     if (recorded || game.currentPlayer == nullptr || game.history.Played() == 0)
         return std::nullopt;
-    if (game.active == 0 && game.currentPlayer->HasWon())
+    // A winning move keeps the turn with its mover, and the game ends only
+    // after the winner's message; a player whose start is its target has not won.
+    if (game.history.LastPlayed()->mover == game.currentNumber && game.currentPlayer->HasWon())
         return LineOf(game, now, ResultLine::End::WON, game.currentNumber);
     if (game.active != 0 && !CanMove(game))
         return LineOf(game, now, ResultLine::End::STUCK, game.currentNumber);

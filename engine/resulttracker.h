@@ -15,7 +15,7 @@ public:
 
     // A game starts on the board: the last one is forgotten.
     void Start(Clock::time_point now);
-    // After any change of the game: the line of a game that has just ended.
+    // After any move or change of the game: the line of a game that has just ended.
     std::optional<ResultLine> Observe(CGame& game, Clock::time_point now);
     // The game is left: its line when moves were made and it had not ended.
     std::optional<ResultLine> GiveUp(const CGame& game, Clock::time_point now);

@@ -68,10 +68,14 @@ protected:
         Click(1, 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->BoardView().currentNumber == 1; }, WAIT_MS));
     }
+    // The win is kept the moment it is made, while its message is still up.
     void WinTheRace() const
     {
         StepAndWait();
-        WhenModalOpens([](QDialog& box) { box.accept(); });
+        WhenModalOpens([this](QDialog& box) {
+            EXPECT_NE(Results().Content().find("\twon 1\t3\t"), std::string::npos);
+            box.accept();
+        });
         Click(1, 0);
         Click(2, 0);
     }

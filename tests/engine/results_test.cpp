@@ -234,7 +234,8 @@ TEST_F(Tracked, AWinIsRecordedOnceWithTheSeatsMovesAndTime)
 
 TEST_F(Tracked, APlayerLeftWithoutAMoveEndsTheGame)
 {
-    // Player 2 is walled in once player 1 steps beside it; the strong level is named as such.
+    // Player 2 stands on its target from the start, which is no win, and is
+    // walled in once player 1 steps beside it; the strong level is named as such.
     Load(MapText(2, 1, {"1.x", "xx2"}, {"..1", "xx2"}), {0, 1, 1, 1});
     game.players[1].level = LEVEL_STRONG;
     const std::optional<ResultLine> stuck = Move({0, 0}, {1, 0}, 1s);
