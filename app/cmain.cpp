@@ -173,14 +173,16 @@ void CMain::GiveUpTheGame()
 // A results file that cannot be written loses the line, never the game.
 void CMain::RecordResult(const std::optional<ResultLine>& line) const
 {
-    if (line)
+    if (line) {
         ResultsFile().Append(FormatResultLine(*line));
+    }
 }
 
 void CMain::closeEvent(QCloseEvent* event)
 {
-    if (QuitGivesUpTheGame())
+    if (QuitGivesUpTheGame()) {
         GiveUpTheGame();
+    }
     QMainWindow::closeEvent(event);
 }
 
