@@ -7,12 +7,15 @@
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
+#include "dialogs/cstatisticsdlg.h"
 #include "engine/gamerecord.h"
+#include "engine/layoutdigest.h"
 #include "movehistorylist.h"
 #include "panestatusbar.h"
 #include "platform/images.h"
 #include "platform/messagebox.h"
 #include "platform/qtmessagebox.h"
+#include "platform/resultsfile.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
 #include "settingsstore.h"
@@ -70,7 +73,7 @@ CMain::CMain()
     StartGame();
     // However the game ends, an unfinished game is kept for the next start.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnfinished(); });
-    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &CMain::KeepUnfinished);
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { KeepUnfinished(); });
 }
 
 void CMain::BuildFrame()
@@ -152,8 +155,10 @@ LiveSettings CMain::Live()
 
 void CMain::StartGame()
 {
+    GiveUpTheGame();
     qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
+    results.Start(ResultTracker::Clock::now());
     FitToBoard();
     UpdateMenuChecks();
     SetStatusText(PANE_MAP, boardView.settings.mapName);
@@ -244,6 +249,11 @@ void CMain::MarkSkin(int index)
 void CMain::SetStatusText(int pane, std::string_view text)
 {
     statusBar->SetPaneText(pane, DecodeText(text));
+    // The turn pane is written after every move, a win's before the winner's
+    // message: where a game's end shows, timed by its last move.
+    if (pane == PANE_TURN) {
+        RecordResult(results.Observe(boardView, ResultTracker::Clock::now()));
+    }
 }
 
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
@@ -257,6 +267,19 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     // A game played to its end is not resumed.
     if (boardView.active == 0 && boardView.history.Played() > 0) {
         QFile::remove(UnfinishedPath());
+    }
+}
+
+void CMain::GiveUpTheGame()
+{
+    RecordResult(results.GiveUp(boardView, ResultTracker::Clock::now()));
+}
+
+// A results file that cannot be written loses the line, never the game.
+void CMain::RecordResult(const std::optional<ResultLine>& line) const
+{
+    if (line) {
+        ResultsFile().Append(FormatResultLine(*line));
     }
 }
 
@@ -279,6 +302,7 @@ void CMain::OnCommand(int command)
     case ID_TOGGLE_HISTORY: OnToggleHistory(); break;
     case ID_OPEN_GAME: OnOpenGame(); break;
     case ID_SAVE_GAME: OnSaveGame(); break;
+    case ID_STATISTICS: OnStatistics(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -336,7 +360,18 @@ void CMain::OnPlayers()
         boardView.settings.playerKinds[i] = dialog.kinds[i] != 0 ? 1 : 0;
     }
     const std::array<std::int32_t, 4> kinds = boardView.settings.playerKinds;
+    // Other players end the game played so far; the board plays on as a new one.
+    bool otherPlayers = false;
+    for (std::int32_t j = 0; j < boardView.playerTotal; ++j) {
+        otherPlayers = otherPlayers || boardView.players[j].isComputer != kinds[std::size_t(j)];
+    }
+    if (otherPlayers) {
+        GiveUpTheGame();
+    }
     boardView.ApplyPlayerKinds(kinds);
+    if (otherPlayers) {
+        results.Start(ResultTracker::Clock::now());
+    }
     Remember();
 }
 
@@ -454,9 +489,12 @@ void CMain::ShowHistory(bool shown)
     FitToBoard();
 }
 
+// A game kept to be resumed is not given up.
 void CMain::closeEvent(QCloseEvent* event)
 {
-    KeepUnfinished();
+    if (!KeepUnfinished()) {
+        GiveUpTheGame();
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -470,16 +508,16 @@ QString CMain::SetAsidePath()
     return UnfinishedPath() + SET_ASIDE_SUFFIX;
 }
 
-void CMain::KeepUnfinished()
+bool CMain::KeepUnfinished()
 {
     const QString path = UnfinishedPath();
     if (boardView.active == 0 || boardView.history.Played() == 0) {
         QFile::remove(path);
-        return;
+        return false;
     }
     QDir().mkpath(QFileInfo(path).path());
     QString why;
-    WriteRecord(path, why);  // the game is ending: there is no one left to tell
+    return WriteRecord(path, why);  // the game is ending: there is no one left to tell
 }
 
 bool CMain::ResumeUnfinished()
@@ -510,12 +548,18 @@ bool CMain::ReadRecord(const QString& path, QString& why)
         why = file.errorString();
         return false;
     }
+    // The game in play is left for the record's, but only once the record reads.
+    const ResultTracker playing = results;
+    const std::optional<ResultLine> left = results.GiveUp(boardView, ResultTracker::Clock::now());
     std::string refusal;
     if (!boardView.OpenRecordText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                   refusal)) {
+        results = playing;
         why = QString::fromStdString(refusal);
         return false;
     }
+    RecordResult(left);
+    results.Start(ResultTracker::Clock::now());
     ShowGame();
     return true;
 }
@@ -621,4 +665,11 @@ void CMain::OnSaveGame()
     if (ChooseRecordFile(true, path)) {
         SaveRecord(path);
     }
+}
+
+void CMain::OnStatistics()
+{
+    CStatisticsDlg dialog(this,
+                          {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)});
+    dialog.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandmenu.h"
+#include "engine/resulttracker.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
@@ -8,6 +9,7 @@
 #include "view/cboardview.h"
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,11 +73,13 @@ public:
     // At start: the game left unfinished last time goes on; a file that does
     // not read is set aside under another name.
     bool ResumeUnfinished();
-    // At the end: an unfinished game of at least one move is kept, else any kept one goes.
-    void KeepUnfinished();
+    // At the end: an unfinished game of at least one move is kept, else any kept one goes;
+    // true when a game was kept.
+    bool KeepUnfinished();
     // $XDG_DATA_HOME/tessera/unfinished.tessera, and where it goes when it does not read.
     static QString UnfinishedPath();
     static QString SetAsidePath();
+    void OnStatistics();
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -104,6 +108,9 @@ private:
     void UpdateZoomChoices();
     int FittingZoom(int percent) const;
     QSize WindowSizeAt(int percent) const;
+    // The game in play, when moves were made and it has not ended, is given up.
+    void GiveUpTheGame();
+    void RecordResult(const std::optional<ResultLine>& line) const;
 
     CommandMenu menu;
     QWidget* client;
@@ -115,5 +122,6 @@ private:
     std::string computerLevel;                          // the settings' name of the computer's strength
     std::int32_t shownZoom = SpriteSheet::NORMAL_ZOOM;  // the zoom in use, as the settings table reads it
     RememberedSettings saved;                           // the settings file as this window last read or wrote it
+    ResultTracker results;                              // of the game in play, for the results file
     CBoardView boardView;
 };

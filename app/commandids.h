@@ -22,6 +22,7 @@ inline constexpr int ID_LEVEL_LAST = 32793;
 inline constexpr int ID_OPEN_GAME = 32794;
 inline constexpr int ID_SAVE_GAME = 32795;
 inline constexpr int ID_TOGGLE_HISTORY = 32796;
+inline constexpr int ID_STATISTICS = 32800;
 inline constexpr int ID_SKIN_CONTRAST = 32801;  // the high-contrast skin, after "4"
 inline constexpr int ID_ZOOM_FIRST = 32802;     // the board's sizes, in menu order
 inline constexpr int ID_ZOOM_LAST = 32805;

@@ -18,6 +18,7 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddItem(*game, tr("Отменить ход"), ID_UNDO)->setShortcuts(QKeySequence::Undo);
     AddItem(*game, tr("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);
     AddItem(*game, tr("Подсказать ход"), ID_HINT)->setShortcut(Qt::Key_H);
+    AddItem(*game, tr("Статистика…"), ID_STATISTICS);
     game->addSeparator();
     AddItem(*game, tr("Выход\tAlt+F4"), ID_APP_EXIT);
     // The desktop's quit keys end the game too, Ctrl+Q where the desktop has

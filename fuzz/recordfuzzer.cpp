@@ -60,6 +60,7 @@ void Prepare(CheckingGame& game)
 void Check(CheckingGame& game)
 {
     Require(CheckPiecesAgree(game));
+    Require(game.fault);
     const std::string written = WriteGameRecord(game);
     CheckingGame again;
     std::string error;
@@ -67,10 +68,14 @@ void Check(CheckingGame& game)
         Fail("a record written from a game read was refused: " + error + "\n" + written);
     if (WriteGameRecord(again) != written)
         Fail("a record read back writes out otherwise:\n" + written);
+    // Taking back and playing again show each piece as its own player's,
+    // whoever is to move, which the checking game would count as a fault.
     if (game.Undo()) {
         Require(CheckPiecesAgree(game));
         game.Redo();
+        Require(CheckPiecesAgree(game));
     }
+    game.fault.clear();
     if (game.active == 1) {
         game.currentPlayer->isComputer = 1;
         game.currentPlayer->PlayComputerMove();

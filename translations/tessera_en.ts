@@ -219,6 +219,141 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Карта:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>Игроки:</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Не прочитано строк файла: %1</source>
+        <translation>Lines of the file not read: %1</translation>
+    </message>
+    <message>
+        <source>человек</source>
+        <translation>human</translation>
+    </message>
+    <message>
+        <source>простой</source>
+        <translation>simple</translation>
+    </message>
+    <message>
+        <source>сильный</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>, без диагональных ходов</source>
+        <translation>, no diagonal moves</translation>
+    </message>
+    <message>
+        <source>Все вместе</source>
+        <translation>All together</translation>
+    </message>
+    <message>
+        <source>Результатов пока нет</source>
+        <translation>No results yet</translation>
+    </message>
+    <message>
+        <source>Сыграно партий</source>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Доиграно</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Given up</translation>
+    </message>
+    <message>
+        <source>Побед игрока %1 (%2)</source>
+        <translation>Wins of player %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Побед игрока %1</source>
+        <translation>Wins of player %1</translation>
+    </message>
+    <message>
+        <source>Побед людей над простым компьютером</source>
+        <translation>Human wins against the simple computer</translation>
+    </message>
+    <message>
+        <source>Побед людей над сильным компьютером</source>
+        <translation>Human wins against the strong computer</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Побед людей подряд сейчас</source>
+        <translation>Human wins in a row now</translation>
+    </message>
+    <message>
+        <source>Самая длинная серия побед людей</source>
+        <translation>Longest run of human wins</translation>
+    </message>
+    <message>
+        <source>Победа человека за меньше всего ходов</source>
+        <translation>Human win in the fewest moves</translation>
+    </message>
+    <message>
+        <source>Самая быстрая победа человека</source>
+        <translation>Fastest human win</translation>
+    </message>
+    <message>
+        <source>Доля побед, 95 % интервал</source>
+        <translation>Share of the wins, 95 % interval</translation>
+    </message>
+    <message>
+        <source>Длина партий в ходах</source>
+        <translation>Game lengths in moves</translation>
+    </message>
+    <message>
+        <source>игрок %1: %2 из %3</source>
+        <translation>player %1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>График: доли побед и длина партий</source>
+        <translation>Chart: shares of the wins and game lengths</translation>
+    </message>
+    <message>
+        <source>Удалить результаты всех сыгранных партий?</source>
+        <translation>Delete the results of every game played?</translation>
+    </message>
+    <message>
+        <source>Не удалось очистить файл результатов.</source>
+        <translation>Cannot clear the results file.</translation>
+    </message>
+</context>
+<context>
     <name>CommandMenu</name>
     <message>
         <source>Игра</source>
@@ -319,6 +454,10 @@
     <message>
         <source>История ходов</source>
         <translation>Move History</translation>
+    </message>
+    <message>
+        <source>Статистика…</source>
+        <translation>Statistics…</translation>
     </message>
 </context>
 <context>

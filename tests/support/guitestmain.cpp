@@ -8,8 +8,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // The tests' settings and kept games live in folders of their own, never in
-    // the user's; each work folder then gives its test fresh settings.
+    // The tests' settings, kept games and results live in folders of their own,
+    // never in the user's; each work folder then gives its test fresh ones.
     const QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     const QTemporaryDir dataHome;

@@ -13,15 +13,17 @@ void KeepSettingsIn(const QString& folder)
 
 }  // namespace
 
-WorkFolder::WorkFolder() : previous(QDir::currentPath())
+WorkFolder::WorkFolder() : previous(QDir::currentPath()), previousData(qgetenv("XDG_DATA_HOME"))
 {
     QDir(folder.path()).mkdir(QStringLiteral("map"));
     QDir::setCurrent(folder.path());
     KeepSettingsIn(SettingsPath());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(DataPath()));
 }
 
 WorkFolder::~WorkFolder()
 {
+    qputenv("XDG_DATA_HOME", previousData);
     QDir::setCurrent(previous);
     KeepSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
@@ -29,6 +31,11 @@ WorkFolder::~WorkFolder()
 QString WorkFolder::SettingsPath() const
 {
     return QDir(folder.path()).filePath(QStringLiteral("config"));
+}
+
+QString WorkFolder::DataPath() const
+{
+    return QDir(folder.path()).filePath(QStringLiteral("data"));
 }
 
 void WorkFolder::Write(const QString& name, std::string_view bytes) const

@@ -6,7 +6,7 @@
 
 // A fresh temporary folder made the current directory for the life of the
 // object, with a "map" folder inside; the game reads its files from there
-// and keeps its settings in it.
+// and keeps its settings and its results file in it.
 class WorkFolder {
 public:
     WorkFolder();
@@ -19,8 +19,11 @@ public:
     QString Path() const { return folder.path(); }
     // Where the game's settings file goes while the folder lives.
     QString SettingsPath() const;
+    // The data folder ($XDG_DATA_HOME) while the folder lives; the results file is below it.
+    QString DataPath() const;
 
 private:
     QTemporaryDir folder;
     QString previous;
+    QByteArray previousData;
 };

@@ -1,12 +1,12 @@
 #include "batchsummary.h"
 
+#include "engine/winshare.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
 
-constexpr double Z_95 = 1.959963984540054;  // the normal quantile of a two-sided 95 % interval
 constexpr double PERCENT = 100.0;
 constexpr double NS_PER_MS = 1e6;
 
@@ -73,15 +73,11 @@ std::string BatchSummary::OutcomeText() const
     if (games == 0)
         return text;
 
-    // Wilson's score interval: sound for shares near 0 or 1 and for few games.
     const double n = double(games);
-    const double z2 = Z_95 * Z_95;
     for (std::int32_t p = 1; p <= players; ++p) {
-        const double share = double(wins[std::size_t(p)]) / n;
-        const double centre = (share + z2 / (2 * n)) / (1 + z2 / n);
-        const double half = Z_95 * std::sqrt(share * (1 - share) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-        text += Line("share %d %.1f%% 95%% interval %.1f%%..%.1f%%", p, PERCENT * share,
-                     PERCENT * std::max(0.0, centre - half), PERCENT * std::min(1.0, centre + half));
+        const WinShare share = WilsonShare(wins[std::size_t(p)], games);
+        text += Line("share %d %.1f%% 95%% interval %.1f%%..%.1f%%", p, PERCENT * share.share, PERCENT * share.low,
+                     PERCENT * share.high);
     }
 
     const std::int64_t middle = games / 2;

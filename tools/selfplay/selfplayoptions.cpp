@@ -49,9 +49,10 @@ bool ParseLevels(const char* text, std::vector<std::int32_t>& levels)
 }  // namespace
 
 const char* const SELFPLAY_USAGE =
-    "usage: tessera-selfplay [--no-diagonal] [--max-moves N] [--seed S] [--levels L1,L2,...] MAP\n"
+    "usage: tessera-selfplay [--no-diagonal] [--max-moves N] [--seed S] [--levels L1,L2,...] [--record FILE] MAP\n"
+    "       tessera-selfplay --resume FILE [--max-moves N] [--record FILE]\n"
     "       tessera-selfplay --games N [--seed S] [--jobs J] [--no-diagonal] [--max-moves N] "
-    "[--levels L1,L2,...] MAP\n";
+    "[--levels L1,L2,...] [--chart FILE.svg] MAP\n";
 
 const char* const SELFPLAY_HELP = "Plays Tessera on MAP with the computer in every seat: one game, move by move,\n"
                                   "or with --games a batch of games and a summary of how they ended.\n"
@@ -61,12 +62,16 @@ const char* const SELFPLAY_HELP = "Plays Tessera on MAP with the computer in eve
                                   "  --seed S           start the tie-breaks as srand(S), 0 to 4294967295 (1)\n"
                                   "  --levels L1,...    simple or strong for each seat from player 1 on; the last\n"
                                   "                     one plays every seat after it (simple)\n"
+                                  "  --record FILE      write the single game as a game record\n"
+                                  "  --resume FILE      go on with the game of a record to its end\n"
                                   "  --games N          play N games, game k with seed S + k, and print a summary\n"
                                   "  --jobs J           with --games, play on J threads (one per processor)\n"
+                                  "  --chart FILE.svg   with --games, also draw the batch's chart as SVG\n"
                                   "  -h, --help         show this text\n"
                                   "  --version          show the version\n"
                                   "\n"
-                                  "Exit status: 0 when played, 1 when the map was refused, 2 for wrong arguments.\n";
+                                  "Exit status: 0 when played, 1 when the map or a record was refused or a file\n"
+                                  "could not be written, 2 for wrong arguments.\n";
 
 std::int32_t SelfPlayOptions::LevelOf(std::int32_t seat) const
 {
@@ -118,6 +123,10 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
         } else if (arg == "--levels") {
             if (!ParseLevels(value, options.levels))
                 return "--levels needs simple or strong for each seat, separated by commas";
+        } else if (arg == "--chart") {
+            if (value == nullptr || *value == '\0')
+                return "--chart needs a file name";
+            options.chart = value;
         } else if (arg.starts_with("-")) {
             return "unknown option " + std::string(arg);
         } else if (!options.map.empty()) {
@@ -138,6 +147,8 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
         return "--record and --resume go with a single game";
     if (jobsGiven && !options.Batch())
         return "--jobs goes with --games";
+    if (!options.chart.empty() && !options.Batch())
+        return "--chart goes with --games";
     if (options.Batch() && std::uint64_t(options.FirstSeed()) + std::uint64_t(options.games) - 1 > MAX_SEED)
         return "the seeds of the games run past 4294967295";
     return {};

@@ -1,0 +1,64 @@
+#include "resultchartview.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+QColor ColourOf(std::uint32_t rgb)
+{
+    return QColor::fromRgb(QRgb(rgb));
+}
+
+}  // namespace
+
+ResultChartView::ResultChartView(QWidget* parent) : QWidget(parent) {}
+
+void ResultChartView::SetPicture(ChartPicture shown)
+{
+    picture = std::move(shown);
+    update();
+}
+
+void ResultChartView::paintEvent(QPaintEvent*)
+{
+    if (picture.width <= 0 || picture.height <= 0)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = std::min(width() / picture.width, height() / picture.height);
+    painter.translate((width() - picture.width * scale) / 2, (height() - picture.height * scale) / 2);
+    painter.scale(scale, scale);
+    Paint(painter, picture);
+}
+
+void ResultChartView::Paint(QPainter& painter, const ChartPicture& picture)
+{
+    QFont font = painter.font();
+    font.setPixelSize(qRound(picture.fontSize));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    for (const ChartItem& item : picture.items) {
+        switch (item.kind) {
+        case ChartItem::Kind::BOX:
+            painter.fillRect(QRectF(item.x, item.y, item.width, item.height), ColourOf(item.colour));
+            break;
+        case ChartItem::Kind::LINE:
+            painter.setPen(QPen(ColourOf(item.colour), 1));
+            painter.drawLine(QPointF(item.x, item.y), QPointF(item.x + item.width, item.y + item.height));
+            break;
+        case ChartItem::Kind::TEXT: {
+            const QString text = QString::fromStdString(item.text);
+            const double advance = metrics.horizontalAdvance(text);
+            const double shift = item.align == ChartItem::Align::START    ? 0
+                                 : item.align == ChartItem::Align::MIDDLE ? advance / 2
+                                                                          : advance;
+            painter.setPen(ColourOf(item.colour));
+            painter.drawText(QPointF(item.x - shift, item.y), text);
+            break;
+        }
+        }
+    }
+}

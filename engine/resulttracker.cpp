@@ -1,0 +1,70 @@
+#include "resulttracker.h"
+
+#include "cgame.h"
+#include "layoutdigest.h"
+
+namespace {
+
+bool CanMove(CGame& game)
+{
+    const Player& player = *game.currentPlayer;
+    MoveList list;
+    for (std::int32_t i = 0; i < player.pieces.length; ++i) {
+        game.board.GenerateMoves({player.pieces[i].x, player.pieces[i].y}, list, game.settings.diagonalMoves);
+        if (list.nodes.count > 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ResultTracker::Start(Clock::time_point now)
+{
+    started = now;
+    recorded = false;
+}
+
+std::optional<ResultLine> ResultTracker::Observe(CGame& game, Clock::time_point now)
+{
+    if (recorded || game.currentPlayer == nullptr || game.history.Played() == 0)
+        return std::nullopt;
+    // A winning move keeps the turn with its mover, and the game ends only
+    // after the winner's message; a player whose start is its target has not
+    // won. Right after a change of players no move counts as the last.
+    const MoveRecord* last = game.history.LastPlayed();
+    if (last != nullptr && last->mover == game.currentNumber && game.currentPlayer->HasWon())
+        return LineOf(game, now, ResultLine::End::WON, game.currentNumber);
+    if (game.active != 0 && !CanMove(game))
+        return LineOf(game, now, ResultLine::End::STUCK, game.currentNumber);
+    return std::nullopt;
+}
+
+std::optional<ResultLine> ResultTracker::GiveUp(const CGame& game, Clock::time_point now)
+{
+    if (recorded || game.currentPlayer == nullptr || game.history.Played() == 0)
+        return std::nullopt;
+    return LineOf(game, now, ResultLine::End::GIVEN_UP, 0);
+}
+
+ResultLine ResultTracker::LineOf(const CGame& game, Clock::time_point now, ResultLine::End end, std::int32_t player)
+{
+    recorded = true;
+    ResultLine line;
+    line.when = FormatResultTime(now);
+    line.digest = LayoutDigest(game.startLayout, game.targetLayout);
+    line.diagonal = game.settings.diagonalMoves != 0 ? 1 : 0;
+    for (std::int32_t j = 0; j < game.playerTotal; ++j) {
+        const Player& seat = game.players[j];
+        line.seats.push_back(seat.isComputer == 0         ? ResultLine::Seat::HUMAN
+                             : seat.level == LEVEL_STRONG ? ResultLine::Seat::STRONG
+                                                          : ResultLine::Seat::SIMPLE);
+    }
+    line.end = end;
+    line.player = player;
+    line.moves = std::int32_t(game.history.Played());
+    line.milliseconds =
+        std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count());
+    line.mapName = game.settings.mapName;
+    return line;
+}
