@@ -3,6 +3,7 @@
 #include "engine/cgame.h"
 
 #include "mapgenerator.h"
+#include "movelog.h"
 #include "referencesearch.h"
 #include "testmaps.h"
 #include "tiebreaks.h"

@@ -1,5 +1,6 @@
 #include "engine/cgame.h"
 
+#include "movelog.h"
 #include "testmaps.h"
 
 #include <gtest/gtest.h>

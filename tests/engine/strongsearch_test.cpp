@@ -2,6 +2,7 @@
 #include "ai/strongsearch.h"
 #include "engine/cgame.h"
 
+#include "movelog.h"
 #include "testmaps.h"
 
 #include <gtest/gtest.h>
