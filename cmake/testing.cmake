@@ -5,8 +5,11 @@
 #   tessera_test_defaults(LABEL)      once at the top of a folder's CMakeLists.txt: every
 #                                     test that folder adds with add_test() and that sets
 #                                     no label or timeout of its own gets LABEL and its timeout
-#   tessera_discover_tests(TARGET ...)  gtest_discover_tests() with the folder's label and
-#                                     timeout; further arguments pass through
+#   tessera_discover_tests(TARGET [LABEL label] ...)
+#                                     gtest_discover_tests() with the folder's label (or
+#                                     LABEL, for a program of another kind than the rest
+#                                     of its folder) and its timeout; further arguments
+#                                     pass through
 #
 # A test slower than the rest of its folder sets LABELS slow itself; its timeout then
 # follows from that label. The test `tests.labelled` fails on any test without both.
@@ -46,10 +49,17 @@ function(_tessera_apply_test_defaults)
 endfunction()
 
 function(tessera_discover_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" LABEL "")
   get_property(label DIRECTORY PROPERTY TESSERA_TEST_LABEL)
   if(NOT label)
     message(FATAL_ERROR "tessera_discover_tests(${target}): call tessera_test_defaults() in this folder first")
   endif()
-  gtest_discover_tests(${target} ${ARGN}
+  if(arg_LABEL)
+    if(NOT arg_LABEL IN_LIST TESSERA_TEST_LABELS)
+      message(FATAL_ERROR "test label '${arg_LABEL}' is not one of ${TESSERA_TEST_LABELS}")
+    endif()
+    set(label ${arg_LABEL})
+  endif()
+  gtest_discover_tests(${target} ${arg_UNPARSED_ARGUMENTS}
     PROPERTIES LABELS ${label} TIMEOUT ${TESSERA_TIMEOUT_${label}})
 endfunction()
