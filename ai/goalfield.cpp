@@ -9,10 +9,9 @@ void GoalField::Build(const std::vector<Kind>& kinds, const std::vector<std::uin
 {
     targets.clear();
     std::vector<int> others;
-    for (int cell = 0; cell < int(kinds.size()); ++cell) {
+    for (int cell = 0; cell < int(kinds.size()); ++cell)
         if (kinds[std::size_t(cell)] == SQUARE)
             (isTarget[std::size_t(cell)] != 0 ? targets : others).push_back(cell);
-    }
     const std::vector<std::int32_t> toTarget = Walk(kinds, targets, stride, diagonal);
     const std::vector<std::int32_t> toEdge = Layers(kinds, others, stride);
     // No square lies deeper than there are targets, whatever closes the area off.
@@ -53,10 +52,9 @@ std::vector<std::int32_t> GoalField::Walk(const std::vector<Kind>& kinds, const 
             queue.push_back(to);
             return true;
         };
-        for (const Direction& d : DirectionTable) {
+        for (const Direction& d : DirectionTable)
             if (const int to = cell + d.dy * stride + d.dx; square(to))
                 reach(to);
-        }
         // A chain over hurdles is one move however long, as a chain over pieces is.
         chain.assign(1, cell);
         while (!chain.empty()) {

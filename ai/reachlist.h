@@ -28,10 +28,9 @@ struct ReachList {
     // The position of a landing in the list, or -1.
     std::int32_t LandingAt(int cell) const
     {
-        for (std::int32_t k = stepCount; k < count; ++k) {
+        for (std::int32_t k = stepCount; k < count; ++k)
             if (cells[std::size_t(k)] == cell)
                 return k;
-        }
         return -1;
     }
     // Whether the search found nothing new from the landing: the next one, if

@@ -24,10 +24,9 @@ bool SearchBoard::Prepare(const CellGrid& grid, const CellGrid& targetLayout, st
     }
     cells.fill(Byte{CELL_NONE});
     loaded = false;
-    for (int from = 0; from < PLACES; ++from) {
+    for (int from = 0; from < PLACES; ++from)
         for (int to = 0; to < PLACES; ++to)
             scores[std::size_t(from * PLACES + to)] = static_cast<std::int16_t>(PlaceScore(from, to));
-    }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i] = DirectionTable[i].dy * stride + DirectionTable[i].dx;
         jumps[i] = 2 * steps[i];
@@ -55,10 +54,9 @@ void SearchBoard::Load(const CellGrid& grid, std::int32_t diagonal)
             const int first = Index(0, y);
             if (std::memcmp(&cells[std::size_t(first)], line, std::size_t(width)) == 0)
                 continue;
-            for (std::int32_t x = 0; x < width; ++x) {
+            for (std::int32_t x = 0; x < width; ++x)
                 if (Code(first + x) != line[x])
                     Reload(first + x, line[x]);
-            }
         }
         return;
     }
@@ -304,10 +302,9 @@ FollowUp SearchBoard::Refollow(int origin, const ReachList& before, unsigned cha
             // in the same order. Its neighbours, whose jumps over it opened,
             // lie off the sources' squares (landings are an even number of
             // columns and rows from the origin), so nothing new opens either.
-            for (std::int32_t i = before.stepCount; i < before.count; ++i) {
+            for (std::int32_t i = before.stepCount; i < before.count; ++i)
                 if (i != k)
                     sink.Land(before.cells[std::size_t(i)], 0, tally);
-            }
             return tally;
         }
         if (k < 0 || !BranchBelow(before, k, sink.scores, tally.best))
@@ -343,10 +340,9 @@ bool SearchBoard::BranchBelow(const ReachList& before, std::int32_t k, const std
 {
     const std::int32_t bound = BestBefore(before, k, from, *this, stepsBest);
     const std::uint8_t depth = before.depths[std::size_t(k)];
-    for (std::int32_t i = k; i < before.count && (i == k || before.depths[std::size_t(i)] > depth); ++i) {
+    for (std::int32_t i = k; i < before.count && (i == k || before.depths[std::size_t(i)] > depth); ++i)
         if (from[Place(before.cells[std::size_t(i)])] >= bound)
             return false;
-    }
     return true;
 }
 

@@ -184,12 +184,11 @@ StrongBoard::Remaining StrongBoard::Left(int player)
     left.moves = -best[std::size_t(player)];
     int outside[CAPACITY];
     std::size_t outsideCount = 0;
-    for (int cell : pieces[std::size_t(player)]) {
+    for (int cell : pieces[std::size_t(player)])
         if (targetOf[std::size_t(cell)] == code)
             left.moves += field.At(cell);
         else
             outside[outsideCount++] = cell;
-    }
     // Every target is scanned, an open one counting its square's value and a
     // filled one UNREACHABLE, which no shortest way then takes: the rows stay
     // contiguous, so the loop below runs on whole vectors of targets.

@@ -263,10 +263,9 @@ void StrongSearch::List(bool maximising, int ply, StrongMove first)
     if (maximising) {
         board.Generate(root, moves);
     } else {
-        for (int p = 0; p < board.Players(); ++p) {
+        for (int p = 0; p < board.Players(); ++p)
             if (p != root)
                 board.Generate(p, moves);
-        }
     }
     work += std::int64_t(moves.size());
     std::vector<std::uint64_t>& list = lists[std::size_t(ply)];
@@ -289,11 +288,10 @@ void StrongSearch::List(bool maximising, int ply, StrongMove first)
 StrongMove StrongSearch::Next(int ply, std::size_t at)
 {
     std::vector<std::uint64_t>& list = lists[std::size_t(ply)];
-    if (at < PICKS_BEFORE_SORT) {
+    if (at < PICKS_BEFORE_SORT)
         std::swap(list[at], *std::max_element(list.begin() + std::ptrdiff_t(at), list.end()));
-    } else if (at == PICKS_BEFORE_SORT) {
+    else if (at == PICKS_BEFORE_SORT)
         std::sort(list.begin() + std::ptrdiff_t(at), list.end(), std::greater<>());
-    }
     const std::uint64_t scored = list[at];
     return {std::uint16_t(scored >> 16), std::uint16_t(scored)};
 }
@@ -307,10 +305,9 @@ std::int32_t StrongSearch::Evaluate()
     if (board.Players() == 1)
         return -own;
     std::int32_t rival = INFINITE;
-    for (int p = 0; p < board.Players(); ++p) {
+    for (int p = 0; p < board.Players(); ++p)
         if (p != root)
             rival = std::min(rival, Cost(p));
-    }
     if (rivalShare < STALL_FADE)
         rival = rival * rivalShare / STALL_FADE;
     return rival - own;

@@ -24,12 +24,11 @@ bool CGameApp::InitInstance(const CommandLine& line)
     setPalette(look->standardPalette());
     auto* frame = new CMain;
     frame->show();
-    if (line.file.isEmpty()) {
+    if (line.file.isEmpty())
         frame->ResumeUnfinished();
-    } else if (line.IsRecord()) {
+    else if (line.IsRecord())
         frame->OpenRecord(line.file);
-    } else {
+    else
         frame->StartOnMap(line.file);
-    }
     return true;
 }

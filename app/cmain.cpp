@@ -72,7 +72,8 @@ CMain::CMain()
     Recall(SettingsStore().Load());
     StartGame();
     // However the game ends, an unfinished game is kept for the next start.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnfinished(); });
+    connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnfinished(); });
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { KeepUnfinished(); });
 }
 
@@ -116,16 +117,13 @@ void CMain::Recall(const RememberedSettings& remembered)
     qCDebug(lcApp, "settings recalled: map %s, skin %d, level %s", remembered.mapPath.c_str(), remembered.skin,
             remembered.computerLevel.c_str());
     CGame probe;
-    if (currentMapPath != loadedMap && !probe.LoadMap(currentMapPath)) {
+    if (currentMapPath != loadedMap && !probe.LoadMap(currentMapPath))
         currentMapPath = loadedMap;
-    }
-    if (boardView.sprites.skinIndex != shownSkin) {
+    if (boardView.sprites.skinIndex != shownSkin)
         boardView.SetSkin(boardView.sprites.skinIndex);
-    }
     // The start fits it to the screen, once the remembered map is loaded.
-    if (shownZoom != boardView.sprites.Zoom()) {
+    if (shownZoom != boardView.sprites.Zoom())
         boardView.SetZoom(shownZoom);
-    }
     const GameSettings& settings = boardView.settings;
     menu.SetCheck(ID_TOGGLE_PATH, settings.showPath == 1);
     menu.SetCheck(ID_TOGGLE_LAST_MOVE, settings.showLastMove == 1);
@@ -173,9 +171,8 @@ void CMain::StartGame()
 void CMain::FitToBoard()
 {
     const int zoom = FittingZoom(boardView.sprites.Zoom());
-    if (zoom != boardView.sprites.Zoom()) {
+    if (zoom != boardView.sprites.Zoom())
         boardView.SetZoom(zoom);
-    }
     int contentWidth = boardView.width();
     if (showHistory) {
         const int listLeft = BOARD_MARGIN + boardView.width() + BOARD_MARGIN;
@@ -206,9 +203,8 @@ QSize CMain::WindowSizeAt(int percent) const
 bool CMain::ZoomFits(int percent) const
 {
     const QScreen* shown = screen();
-    if (shown == nullptr) {
+    if (shown == nullptr)
         return true;
-    }
     const QSize available = shown->availableGeometry().size();
     const QSize window = WindowSizeAt(percent);
     return window.width() <= available.width() && window.height() <= available.height();
@@ -218,11 +214,9 @@ bool CMain::ZoomFits(int percent) const
 int CMain::FittingZoom(int percent) const
 {
     int fitting = SpriteSheet::NORMAL_ZOOM;
-    for (const ZoomChoice& zoom : ZOOMS) {
-        if (zoom.percent <= percent && ZoomFits(zoom.percent)) {
+    for (const ZoomChoice& zoom : ZOOMS)
+        if (zoom.percent <= percent && ZoomFits(zoom.percent))
             fitting = zoom.percent;
-        }
-    }
     return fitting;
 }
 
@@ -251,9 +245,8 @@ void CMain::SetStatusText(int pane, std::string_view text)
     statusBar->SetPaneText(pane, DecodeText(text));
     // The turn pane is written after every move, a win's before the winner's
     // message: where a game's end shows, timed by its last move.
-    if (pane == PANE_TURN) {
+    if (pane == PANE_TURN)
         RecordResult(results.Observe(boardView, ResultTracker::Clock::now()));
-    }
 }
 
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
@@ -261,13 +254,11 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     menu.SetEnabled(ID_UNDO, canUndo);
     menu.SetEnabled(ID_REDO, canRedo);
     menu.SetEnabled(ID_HINT, canHint);
-    if (showHistory) {
+    if (showHistory)
         historyList->Follow(boardView.history);
-    }
     // A game played to its end is not resumed.
-    if (boardView.active == 0 && boardView.history.Played() > 0) {
+    if (boardView.active == 0 && boardView.history.Played() > 0)
         QFile::remove(UnfinishedPath());
-    }
 }
 
 void CMain::GiveUpTheGame()
@@ -278,9 +269,8 @@ void CMain::GiveUpTheGame()
 // A results file that cannot be written loses the line, never the game.
 void CMain::RecordResult(const std::optional<ResultLine>& line) const
 {
-    if (line) {
+    if (line)
         ResultsFile().Append(FormatResultLine(*line));
-    }
 }
 
 void CMain::OnCommand(int command)
@@ -332,11 +322,10 @@ void CMain::OnTogglePath()
 
 void CMain::OnSkin(int command)
 {
-    if (command >= ID_SKIN_FIRST && command <= ID_SKIN_LAST) {
+    if (command >= ID_SKIN_FIRST && command <= ID_SKIN_LAST)
         SelectSkin(command - ID_SKIN_FIRST);
-    } else if (command == ID_SKIN_CONTRAST) {
+    else if (command == ID_SKIN_CONTRAST)
         SelectSkin(ImageIds::CONTRAST_SKIN);
-    }
 }
 
 void CMain::SelectSkin(int index)
@@ -350,28 +339,22 @@ void CMain::SelectSkin(int index)
 void CMain::OnPlayers()
 {
     CPlayersDlg dialog(this);
-    for (int i = 0; i < MAX_PLAYERS; ++i) {
+    for (int i = 0; i < MAX_PLAYERS; ++i)
         dialog.kinds[i] = boardView.settings.playerKinds[i] != 0 ? 1 : 0;
-    }
-    if (dialog.exec() != QDialog::Accepted) {
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    }
-    for (int i = 0; i < MAX_PLAYERS; ++i) {
+    for (int i = 0; i < MAX_PLAYERS; ++i)
         boardView.settings.playerKinds[i] = dialog.kinds[i] != 0 ? 1 : 0;
-    }
     const std::array<std::int32_t, 4> kinds = boardView.settings.playerKinds;
     // Other players end the game played so far; the board plays on as a new one.
     bool otherPlayers = false;
-    for (std::int32_t j = 0; j < boardView.playerTotal; ++j) {
+    for (std::int32_t j = 0; j < boardView.playerTotal; ++j)
         otherPlayers = otherPlayers || boardView.players[j].isComputer != kinds[std::size_t(j)];
-    }
-    if (otherPlayers) {
+    if (otherPlayers)
         GiveUpTheGame();
-    }
     boardView.ApplyPlayerKinds(kinds);
-    if (otherPlayers) {
+    if (otherPlayers)
         results.Start(ResultTracker::Clock::now());
-    }
     Remember();
 }
 
@@ -379,9 +362,8 @@ void CMain::OnFieldSettings()
 {
     CFieldDlg dialog(this);
     dialog.selectedPath = currentMapPath;
-    if (dialog.exec() != QDialog::Accepted) {
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    }
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
     boardView.settings.showHints = dialog.hintsOption;
@@ -440,16 +422,14 @@ void CMain::OnZoom(int command)
     const int current = boardView.sprites.Zoom();
     const auto at = std::find_if(ZOOMS.begin(), ZOOMS.end(), [&](const ZoomChoice& z) { return z.percent == current; });
     const auto index = at == ZOOMS.end() ? 0 : at - ZOOMS.begin();
-    if (command >= ID_ZOOM_FIRST && command <= ID_ZOOM_LAST) {
+    if (command >= ID_ZOOM_FIRST && command <= ID_ZOOM_LAST)
         SelectZoom(ZOOMS[std::size_t(command - ID_ZOOM_FIRST)].percent);
-    } else if (command == ID_ZOOM_IN && index + 1 < std::ssize(ZOOMS) &&
-               ZoomFits(ZOOMS[std::size_t(index + 1)].percent)) {
+    else if (command == ID_ZOOM_IN && index + 1 < std::ssize(ZOOMS) && ZoomFits(ZOOMS[std::size_t(index + 1)].percent))
         SelectZoom(ZOOMS[std::size_t(index + 1)].percent);
-    } else if (command == ID_ZOOM_OUT && index > 0) {
+    else if (command == ID_ZOOM_OUT && index > 0)
         SelectZoom(ZOOMS[std::size_t(index - 1)].percent);
-    } else if (command == ID_ZOOM_RESET) {
+    else if (command == ID_ZOOM_RESET)
         SelectZoom(SpriteSheet::NORMAL_ZOOM);
-    }
 }
 
 // The game goes on unchanged, as after a skin change.
@@ -465,9 +445,8 @@ void CMain::SelectZoom(int percent)
                                        std::max(available.left(), available.right() - frame.width() + 1)),
                             std::clamp(frame.top(), available.top(),
                                        std::max(available.top(), available.bottom() - frame.height() + 1)));
-        if (inside != frame.topLeft()) {
+        if (inside != frame.topLeft())
             move(inside);
-        }
     }
     Remember();
 }
@@ -483,18 +462,16 @@ void CMain::ShowHistory(bool shown)
 {
     showHistory = shown ? 1 : 0;
     historyList->setVisible(shown);
-    if (shown) {
+    if (shown)
         historyList->Follow(boardView.history);
-    }
     FitToBoard();
 }
 
 // A game kept to be resumed is not given up.
 void CMain::closeEvent(QCloseEvent* event)
 {
-    if (!KeepUnfinished()) {
+    if (!KeepUnfinished())
         GiveUpTheGame();
-    }
     QMainWindow::closeEvent(event);
 }
 
@@ -523,13 +500,11 @@ bool CMain::KeepUnfinished()
 bool CMain::ResumeUnfinished()
 {
     const QString path = UnfinishedPath();
-    if (!QFile::exists(path)) {
+    if (!QFile::exists(path))
         return false;
-    }
     QString why;
-    if (ReadRecord(path, why)) {
+    if (ReadRecord(path, why))
         return true;
-    }
     QFile::remove(SetAsidePath());
     QFile::rename(path, SetAsidePath());
     return false;
@@ -589,9 +564,8 @@ void CMain::ShowGame()
 bool CMain::OpenRecord(const QString& path)
 {
     QString why;
-    if (ReadRecord(path, why)) {
+    if (ReadRecord(path, why))
         return true;
-    }
     ShowError(tr("Не удалось открыть партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
 }
@@ -602,10 +576,8 @@ bool CMain::WriteRecord(const QString& path, QString& why) const
     QSaveFile file(path);
     const std::string text = boardView.RecordText();
     if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        file.commit()) {
+        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit())
         return true;
-    }
     why = file.errorString();
     return false;
 }
@@ -613,9 +585,8 @@ bool CMain::WriteRecord(const QString& path, QString& why) const
 bool CMain::SaveRecord(const QString& path)
 {
     QString why;
-    if (WriteRecord(path, why)) {
+    if (WriteRecord(path, why))
         return true;
-    }
     ShowError(tr("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
 }
@@ -642,9 +613,8 @@ bool CMain::ChooseRecordFile(bool saving, QString& path)
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(RECORD_SUFFIX);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    }
     path = dialog.selectedFiles().front();
     recordFolder = QFileInfo(path).absolutePath().toStdString();
     Remember();
@@ -654,17 +624,15 @@ bool CMain::ChooseRecordFile(bool saving, QString& path)
 void CMain::OnOpenGame()
 {
     QString path;
-    if (ChooseRecordFile(false, path)) {
+    if (ChooseRecordFile(false, path))
         OpenRecord(path);
-    }
 }
 
 void CMain::OnSaveGame()
 {
     QString path;
-    if (ChooseRecordFile(true, path)) {
+    if (ChooseRecordFile(true, path))
         SaveRecord(path);
-    }
 }
 
 void CMain::OnStatistics()

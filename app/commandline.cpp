@@ -22,10 +22,9 @@ const QString RECORD_SUFFIX = QStringLiteral(".tessera");
 bool CommandLine::AsksForText(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
-        }
     }
     return false;
 }

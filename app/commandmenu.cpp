@@ -25,9 +25,8 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     // none; the item goes on naming the system's close key.
     auto* quit = new QAction(bar.window());
     quit->setShortcuts(QKeySequence::Quit);
-    if (quit->shortcuts().isEmpty()) {
+    if (quit->shortcuts().isEmpty())
         quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    }
     QObject::connect(quit, &QAction::triggered, quit, [this] { onCommand(ID_APP_EXIT); });
     bar.window()->addAction(quit);
 
@@ -108,9 +107,8 @@ void CommandMenu::SetCheck(int command, bool checked)
 
 void CommandMenu::SetRadio(int first, int last, int command)
 {
-    for (int item = first; item <= last; ++item) {
+    for (int item = first; item <= last; ++item)
         actions.value(item)->setChecked(item == command);
-    }
 }
 
 void CommandMenu::SetEnabled(int command, bool enabled)

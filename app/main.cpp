@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
     // is missing and the start shows why.
     EnterDataFolder(CMain::DEFAULT_MAP);
     CGameApp app(argc, argv);
-    if (!app.InitInstance(CommandLine::Parse(app, startFolder))) {
+    if (!app.InitInstance(CommandLine::Parse(app, startFolder)))
         return 0;
-    }
     return app.exec();
 }

@@ -60,7 +60,6 @@ void PaneStatusBar::resizeEvent(QResizeEvent* event)
 
 void PaneStatusBar::PlacePanes()
 {
-    for (std::size_t i = 0; i < panes.size(); ++i) {
+    for (std::size_t i = 0; i < panes.size(); ++i)
         panes[i]->setGeometry(PaneRect(static_cast<int>(i)));
-    }
 }

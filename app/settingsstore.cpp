@@ -86,42 +86,36 @@ void Read(Format format, const QVariant& value, Field field)
     const QString text = value.toString();
     switch (format) {
     case Format::Flag:
-        if (text == QLatin1String("true") || text == QLatin1String("false")) {
+        if (text == QLatin1String("true") || text == QLatin1String("false"))
             *std::get<std::int32_t*>(field) = text == QLatin1String("true") ? 1 : 0;
-        }
         break;
     case Format::Skin: {
         bool number = false;
         const int skin = text.toInt(&number);
         const bool known = (skin >= 0 && skin <= SettingsStore::LAST_SKIN) || skin == ImageIds::CONTRAST_SKIN;
-        if (number && known) {
+        if (number && known)
             *std::get<std::int32_t*>(field) = skin;
-        }
         break;
     }
     case Format::Zoom: {
         const int percent = text.toInt();
-        if (std::any_of(ZOOMS.begin(), ZOOMS.end(), [&](const ZoomChoice& z) { return z.percent == percent; })) {
+        if (std::any_of(ZOOMS.begin(), ZOOMS.end(), [&](const ZoomChoice& z) { return z.percent == percent; }))
             *std::get<std::int32_t*>(field) = percent;
-        }
         break;
     }
     case Format::Player:
-        if (text == HUMAN || text == COMPUTER) {
+        if (text == HUMAN || text == COMPUTER)
             *std::get<std::int32_t*>(field) = text == COMPUTER ? 1 : 0;
-        }
         break;
     case Format::Path: {
         const QByteArray bytes = value.toByteArray();
-        if (!bytes.isEmpty()) {
+        if (!bytes.isEmpty())
             *std::get<std::string*>(field) = bytes.toStdString();
-        }
         break;
     }
     case Format::Word:
-        if (!text.isEmpty()) {
+        if (!text.isEmpty())
             *std::get<std::string*>(field) = text.toStdString();
-        }
         break;
     }
 }
@@ -148,11 +142,10 @@ bool Same(Field a, Field b)
 {
     return std::visit(
         [](auto* x, auto* y) {
-            if constexpr (std::is_same_v<decltype(x), decltype(y)>) {
+            if constexpr (std::is_same_v<decltype(x), decltype(y)>)
                 return *x == *y;
-            } else {
+            else
                 return false;
-            }
         },
         a, b);
 }
@@ -161,9 +154,8 @@ void Copy(Field from, Field to)
 {
     std::visit(
         [](auto* x, auto* y) {
-            if constexpr (std::is_same_v<decltype(x), decltype(y)>) {
+            if constexpr (std::is_same_v<decltype(x), decltype(y)>)
                 *y = *x;
-            }
         },
         from, to);
 }
@@ -174,12 +166,10 @@ RememberedSettings SettingsStore::Load() const
 {
     RememberedSettings remembered;
     const QSettings settings = Open();
-    if (settings.status() != QSettings::NoError) {
+    if (settings.status() != QSettings::NoError)
         return remembered;
-    }
-    for (const Row& row : ROWS) {
+    for (const Row& row : ROWS)
         Read(row.format, settings.value(row.key), row.stored(remembered));
-    }
     return remembered;
 }
 
@@ -187,9 +177,8 @@ void SettingsStore::Save(const RememberedSettings& remembered) const
 {
     QSettings settings = Open();
     RememberedSettings values = remembered;
-    for (const Row& row : ROWS) {
+    for (const Row& row : ROWS)
         settings.setValue(row.key, Written(row.format, row.stored(values)));
-    }
 }
 
 void SettingsStore::Save(const RememberedSettings& remembered, const RememberedSettings& before) const
@@ -211,16 +200,14 @@ void SettingsStore::Save(const RememberedSettings& remembered, const RememberedS
 RememberedSettings SettingsStore::Take(const LiveSettings& live)
 {
     RememberedSettings remembered;
-    for (const Row& row : ROWS) {
+    for (const Row& row : ROWS)
         Copy(row.live(live), row.stored(remembered));
-    }
     return remembered;
 }
 
 void SettingsStore::Put(const RememberedSettings& remembered, const LiveSettings& live)
 {
     RememberedSettings values = remembered;
-    for (const Row& row : ROWS) {
+    for (const Row& row : ROWS)
         Copy(row.stored(values), row.live(live));
-    }
 }

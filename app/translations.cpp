@@ -15,11 +15,10 @@ constexpr const char* QT_RUSSIAN = "qtbase_ru";
 void Install(QCoreApplication& app, const QString& file, const QString& folder = {})
 {
     auto* translator = new QTranslator(&app);
-    if (translator->load(file, folder)) {
+    if (translator->load(file, folder))
         QCoreApplication::installTranslator(translator);
-    } else {
+    else
         delete translator;
-    }
 }
 
 // The locale that messages follow, as the C library picks it.
@@ -27,9 +26,8 @@ QString MessagesLocale()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty()) {
+        if (!value.isEmpty())
             return value;
-        }
     }
     return {};
 }
@@ -43,17 +41,14 @@ bool IsCLocale(const QString& name)
 
 GameLanguage ChooseLanguage(const QString& messagesLocale, const QStringList& uiLanguages)
 {
-    if (IsCLocale(messagesLocale)) {
+    if (IsCLocale(messagesLocale))
         return GameLanguage::Russian;
-    }
     for (const QString& name : uiLanguages) {
         const QLocale::Language language = QLocale(name).language();
-        if (language == QLocale::Russian) {
+        if (language == QLocale::Russian)
             return GameLanguage::Russian;
-        }
-        if (language == QLocale::English) {
+        if (language == QLocale::English)
             return GameLanguage::English;
-        }
     }
     return GameLanguage::English;
 }

@@ -29,10 +29,9 @@ struct BenchGame : CGame {
 inline std::vector<std::filesystem::path> ShippedMaps()
 {
     std::vector<std::filesystem::path> maps;
-    for (const auto& entry : std::filesystem::directory_iterator(TESSERA_MAP_DIR)) {
+    for (const auto& entry : std::filesystem::directory_iterator(TESSERA_MAP_DIR))
         if (entry.path().extension() == ".map")
             maps.push_back(entry.path());
-    }
     std::sort(maps.begin(), maps.end());
     return maps;
 }

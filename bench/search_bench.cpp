@@ -49,11 +49,10 @@ void WholeGame(benchmark::State& state, const std::filesystem::path& map)
 }
 
 const bool registered = [] {
-    for (const std::filesystem::path& map : ShippedMaps()) {
+    for (const std::filesystem::path& map : ShippedMaps())
         benchmark::RegisterBenchmark(("ComputerMove/" + map.filename().string()).c_str(), ComputerMoves, map)
             ->Iterations(20)
             ->Unit(benchmark::kMillisecond);
-    }
     benchmark::RegisterBenchmark("SelfPlayGame/big.map", WholeGame, std::filesystem::path(TESSERA_MAP_DIR) / "big.map")
         ->Unit(benchmark::kMillisecond);
     return true;

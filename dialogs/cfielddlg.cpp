@@ -44,7 +44,8 @@ CFieldDlg::CFieldDlg(QWidget* parent) : TemplateDialog(parent, tr("Поле"), 2
     nameBox = Place(new QLineEdit(this), IDC_MAP_NAME, 17, 80, 73, 12);
     nameBox->setReadOnly(true);
 
-    connect(mapList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeMapList(); });
+    connect(
+        mapList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeMapList(); });
     connect(targetButton, &QPushButton::clicked, this, [this] { OnTargetClicked(); });
 }
 
@@ -79,9 +80,8 @@ void CFieldDlg::OnInitDialog()
 void CFieldDlg::FillMapList()
 {
     const QSignalBlocker quiet(mapList);
-    for (const QString& name : ListFiles(MAP_PATTERN)) {
+    for (const QString& name : ListFiles(MAP_PATTERN))
         mapList->addItem(name);
-    }
     if (mapList->count() > 0) {
         mapList->setCurrentRow(0);
         selectedPath = SelectedEntryPath();
@@ -95,9 +95,8 @@ std::string CFieldDlg::SelectedEntryPath() const
 
 void CFieldDlg::OnSelChangeMapList()
 {
-    if (mapList->currentItem() == nullptr) {
+    if (mapList->currentItem() == nullptr)
         return;
-    }
     selectedPath = SelectedEntryPath();
     const bool loaded = preview.LoadMap(selectedPath);
     qCDebug(lcDialogs, "field: %s %s%s", selectedPath.c_str(),

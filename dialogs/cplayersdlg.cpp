@@ -39,12 +39,10 @@ CPlayersDlg::CPlayersDlg(QWidget* parent) : TemplateDialog(parent, tr("Игро�
 {
     AddButton(IDOK, tr("OK"), 25, 100, 50, 14);
     AddButton(IDCANCEL, tr("Отмена"), 87, 100, 50, 14);
-    for (int player = 0; player < 4; ++player) {
+    for (int player = 0; player < 4; ++player)
         AddPlayerGroup(player);
-    }
-    for (const PlayerPlace& place : PLACES) {
+    for (const PlayerPlace& place : PLACES)
         AddPicture(0, place.pictureId, place.pictureLeft, place.pictureTop);
-    }
 }
 
 void CPlayersDlg::AddPlayerGroup(int player)

@@ -22,13 +22,11 @@ std::string WithWindowsLineEnds(const std::string& content)
     std::size_t start = 0;
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
-        if (end == std::string::npos) {
+        if (end == std::string::npos)
             end = content.size();
-        }
         std::size_t lineEnd = end;
-        if (lineEnd > start && content[lineEnd - 1] == '\r') {
+        if (lineEnd > start && content[lineEnd - 1] == '\r')
             --lineEnd;
-        }
         text.append(content, start, lineEnd - start).append(LINE_END);
         start = end + 1;
     }
@@ -60,23 +58,19 @@ void CRulesDlg::OnInitDialog()
 QFont CRulesDlg::RulesFont()
 {
     QStringList faces = {QStringLiteral("Monospace")};
-    for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::isFixedPitch(family)) {
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family))
             faces.append(family);
-        }
-    }
     for (const QString& face : faces) {
         for (int pixelSize = CELL_HEIGHT; pixelSize > 1; --pixelSize) {
             const QFont candidate = FixedPitchFont(face, pixelSize);
-            if (QFontMetrics(candidate).height() == CELL_HEIGHT) {
+            if (QFontMetrics(candidate).height() == CELL_HEIGHT)
                 return candidate;
-            }
         }
     }
     int pixelSize = CELL_HEIGHT;
-    while (pixelSize > 1 && QFontMetrics(FixedPitchFont(faces.front(), pixelSize)).height() > CELL_HEIGHT) {
+    while (pixelSize > 1 && QFontMetrics(FixedPitchFont(faces.front(), pixelSize)).height() > CELL_HEIGHT)
         --pixelSize;
-    }
     return FixedPitchFont(faces.front(), pixelSize);
 }
 

@@ -153,10 +153,9 @@ void CStatisticsDlg::ShowTally()
         AddFigure(who, QString::number(tally.wins[std::size_t(seat)]));
     }
     const QString against[] = {tr("Побед людей над простым компьютером"), tr("Побед людей над сильным компьютером")};
-    for (std::size_t level = 0; level < ResultTally::LEVELS; ++level) {
+    for (std::size_t level = 0; level < ResultTally::LEVELS; ++level)
         if (tally.gamesAgainst[level] > 0)
             AddFigure(against[level], tr("%1 из %2").arg(tally.humanWinsAgainst[level]).arg(tally.gamesAgainst[level]));
-    }
     if (tally.humanGames > 0) {
         AddFigure(tr("Побед людей подряд сейчас"), QString::number(tally.currentStreak));
         AddFigure(tr("Самая длинная серия побед людей"), QString::number(tally.longestStreak));

@@ -11,9 +11,8 @@ namespace {
 Qt::WindowFlags FrameFlags(TemplateDialog::CloseBox closeBox)
 {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox == TemplateDialog::CloseBox::Shown) {
+    if (closeBox == TemplateDialog::CloseBox::Shown)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
     return flags;
 }
 
@@ -54,9 +53,8 @@ void TemplateDialog::showEvent(QShowEvent* event)
 
 void TemplateDialog::PlaceRect(QWidget* control, int id, int x, int y, int width, int height)
 {
-    if (id != 0) {
+    if (id != 0)
         control->setObjectName(ControlName(id));
-    }
     control->setGeometry(units.Rect(x, y, width, height));
 }
 
@@ -81,9 +79,8 @@ QLabel* TemplateDialog::AddPicture(int id, int imageId, int x, int y)
 {
     const QPixmap image = LoadImageById(imageId);
     auto* picture = new QLabel(this);
-    if (id != 0) {
+    if (id != 0)
         picture->setObjectName(ControlName(id));
-    }
     picture->setPixmap(image);
     picture->setGeometry(QRect(QPoint(units.X(x), units.Y(y)), image.size()));
     return picture;

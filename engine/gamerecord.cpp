@@ -231,10 +231,9 @@ bool RecordReader::Read(ReplayGame& staged)
     if (const std::size_t good = Utf8Prefix(whole); good < whole.size())
         return Refuse(std::size_t(std::count(whole.begin(), whole.begin() + std::ptrdiff_t(good), '\n')) + 1,
                       "not UTF-8 text");
-    for (std::size_t n = 1; n <= lines.size(); ++n) {
+    for (std::size_t n = 1; n <= lines.size(); ++n)
         if (std::any_of(Line(n).begin(), Line(n).end(), IsControl))
             return Refuse(n, "a control character in the text");
-    }
     at = 2;
     return ReadHeader() && StartGame(staged) && ReadMoves(staged) && CheckResult(staged);
 }
@@ -292,10 +291,9 @@ bool RecordReader::ReadHeader()
         {"seats", seats.line},
         {"seed", seed.line},
     }};
-    for (const auto& [key, line] : required) {
+    for (const auto& [key, line] : required)
         if (line == 0)
             return Refuse(at, "the header ends here without a \"" + std::string(key) + ":\" line");
-    }
     return true;
 }
 

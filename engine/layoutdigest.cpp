@@ -28,10 +28,9 @@ std::string LayoutDigest(const CellGrid& start, const CellGrid& target)
     MixNumber(hash, start.width);
     MixNumber(hash, start.height);
     for (const CellGrid* grid : {&start, &target}) {
-        for (std::int32_t y = 0; y < grid->height; ++y) {
+        for (std::int32_t y = 0; y < grid->height; ++y)
             for (std::int32_t x = 0; x < grid->width; ++x)
                 Mix(hash, grid->Get(x, y));
-        }
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));

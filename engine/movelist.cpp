@@ -26,10 +26,9 @@ bool FitsBoard(const CellGrid& board, const MoveList& moves)
 {
     if (!Inside(board, moves.origin.x, moves.origin.y))
         return false;
-    for (const MoveNode& node : moves.nodes) {
+    for (const MoveNode& node : moves.nodes)
         if (!Inside(board, node.x, node.y))
             return false;
-    }
     return true;
 }
 

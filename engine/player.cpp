@@ -84,19 +84,17 @@ void Player::ShiftPiece(const PieceSlot& move)
 
 bool Player::HasWon() const
 {
-    for (std::int32_t i = 0; i < pieceCount; ++i) {
+    for (std::int32_t i = 0; i < pieceCount; ++i)
         if (!IsTarget({pieces[i].x, pieces[i].y}))
             return false;
-    }
     return true;
 }
 
 std::int32_t Player::PieceAt(CellPos square) const
 {
-    for (std::int32_t i = 0; i < pieces.length; ++i) {
+    for (std::int32_t i = 0; i < pieces.length; ++i)
         if (pieces[i].x == square.x && pieces[i].y == square.y)
             return i;
-    }
     return -1;
 }
 

@@ -53,9 +53,9 @@ bool ParseTime(std::string_view text)
 
 bool ParseDigest(std::string_view text)
 {
-    return text.size() == DIGEST_SIZE && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+    return text.size() == DIGEST_SIZE &&
+           std::all_of(
+               text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool ParseSeats(std::string_view text, std::vector<ResultLine::Seat>& seats)

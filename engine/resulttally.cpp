@@ -69,9 +69,8 @@ std::vector<ResultLine> SetupsPlayed(const std::vector<ResultLine>& lines, const
 ResultTally TallyOf(const std::vector<ResultLine>& lines, const ResultMap& map, const std::string& setupKey)
 {
     ResultTally tally;
-    for (const ResultLine& line : lines) {
+    for (const ResultLine& line : lines)
         if (OnMap(line, map) && (setupKey.empty() || line.SetupKey() == setupKey))
             tally.Add(line);
-    }
     return tally;
 }

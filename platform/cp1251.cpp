@@ -80,10 +80,9 @@ std::optional<unsigned char> ToCp1251(char32_t c)
         return static_cast<unsigned char>(c);
     if (c >= CAPITAL_A && c < char32_t(CAPITAL_A + 64))
         return static_cast<unsigned char>(FIRST_LETTER + (c - CAPITAL_A));
-    for (std::size_t i = 0; i < CP1251_HIGH.size(); ++i) {
+    for (std::size_t i = 0; i < CP1251_HIGH.size(); ++i)
         if (CP1251_HIGH[i] == c && c != UNDEFINED)
             return static_cast<unsigned char>(FIRST_HIGH + i);
-    }
     return std::nullopt;
 }
 

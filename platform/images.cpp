@@ -8,9 +8,8 @@ QString ImagePath(int id, bool doubleSize)
     const QString name = QStringLiteral("%1%2.png").arg(id).arg(doubleSize ? QStringLiteral("@2x") : QString());
     const QString local =
         QStringLiteral(":/images/%1/").arg(QLocale::languageToCode(QLocale().language(), QLocale::ISO639Part1)) + name;
-    if (QFile::exists(local)) {
+    if (QFile::exists(local))
         return local;
-    }
     return QStringLiteral(":/images/") + name;
 }
 

@@ -223,10 +223,9 @@ QAccessibleInterface* BoardAccessible::child(int index) const
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     Sync();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells[i] == child)
             return int(i);
-    }
     return -1;
 }
 
@@ -271,10 +270,9 @@ QList<QAccessibleInterface*> BoardAccessible::selectedCells() const
 {
     Sync();
     QList<QAccessibleInterface*> selected;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i)
         if (CellState(int(i)).selected)
             selected << cells[i];
-    }
     return selected;
 }
 

@@ -112,10 +112,9 @@ void CBoardView::SetComputerLevel(std::int32_t level)
 
 void CBoardView::RedrawAll()
 {
-    for (std::int32_t y = 0; y < board.height; ++y) {
+    for (std::int32_t y = 0; y < board.height; ++y)
         for (std::int32_t x = 0; x < board.width; ++x)
             ShowCell({x, y}, KIND_PIECE, static_cast<std::int8_t>(board.Get(x, y)), 0);
-    }
     if (hasSelection == 1) {
         ShowCell(selectedPos, KIND_SELECTED, currentNumber, 0);
         ShowHints();
@@ -320,10 +319,9 @@ void CBoardView::PlaceCursor(CellPos square, bool shown)
 CellPos CBoardView::FirstPieceToMove() const
 {
     for (std::int32_t y = 0; y < board.height; ++y) {
-        for (std::int32_t x = 0; x < board.width; ++x) {
+        for (std::int32_t x = 0; x < board.width; ++x)
             if (active != 0 && board.Get(x, y) == static_cast<std::uint8_t>(currentNumber))
                 return {x, y};
-        }
     }
     return cursor.at;
 }

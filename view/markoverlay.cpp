@@ -125,10 +125,9 @@ std::vector<DrawRequest> MarkOverlay::Change(const BoardMarks& marks)
     const bool sameBoard = marks.width == width && marks.height == height && shown.width == width &&
                            shown.height == height;
     if (sameBoard) {
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (std::size_t i = 0; i < pictures.size(); ++i)
             if (marks.squares[i] != shown.squares[i])
                 changed.push_back(pictures[i]);
-        }
     }
     // A board of another size is being loaded: its pictures come with the resize.
     shown = marks;

@@ -279,12 +279,11 @@ TEST(StrongBoard, MakeAndUnmakeKeepWhatALoadWouldGive)
             const auto same = [](StrongBoard& a, StrongBoard& b) {
                 if (a.Hash() != b.Hash())
                     return false;
-                for (int p = 0; p < a.Players(); ++p) {
+                for (int p = 0; p < a.Players(); ++p)
                     if (a.PiecesHash(p) != b.PiecesHash(p) || a.Left(p).moves != b.Left(p).moves ||
                         a.Left(p).farthest != b.Left(p).farthest || a.Farthest(p) != b.Farthest(p) ||
                         a.Blocking(p) != b.Blocking(p) || a.HasWon(p) != b.HasWon(p) || a.KeptOut(p) != b.KeptOut(p))
                         return false;
-                }
                 return true;
             };
             for (int m = 0; m < 300 && game.active == 1; ++m) {

@@ -80,11 +80,13 @@ protected:
     // The Field dialog closed with OK after choosing the map file `name`.
     void ChooseMap(const QString& name) const
     {
-        Command(ID_FIELD_SETTINGS, [name](QDialog& d) {
-            auto* list = ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST);
-            list->setCurrentItem(list->findItems(name, Qt::MatchExactly).front());
-            ClickButton(d, IDOK);
-        });
+        Command(
+            ID_FIELD_SETTINGS,
+            [name](QDialog& d) {
+                auto* list = ControlById<QListWidget>(d, CFieldDlg::IDC_MAP_LIST);
+                list->setCurrentItem(list->findItems(name, Qt::MatchExactly).front());
+                ClickButton(d, IDOK);
+            });
     }
 
     WorkFolder folder;
@@ -99,9 +101,8 @@ TEST_F(MainWindow, StartsOnTheDefaultMapWithPlayerOneToMove)
     EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Narrow"));
     EXPECT_TRUE(Checked(ID_TOGGLE_HINTS));
     EXPECT_FALSE(Checked(ID_TOGGLE_PATH));
-    for (int skin = ID_SKIN_FIRST; skin <= ID_SKIN_LAST; ++skin) {
+    for (int skin = ID_SKIN_FIRST; skin <= ID_SKIN_LAST; ++skin)
         EXPECT_EQ(Checked(skin), skin == ID_SKIN_FIRST + 1) << skin;
-    }
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -196,11 +197,10 @@ TEST_F(MainWindow, ASkinChangeKeepsTheSelectionDrawnAndWorking)
     for (const bool suggested : {false, true}) {
         SCOPED_TRACE(suggested ? "suggested move with its ring" : "piece clicked");
         window->OnCommand(ID_NEW_GAME);
-        if (suggested) {
+        if (suggested)
             window->OnCommand(ID_HINT);
-        } else {
+        else
             QTest::mouseClick(&Board(), Qt::LeftButton, {}, QPoint(16, 16));
-        }
         ASSERT_EQ(Board().hasSelection, 1);
         const QImage selected = Board().BackBuffer().copy();
         window->OnCommand(ID_SKIN_FIRST + 1);
@@ -346,9 +346,8 @@ void ReportTheBoxAndCloseIt()
     WhenModalOpens([](QDialog& d) {
         auto& box = static_cast<QMessageBox&>(d);
         bool windowShown = false;
-        for (const QWidget* top : QApplication::topLevelWidgets()) {
+        for (const QWidget* top : QApplication::topLevelWidgets())
             windowShown = windowShown || (qobject_cast<const CMain*>(top) != nullptr && top->isVisible());
-        }
         fprintf(stderr, "[%s|%s|%s|shown=%d]\n", qPrintable(box.text()), qPrintable(box.windowTitle()),
                 box.icon() == QMessageBox::Critical ? "stop" : "other", windowShown ? 1 : 0);
         box.button(QMessageBox::Ok)->click();
@@ -361,9 +360,8 @@ TEST_P(StartWithoutDefaultMap, ShowsTheStopBoxThenEndsWithExitCodeMinusOne)
     EXPECT_EXIT(
         {
             WorkFolder folder;
-            if (!content.empty()) {
+            if (!content.empty())
                 folder.Write("map/std.map", content);
-            }
             ReportTheBoxAndCloseIt();
             new CMain;
         },

@@ -51,14 +51,12 @@ bool HasCyrillic(const QString& text)
 void MenuTexts(const QList<QAction*>& actions, const QString& parent, std::vector<QString>& texts)
 {
     for (const QAction* action : actions) {
-        if (action->isSeparator()) {
+        if (action->isSeparator())
             continue;
-        }
         const QString path = parent + "/" + action->text();
         texts.push_back(path);
-        if (action->menu() != nullptr) {
+        if (action->menu() != nullptr)
             MenuTexts(action->menu()->actions(), path, texts);
-        }
     }
 }
 
@@ -81,39 +79,31 @@ std::vector<std::string> DialogFaults(QDialog& dialog)
     auto fault = [&](const QString& why, const QString& text) {
         faults.push_back(why.toStdString() + ": \"" + text.toStdString() + "\"");
     };
-    if (HasCyrillic(dialog.windowTitle())) {
+    if (HasCyrillic(dialog.windowTitle()))
         fault(QStringLiteral("title"), dialog.windowTitle());
-    }
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        if (HasCyrillic(button->text())) {
+        if (HasCyrillic(button->text()))
             fault(QStringLiteral("Russian button"), button->text());
-        }
         if (TextWidth(*button) > button->width()) {
             fault(QStringLiteral("button too narrow (%1 of %2 pixels)").arg(TextWidth(*button)).arg(button->width()),
                   button->text());
         }
     }
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (HasCyrillic(label->text())) {
+        if (HasCyrillic(label->text()))
             fault(QStringLiteral("Russian text"), label->text());
-        }
-        if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+        if (label->fontMetrics().horizontalAdvance(label->text()) > label->width())
             fault(QStringLiteral("text too wide"), label->text());
-        }
     }
     for (QGroupBox* frame : dialog.findChildren<QGroupBox*>()) {
-        if (HasCyrillic(frame->title())) {
+        if (HasCyrillic(frame->title()))
             fault(QStringLiteral("Russian frame"), frame->title());
-        }
-        if (frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width()) {
+        if (frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width())
             fault(QStringLiteral("frame title too wide"), frame->title());
-        }
     }
-    for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
-        if (HasCyrillic(line->text())) {
+    for (QLineEdit* line : dialog.findChildren<QLineEdit*>())
+        if (HasCyrillic(line->text()))
             fault(QStringLiteral("Russian field"), line->text());
-        }
-    }
     return faults;
 }
 
@@ -211,9 +201,8 @@ TEST_F(English, EveryMenuItemTheTitleAndTheStatusAreEnglish)
     std::vector<QString> texts;
     MenuTexts(window->menuBar()->actions(), QString(), texts);
     ASSERT_GT(texts.size(), 20u);
-    for (const QString& text : texts) {
+    for (const QString& text : texts)
         EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();
-    }
     EXPECT_EQ(window->Menu().Action(ID_LEVEL_STRONG)->text(), QStringLiteral("Strong"));
     EXPECT_EQ(window->Menu().Action(ID_APP_EXIT)->text(), QStringLiteral("Exit\tAlt+F4"));
 }
@@ -235,9 +224,8 @@ TEST_F(English, EveryDialogIsEnglishAndEachTextFitsItsControl)
         {"Rules", OpenDialogFaults<CRulesDlg>()},
         {"About", OpenDialogFaults<CAboutDlg>()},
     };
-    for (const auto& [name, faults] : dialogs) {
+    for (const auto& [name, faults] : dialogs)
         EXPECT_TRUE(faults.empty()) << name << ": " << testing::PrintToString(faults);
-    }
     EXPECT_TRUE(TitlePictureIs("en/143.png"));
 }
 

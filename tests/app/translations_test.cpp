@@ -39,9 +39,8 @@ std::vector<TsFault> Faults(const QString& tsPath)
     QString context;
     QString source;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        }
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"source") {
@@ -49,11 +48,10 @@ std::vector<TsFault> Faults(const QString& tsPath)
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const QString text = xml.readElementText();
-            if (type == u"vanished" || type == u"obsolete") {
+            if (type == u"vanished" || type == u"obsolete")
                 faults.push_back({context, source, QStringLiteral("no longer in the code")});
-            } else if (type == u"unfinished" || text.isEmpty()) {
+            else if (type == u"unfinished" || text.isEmpty())
                 faults.push_back({context, source, QStringLiteral("not translated")});
-            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();

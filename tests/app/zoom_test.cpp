@@ -297,10 +297,9 @@ TEST_F(ContrastSkin, DrawsEveryLookOfTheBoard)
     // A suggested move rings its destination.
     ASSERT_TRUE(Board().SuggestMove());
     bool ringed = false;
-    for (int y = 0; y < Board().board.height; ++y) {
+    for (int y = 0; y < Board().board.height; ++y)
         for (int x = 0; x < Board().board.width; ++x)
             ringed = ringed || (Board().board.Get(x, y) == 0 && Shown({x, y}) != Cell(EMPTY, 0) && !(x == 0 && y == 0));
-    }
     EXPECT_TRUE(ringed);
 }
 

@@ -12,13 +12,11 @@ TEST(AboutDialog, ShowsTheVersionAndThePicturesAtTheirOwnSize)
     CAboutDlg dialog;
     std::vector<QString> texts;
     std::vector<QSize> pictures;
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->pixmap().isNull()) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->pixmap().isNull())
             texts.push_back(label->text());
-        } else {
+        else
             pictures.push_back(label->size());
-        }
-    }
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Версия 1.03 от 27 февраля 2000 г.")), texts.end());
     const std::vector<QSize> expected = {LoadImageById(CAboutDlg::IDB_BOARD).size(),
                                          LoadImageById(CAboutDlg::IDB_TITLE).size(),

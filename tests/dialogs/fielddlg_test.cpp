@@ -180,9 +180,8 @@ class FieldDialogScrollBar : public testing::TestWithParam<int> {};
 TEST_P(FieldDialogScrollBar, IsAlwaysThereAndWorksOnlyWhenTheListOverflows)
 {
     WorkFolder folder;
-    for (int i = 0; i < GetParam(); ++i) {
+    for (int i = 0; i < GetParam(); ++i)
         folder.Write(QStringLiteral("map/m%1.map").arg(i, 2, 10, QLatin1Char('0')), NARROW_MAP);
-    }
     CFieldDlg dialog;
     dialog.show();
     auto* list = ControlById<QListWidget>(dialog, CFieldDlg::IDC_MAP_LIST);

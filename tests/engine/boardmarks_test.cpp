@@ -26,10 +26,9 @@ Marked Squares(const BoardMarks& marks, std::uint8_t SquareMarks::*mark)
 {
     Marked squares;
     for (std::int32_t y = 0; y < marks.height; ++y) {
-        for (std::int32_t x = 0; x < marks.width; ++x) {
+        for (std::int32_t x = 0; x < marks.width; ++x)
             if (const int player = marks.At({x, y}).*mark; player != 0)
                 squares[{x, y}] = player;
-        }
     }
     return squares;
 }

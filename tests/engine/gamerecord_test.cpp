@@ -48,10 +48,9 @@ std::string Difference(const CGame& a, const CGame& b)
         const Player& q = b.players[j];
         if (p.isComputer != q.isComputer || p.level != q.level || p.pieceCount != q.pieceCount)
             return "player " + std::to_string(j + 1);
-        for (std::int32_t i = 0; i < p.pieceCount; ++i) {
+        for (std::int32_t i = 0; i < p.pieceCount; ++i)
             if (p.pieces[i].x != q.pieces[i].x || p.pieces[i].y != q.pieces[i].y)
                 return "pieces of player " + std::to_string(j + 1);
-        }
     }
     if (!(a.random == b.random))
         return "random";
@@ -60,10 +59,9 @@ std::string Difference(const CGame& a, const CGame& b)
     if (h.Played() != k.Played() || h.CanUndo() != k.CanUndo() || !(h.Start() == k.Start()) ||
         h.SeatChanges().size() != k.SeatChanges().size())
         return "history";
-    for (std::size_t m = 0; m < h.Played(); ++m) {
+    for (std::size_t m = 0; m < h.Played(); ++m)
         if (!SameMove(h.Moves()[m], k.Moves()[m]))
             return "move " + std::to_string(m + 1);
-    }
     return {};
 }
 

@@ -70,9 +70,8 @@ TEST(ResultLine, DamagedAndForeignLinesDoNotRead)
              "2026-12-25T16:53:19Z\t0123456789abcdef\tdiagonal\thuman,strong\twon 2\t-35\t12345\tDuel",
              "2026-12-25T16:53:19Z\t0123456789abcdef\tdiagonal\thuman,strong\twon 2\t35\t99999999999999999999\tDuel",
              "2026-12-25T16:53:19Z\t0123456789abcdef\tdiagonal\thuman,strong\twon 2\t35\t12345",
-         }) {
+         })
         EXPECT_FALSE(ParseResultLine(bad, line)) << bad;
-    }
 
     // Bad lines are counted and skipped, a Windows line end is taken, and a
     // last line cut off by a crash counts as damaged.

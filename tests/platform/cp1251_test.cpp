@@ -8,10 +8,9 @@
 TEST(Cp1251, EveryDefinedByteGoesToUtf8AndBack)
 {
     std::string bytes;
-    for (int b = 1; b < 256; ++b) {
+    for (int b = 1; b < 256; ++b)
         if (b != 0x98)
             bytes += static_cast<char>(b);
-    }
     const std::string text = Cp1251ToUtf8(bytes);
     EXPECT_TRUE(IsUtf8(text));
     EXPECT_EQ(Utf8ToCp1251(text), bytes);

@@ -97,9 +97,8 @@ double Ciede2000(const Vector& first, const Vector& second)
     const double dHp = 2 * std::sqrt(c1p * c2p) * std::sin(Radians(dhp / 2));
     const double meanL = (l1 + l2) / 2, meanCp = (c1p + c2p) / 2;
     double meanH = h1p + h2p;
-    if (c1p * c2p != 0) {
+    if (c1p * c2p != 0)
         meanH = std::abs(h1p - h2p) <= 180 ? meanH / 2 : meanH < 360 ? (meanH + 360) / 2 : (meanH - 360) / 2;
-    }
     const double t = 1 - 0.17 * std::cos(Radians(meanH - 30)) + 0.24 * std::cos(Radians(2 * meanH)) +
                      0.32 * std::cos(Radians(3 * meanH + 6)) - 0.20 * std::cos(Radians(4 * meanH - 63));
     const double dTheta = 30 * std::exp(-std::pow((meanH - 275) / 25, 2));

@@ -48,10 +48,9 @@ double GreyShapeDifference(const QImage& first, const QImage& second)
 {
     constexpr int MIDDLE = 128;
     int count = 0;
-    for (int y = 0; y < first.height(); ++y) {
+    for (int y = 0; y < first.height(); ++y)
         for (int x = 0; x < first.width(); ++x)
             count += (qGray(first.pixel(x, y)) < MIDDLE) != (qGray(second.pixel(x, y)) < MIDDLE);
-    }
     return double(count) / (first.width() * first.height());
 }
 

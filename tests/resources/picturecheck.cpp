@@ -91,14 +91,12 @@ QStringList PictureCheck::compareFolders(const QString& committedRoot, const QSt
     const QSet<QString> freshSet(fresh.begin(), fresh.end());
     const QSet<QString> committedSet(committed.begin(), committed.end());
     QStringList faults;
-    for (const QString& name : committed) {
+    for (const QString& name : committed)
         if (!freshSet.contains(name))
             faults.append(name + QStringLiteral(": committed, but the generator no longer makes it"));
-    }
-    for (const QString& name : fresh) {
+    for (const QString& name : fresh)
         if (!committedSet.contains(name))
             faults.append(name + QStringLiteral(": made by the generator, but not committed"));
-    }
     for (const QString& name : committed) {
         if (!freshSet.contains(name))
             continue;

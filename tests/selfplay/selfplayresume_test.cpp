@@ -46,12 +46,11 @@ TEST(SelfPlayResume, AGameKeptInTheWindowGoesOnWithTheSimpleComputerInTheHumansS
     // The window's game, the human's seat handed to the simple computer.
     window.players[0].level = LEVEL_SIMPLE;
     window.ApplyPlayerKinds({1, 1, 0, 0});
-    for (int m = KEPT; m < LIMIT && window.active == 1; ++m) {
+    for (int m = KEPT; m < LIMIT && window.active == 1; ++m)
         if (window.currentPlayer->level == LEVEL_STRONG)
             ASSERT_TRUE(PlayStrongMove(window, strong));
         else
             window.currentPlayer->PlayComputerMove();
-    }
     EXPECT_EQ(tool.history.Played(), std::size_t(LIMIT));
     EXPECT_EQ(WriteGameRecord(tool), WriteGameRecord(window));
 }

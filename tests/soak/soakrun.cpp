@@ -180,10 +180,9 @@ std::string SoakRun::ClickMove(CheckingGame& game, const std::vector<Reach>& rea
     if (!game.OnCellClicked(origin) || game.hasSelection != 1 || !(game.selectedPos == origin))
         return "a click on the piece at " + At(origin) + " did not select it";
     std::vector<CellPos> listed;
-    for (const Reach& r : reach) {
+    for (const Reach& r : reach)
         if (r.piece == chosen.piece)
             listed.push_back(r.to);
-    }
     std::vector<CellPos> selectionList;
     for (const MoveNode& node : game.moves.nodes)
         selectionList.push_back({node.x, node.y});
@@ -268,10 +267,9 @@ std::string SoakRun::CheckResult(CheckingGame& game, const CellGrid& before,
                                  const std::vector<Reach>& reach, const PieceSlot* expected)
 {
     std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < before.cells.size() && i < game.board.cells.size(); ++i) {
+    for (std::size_t i = 0; i < before.cells.size() && i < game.board.cells.size(); ++i)
         if (before.cells[i] != game.board.cells[i])
             changed.push_back(i);
-    }
     const auto number = static_cast<std::uint8_t>(mover);
     const auto square = [&](std::size_t i) {
         return CellPos{static_cast<std::int32_t>(i) % before.width, static_cast<std::int32_t>(i) / before.width};
@@ -301,10 +299,9 @@ std::string SoakRun::CheckResult(CheckingGame& game, const CellGrid& before,
             moved = static_cast<std::int32_t>(i);
         }
     }
-    for (std::size_t j = 0; j < piecesBefore.size(); ++j) {
+    for (std::size_t j = 0; j < piecesBefore.size(); ++j)
         if (j != static_cast<std::size_t>(mover - 1) && piecesBefore[j] != piecesAfter[j])
             return "player " + std::to_string(j + 1) + " pieces changed on another player's move";
-    }
     const auto listed = std::find_if(reach.begin(), reach.end(),
                                      [&](const Reach& r) { return r.piece == moved && r.to == to; });
     if (listed == reach.end())
@@ -380,9 +377,8 @@ std::string SoakRun::CheckKindChange(CheckingGame& game)
     game.ApplyPlayerKinds(kinds);
     if (game.settings.playerKinds != kinds)
         return "the new player kinds were not stored";
-    for (std::int32_t j = 0; j < game.playerTotal; ++j) {
+    for (std::int32_t j = 0; j < game.playerTotal; ++j)
         if (game.players[j].isComputer != kinds[static_cast<std::size_t>(j)])
             return "player " + std::to_string(j + 1) + " did not take its new kind";
-    }
     return {};
 }

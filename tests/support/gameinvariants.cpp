@@ -67,10 +67,9 @@ std::vector<CellPos> SquaresOf(const CellGrid& grid, std::int32_t code)
 {
     std::vector<CellPos> squares;
     for (std::int32_t y = 0; y < grid.height; ++y) {
-        for (std::int32_t x = 0; x < grid.width; ++x) {
+        for (std::int32_t x = 0; x < grid.width; ++x)
             if (grid.Get(x, y) == code)
                 squares.push_back({x, y});
-        }
     }
     return squares;
 }

@@ -105,9 +105,8 @@ std::string GameSnapshot::FirstDifference(const GameSnapshot& other) const
         {"currentNumber", currentNumber == other.currentNumber},
         {"active", active == other.active},
     };
-    for (const auto& [name, equal] : fields) {
+    for (const auto& [name, equal] : fields)
         if (!equal)
             return name;
-    }
     return {};
 }

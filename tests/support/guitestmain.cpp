@@ -5,9 +5,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     // The tests' settings, kept games and results live in folders of their own,
     // never in the user's; each work folder then gives its test fresh ones.
     const QTemporaryDir configHome;

@@ -90,10 +90,9 @@ GeneratedMap MapGenerator::Make(std::int32_t width, std::int32_t height)
             board[i] = NONE;
     }
     std::vector<std::size_t> empty;
-    for (std::size_t i = 0; i < size; ++i) {
+    for (std::size_t i = 0; i < size; ++i)
         if (board[i] == EMPTY)
             empty.push_back(i);
-    }
     if (empty.empty()) {
         const auto i = static_cast<std::size_t>(Uniform(0, static_cast<std::int32_t>(size) - 1));
         board[i] = EMPTY;
@@ -110,10 +109,9 @@ GeneratedMap MapGenerator::Make(std::int32_t width, std::int32_t height)
     for (std::int32_t k = 0; k < placed; ++k)
         map.startCells[empty[static_cast<std::size_t>(k)]] = static_cast<std::uint8_t>(k % map.playerCount + 1);
     // Some obstacles are written as the digit of a player the map does not have.
-    for (std::uint8_t& cell : map.startCells) {
+    for (std::uint8_t& cell : map.startCells)
         if (cell >= FIRST_OBSTACLE && map.playerCount < MAX_PLAYERS && Chance(0.3))
             cell = static_cast<std::uint8_t>(Uniform(map.playerCount + 1, MAX_PLAYERS));
-    }
 
     // Targets: mostly another player's start squares, as in a real race; else
     // any cells at all, holes included, which nothing forbids.

@@ -35,14 +35,13 @@ TEST(MapGenerator, EverySizeLoadsAsGeneratedWithEveryFeature)
             features.insert("diagonal " + std::to_string(map.diagonal));
             if (map.text.find('\r') != std::string::npos)
                 features.insert("CR LF");
-            for (std::uint8_t code : map.startCells) {
+            for (std::uint8_t code : map.startCells)
                 if (code == CELL_NONE)
                     features.insert("hole");
                 else if (code >= 5)
                     features.insert("obstacle " + std::to_string(code));
                 else if (code > map.playerCount)
                     features.insert("piece of no player");
-            }
         }
     }
     const std::set<std::string> expected = {

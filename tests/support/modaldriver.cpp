@@ -20,16 +20,15 @@ void PollForModal(const std::function<void(QDialog&)>& act)
 
 void WhenModalOpens(std::function<void(QDialog& dialog)> act)
 {
-    QTimer::singleShot(0, [act = std::move(act)] { PollForModal(act); });
+    QTimer::singleShot(
+        0, [act = std::move(act)] { PollForModal(act); });
 }
 
 std::vector<QString> TabOrder(QWidget& dialog)
 {
     std::vector<QString> order;
-    for (QWidget* control = dialog.nextInFocusChain(); control != &dialog; control = control->nextInFocusChain()) {
-        if ((control->focusPolicy() & Qt::TabFocus) != 0) {
+    for (QWidget* control = dialog.nextInFocusChain(); control != &dialog; control = control->nextInFocusChain())
+        if ((control->focusPolicy() & Qt::TabFocus) != 0)
             order.push_back(control->objectName());
-        }
-    }
     return order;
 }

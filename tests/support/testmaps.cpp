@@ -38,10 +38,9 @@ void LoadText(CGame& game, std::string_view text)
 std::vector<std::string> ShippedMaps()
 {
     std::vector<std::string> maps;
-    for (const auto& entry : std::filesystem::directory_iterator(TESSERA_MAP_DIR)) {
+    for (const auto& entry : std::filesystem::directory_iterator(TESSERA_MAP_DIR))
         if (entry.path().extension() == ".map")
             maps.push_back(entry.path().string());
-    }
     std::sort(maps.begin(), maps.end());
     return maps;
 }
@@ -51,10 +50,9 @@ bool PiecesMatchBoard(const CGame& game)
     std::int32_t onBoard = 0;
     for (std::int32_t j = 0; j < game.playerTotal; ++j) {
         const Player& player = game.players[j];
-        for (std::int32_t i = 0; i < player.pieceCount; ++i) {
+        for (std::int32_t i = 0; i < player.pieceCount; ++i)
             if (game.board.Get(player.pieces[i].x, player.pieces[i].y) != std::uint8_t(player.number))
                 return false;
-        }
         onBoard += game.board.Count(std::uint8_t(player.number)) - player.pieceCount;
     }
     return onBoard == 0;

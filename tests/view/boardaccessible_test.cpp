@@ -169,10 +169,9 @@ TEST_F(BoardAccessibleTest, OnlyTheCursorsCellIsFocusedAndOnlyWhileTheBoardHasTh
     ASSERT_TRUE(view.hasFocus());
     const auto focusedCells = [&] {
         std::vector<int> focused;
-        for (int i = 0; i < table->childCount(); ++i) {
+        for (int i = 0; i < table->childCount(); ++i)
             if (table->child(i)->state().focused)
                 focused.push_back(i);
-        }
         return focused;
     };
     EXPECT_EQ(focusedCells(), std::vector<int>{});  // no key yet

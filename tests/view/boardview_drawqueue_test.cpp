@@ -103,10 +103,9 @@ TEST_F(BoardViewTest, TwoComputersWithoutPathDisplayMoveOnConsecutiveTicksDrawnA
         EXPECT_EQ(view.QueueLength(), 0);
         // The origin is drawn empty and the destination with the piece, in the mover's row.
         for (int y = 0; y < view.board.height; ++y) {
-            for (int x = 0; x < view.board.width; ++x) {
+            for (int x = 0; x < view.board.width; ++x)
                 if (view.board.Get(x, y) != before[static_cast<std::size_t>(y * view.board.width + x)])
                     ExpectShown(x, y, {view.board.Get(x, y) == CELL_EMPTY ? KIND_EMPTY : KIND_PIECE, mover - 1});
-            }
         }
     }
 }

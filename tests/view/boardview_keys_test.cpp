@@ -300,10 +300,9 @@ TEST_P(CursorLookTest, MarksTheCornersOverEveryMarkAndLeavesTheMiddle)
 {
     const int scale = GetParam().scale;
     std::vector<CellPos> squares = {{0, 2}, {0, 0}, {1, 1}, {3, 1}};  // last move, target, plain, empty
-    for (int i = 0; i < view.board.width * view.board.height; ++i) {
+    for (int i = 0; i < view.board.width * view.board.height; ++i)
         if (view.marks.squares[std::size_t(i)].hint != 0)
             squares.push_back({i % view.board.width, i / view.board.width});
-    }
     ASSERT_EQ(squares.size(), 5u);
     const QImage without = Screen();
     QTest::keyClick(&view, Qt::Key_Right);

@@ -99,10 +99,9 @@ protected:
     {
         Squares squares;
         for (int y = 0; y < view.board.height; ++y) {
-            for (int x = 0; x < view.board.width; ++x) {
+            for (int x = 0; x < view.board.width; ++x)
                 if (Changed(marked, plain, Square(x, y)) > 0)
                     squares.insert({x, y});
-            }
         }
         return squares;
     }

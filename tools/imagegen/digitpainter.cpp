@@ -25,10 +25,9 @@ QVector<QRgb> Palette()
     const std::array<QColor, 4> ramp = {GROUND, EDGE, INK, DEEP_INK};
     const std::array<int, 3> steps = {5, 6, 5};
     QVector<QRgb> colours;
-    for (std::size_t part = 0; part < steps.size(); ++part) {
+    for (std::size_t part = 0; part < steps.size(); ++part)
         for (int i = 0; i < steps[part]; ++i)
             colours.push_back(Blend(ramp[part], ramp[part + 1], double(i) / steps[part]).rgb());
-    }
     colours.back() = DEEP_INK.rgb();
     return colours;
 }

@@ -27,10 +27,9 @@ QImage EmblemPainter::Render(int scale) const
 {
     QImage image(WIDTH * scale, HEIGHT * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixelColor(x, y, Field((x + 0.5) / scale, (y + 0.5) / scale));
-    }
     QPainter painter(&image);
 
     // A soft sheen from the top, then a thin dark rim.

@@ -61,8 +61,12 @@ bool Generator::WriteAll() const
         const auto render = [&](int scale) { return DigitPainter().Render(digit, scale); };
         ok = WritePicture(ImageIds::DIGITS[std::size_t(digit - 1)], render) && ok;
     }
-    ok = WritePicture(ImageIds::ABOUT_BOARD, [](int scale) { return AboutPainter().Render(scale); }) && ok;
-    ok = WritePicture(ImageIds::TITLE, [](int scale) { return TitlePainter().Render(scale); }) && ok;
+    ok = WritePicture(
+             ImageIds::ABOUT_BOARD, [](int scale) { return AboutPainter().Render(scale); }) &&
+         ok;
+    ok = WritePicture(
+             ImageIds::TITLE, [](int scale) { return TitlePainter().Render(scale); }) &&
+         ok;
     ok = WritePicture(
              ImageIds::TITLE, [](int scale) { return TitlePainter(TitlePainter::ENGLISH).Render(scale); },
              QStringLiteral("images/en")) &&

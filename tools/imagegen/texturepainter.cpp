@@ -43,10 +43,9 @@ QImage TexturePainter::Render(const Shader& shader) const
 {
     const int size = style.cell * scale;
     QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
+    for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             image.setPixelColor(x, y, shader((x + 0.5) / size, (y + 0.5) / size));
-    }
     image.setDevicePixelRatio(scale);
     return image;
 }

@@ -15,10 +15,9 @@ std::string Escaped(const std::string& text)
                              : byte >= 0xC2 && byte < 0xE0 ? 2
                              : byte >= 0xE0 && byte < 0xF5 ? 3 + (byte >= 0xF0)
                                                            : 0;
-        for (std::size_t k = 1; k < length; ++k) {
+        for (std::size_t k = 1; k < length; ++k)
             if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
                 length = 0;
-        }
         if (length == 0) {
             escaped += '?';
             continue;
