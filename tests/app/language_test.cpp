@@ -9,9 +9,11 @@
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
+#include "dialogs/cstatisticsdlg.h"
 #include "maptexts.h"
 #include "modaldriver.h"
 #include "platform/images.h"
+#include "platform/resultsfile.h"
 #include "workfolder.h"
 
 #include <QAbstractButton>
@@ -108,10 +110,10 @@ std::vector<std::string> DialogFaults(QDialog& dialog)
 }
 
 // The dialog's faults, seen while it is open.
-template <typename Dialog>
-std::vector<std::string> OpenDialogFaults()
+template <typename Dialog, typename... Args>
+std::vector<std::string> OpenDialogFaults(Args&&... args)
 {
-    Dialog dialog;
+    Dialog dialog(std::forward<Args>(args)...);
     std::vector<std::string> faults;
     WhenModalOpens([&faults](QDialog& d) {
         faults = DialogFaults(d);
@@ -218,11 +220,16 @@ TEST_F(English, EveryDialogIsEnglishAndEachTextFitsItsControl)
 {
     folder.Write("map/std.map", NARROW_MAP);
     folder.Write("map/bad.map", BAD_MAP);
+    // A human win and a game given up, so that the statistics show figures and a chart.
+    const ResultsFile results(folder.DataPath() + "/tessera/results");
+    results.Append("2026-12-25T10:00:00Z\tf1667bbd2ce5ed6e\tdiagonal\thuman,strong\twon 1\t3\t1200\tRace");
+    results.Append("2026-12-25T10:05:00Z\tf1667bbd2ce5ed6e\tdiagonal\thuman,strong\tgiven-up\t2\t900\tRace");
     const std::vector<std::pair<const char*, std::vector<std::string>>> dialogs = {
         {"Players", OpenDialogFaults<CPlayersDlg>()},
         {"Field", OpenDialogFaults<CFieldDlg>()},
         {"Rules", OpenDialogFaults<CRulesDlg>()},
         {"About", OpenDialogFaults<CAboutDlg>()},
+        {"Statistics", OpenDialogFaults<CStatisticsDlg>(nullptr, ResultMap{"Race", "f1667bbd2ce5ed6e"}, results)},
     };
     for (const auto& [name, faults] : dialogs)
         EXPECT_TRUE(faults.empty()) << name << ": " << testing::PrintToString(faults);
