@@ -174,7 +174,7 @@ void CStatisticsDlg::ShowTally()
     chartData.lengthsCaption = tr("Длина партий в ходах").toStdString();
     chartData.wins.assign(tally.wins.begin(), tally.wins.begin() + tally.seats);
     chartData.games = tally.finished;
-    chartData.lengths = tally.lengths;
+    chartData.gamesOfLength = CountByLength(tally.lengths);
     chart->SetPicture(DrawResultChart(chartData));
     QStringList told;
     for (std::int32_t seat = 0; seat < tally.seats; ++seat)

@@ -80,15 +80,21 @@ void DrawLengths(ChartPicture& picture, const ChartData& data)
 {
     Text(picture, HISTOGRAM_LEFT, CAPTION_BASELINE, data.lengthsCaption, ChartItem::Align::START);
     Line(picture, HISTOGRAM_LEFT, HISTOGRAM_BOTTOM, HISTOGRAM_WIDTH, 0);
-    if (data.lengths.empty())
+    const auto played = [](std::int64_t games) { return games > 0; };
+    const auto first = std::find_if(data.gamesOfLength.begin(), data.gamesOfLength.end(), played);
+    if (first == data.gamesOfLength.end())
         return;
-    const auto [lowest, highest] = std::minmax_element(data.lengths.begin(), data.lengths.end());
-    const std::int32_t span = *highest - *lowest + 1;
+    const std::int32_t lowest = std::int32_t(first - data.gamesOfLength.begin());
+    const std::int32_t highest =
+        std::int32_t(data.gamesOfLength.rend() -
+                     std::find_if(data.gamesOfLength.rbegin(), data.gamesOfLength.rend(), played)) -
+        1;
+    const std::int32_t span = highest - lowest + 1;
     const std::int32_t binWidth = (span + MAX_BINS - 1) / MAX_BINS;
     const std::int32_t bins = (span + binWidth - 1) / binWidth;
     std::vector<std::int64_t> counts(std::size_t(bins), 0);
-    for (std::int32_t length : data.lengths)
-        ++counts[std::size_t((length - *lowest) / binWidth)];
+    for (std::int32_t length = lowest; length <= highest; ++length)
+        counts[std::size_t((length - lowest) / binWidth)] += data.gamesOfLength[std::size_t(length)];
     const std::int64_t tallest = *std::max_element(counts.begin(), counts.end());
     const double step = HISTOGRAM_WIDTH / bins;
     const double plotHeight = HISTOGRAM_BOTTOM - PLOT_TOP;
@@ -98,13 +104,24 @@ void DrawLengths(ChartPicture& picture, const ChartData& data)
             height, LENGTHS);
     }
     const double labels = HISTOGRAM_BOTTOM + TEXT_DROP + 2;
-    Text(picture, HISTOGRAM_LEFT, labels, std::to_string(*lowest), ChartItem::Align::START);
-    Text(picture, HISTOGRAM_LEFT + HISTOGRAM_WIDTH, labels, std::to_string(*highest), ChartItem::Align::END);
+    Text(picture, HISTOGRAM_LEFT, labels, std::to_string(lowest), ChartItem::Align::START);
+    Text(picture, HISTOGRAM_LEFT + HISTOGRAM_WIDTH, labels, std::to_string(highest), ChartItem::Align::END);
     Text(picture, HISTOGRAM_LEFT + HISTOGRAM_WIDTH, PLOT_TOP + TEXT_DROP, std::to_string(tallest),
          ChartItem::Align::END);
 }
 
 }  // namespace
+
+std::vector<std::int64_t> CountByLength(const std::vector<std::int32_t>& lengths)
+{
+    std::vector<std::int64_t> counts;
+    for (std::int32_t length : lengths) {
+        if (counts.size() <= std::size_t(length))
+            counts.resize(std::size_t(length) + 1);
+        ++counts[std::size_t(length)];
+    }
+    return counts;
+}
 
 ChartPicture DrawResultChart(const ChartData& data)
 {

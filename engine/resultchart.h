@@ -34,9 +34,11 @@ struct ChartData {
     std::string title;
     std::string sharesCaption;
     std::string lengthsCaption;
-    std::vector<std::int64_t> wins;  // by seat, from seat 1
-    std::int64_t games = 0;          // the shares are of these
-    std::vector<std::int32_t> lengths;
+    std::vector<std::int64_t> wins;           // by seat, from seat 1
+    std::int64_t games = 0;                   // the shares are of these
+    std::vector<std::int64_t> gamesOfLength;  // the count of games of each length in moves, from 0
 };
 
 ChartPicture DrawResultChart(const ChartData& data);
+// The count of games of each length, for ChartData, from the length of each game.
+std::vector<std::int64_t> CountByLength(const std::vector<std::int32_t>& lengths);

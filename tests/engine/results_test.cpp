@@ -267,7 +267,7 @@ TEST(ResultChart, DrawsEachSeatsShareAndTheLengthsToScale)
     data.title = "Duel";
     data.wins = {3, 1};
     data.games = 4;
-    data.lengths = {10, 10, 10, 20};
+    data.gamesOfLength = CountByLength({10, 10, 10, 20});
     const ChartPicture picture = DrawResultChart(data);
     std::vector<ChartItem> boxes;
     std::copy_if(picture.items.begin(), picture.items.end(), std::back_inserter(boxes),

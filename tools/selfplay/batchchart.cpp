@@ -50,7 +50,7 @@ std::string Number(double value)
 
 }  // namespace
 
-ChartData BatchChartData(const CGame& loaded, const SelfPlayOptions& options)
+ChartData BatchChartData(const BatchSummary& summary, const CGame& loaded, const SelfPlayOptions& options)
 {
     ChartData data;
     const std::size_t slash = options.map.find_last_of("/\\");
@@ -60,16 +60,11 @@ ChartData BatchChartData(const CGame& loaded, const SelfPlayOptions& options)
                       std::string(LEVEL_NAMES[std::size_t(options.LevelOf(seat))]);
     data.sharesCaption = "share of the wins, 95 % interval";
     data.lengthsCaption = "game lengths in moves";
-    data.wins.assign(std::size_t(loaded.settings.playerCount), 0);
+    for (std::int32_t player = 1; player <= loaded.settings.playerCount; ++player)
+        data.wins.push_back(summary.Wins(player));
+    data.games = summary.Games();
+    data.gamesOfLength = summary.GamesOfLength();
     return data;
-}
-
-void AddToChart(ChartData& chart, const GameResult& result)
-{
-    ++chart.games;
-    if (result.end == GameResult::End::WON)
-        ++chart.wins[std::size_t(result.player - 1)];
-    chart.lengths.push_back(result.moves);
 }
 
 std::string SvgOf(const ChartPicture& picture)

@@ -24,6 +24,10 @@ public:
     // The time per move of each level played.
     std::string TimesText() const;
     std::string Text() const { return OutcomeText() + TimesText(); }
+    std::int64_t Games() const { return games; }
+    std::int64_t Wins(std::int32_t player) const { return wins[std::size_t(player)]; }
+    // The count of games of each length in moves, from 0 up to the longest game.
+    const std::vector<std::int64_t>& GamesOfLength() const { return gamesOfLength; }
 
 private:
     std::int64_t LengthAt(std::int64_t rank) const;

@@ -42,7 +42,7 @@ bool ReadRecordFile(const std::string& path, std::string& text)
 }
 
 // Through a file beside it that takes its place only when whole.
-bool WriteRecordFile(const std::string& path, const std::string& text)
+bool WriteWholeFile(const std::string& path, const std::string& text)
 {
     const std::string part = path + ".part";
     std::FILE* file = std::fopen(part.c_str(), "wb");
@@ -55,26 +55,14 @@ bool WriteRecordFile(const std::string& path, const std::string& text)
     return false;
 }
 
-bool WriteChart(const std::string& path, const std::string& svg)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
-    return std::fclose(file) == 0 && written;
-}
-
 int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 {
     const std::int32_t jobs = options.jobs > 0 ? options.jobs
                                                : std::int32_t(std::max(1u, std::thread::hardware_concurrency()));
     BatchSummary summary(loaded, options.FirstSeed());
-    ChartData chart = BatchChartData(loaded, options);
     BatchRun run(options, [&](std::int32_t, const GameResult& result, const SeatTimes& times) {
         summary.Add(result);
         summary.AddTimes(times, options);
-        if (!options.chart.empty())
-            AddToChart(chart, result);
     });
     const auto start = std::chrono::steady_clock::now();
     std::int32_t threads = 0;
@@ -94,7 +82,8 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
     // Standard output is the same for any number of threads; what differs from run to run goes to standard error.
     std::fputs(summary.OutcomeText().c_str(), stdout);
     std::fflush(stdout);
-    if (!options.chart.empty() && !WriteChart(options.chart, SvgOf(DrawResultChart(chart))))
+    if (!options.chart.empty() &&
+        !WriteWholeFile(options.chart, SvgOf(DrawResultChart(BatchChartData(summary, loaded, options)))))
         return Refused(options.chart, "cannot be written");
     std::fputs(summary.TimesText().c_str(), stderr);
     std::fprintf(stderr, "%d games on %d thread%s in %.2f s, %.1f games per second\n", options.games, threads,
@@ -140,7 +129,7 @@ int main(int argc, char** argv)
     if (options.Batch())
         return PlayBatch(options, game);
     game.Play(options.maxMoves);
-    if (!options.record.empty() && !WriteRecordFile(options.record, WriteGameRecord(game)))
+    if (!options.record.empty() && !WriteWholeFile(options.record, WriteGameRecord(game)))
         return Refused(options.record, "cannot be written");
     return EXIT_SUCCESS;
 }
