@@ -1,8 +1,8 @@
-#include "ai/movesearch.h"
 #include "ai/strongsearch.h"
 #include "engine/gamerecord.h"
 
 #include "gamesnapshot.h"
+#include "humanclicks.h"
 #include "maptexts.h"
 #include "testmaps.h"
 
@@ -73,20 +73,12 @@ public:
 
     void Turn(CGame& game)
     {
-        if (game.currentPlayer->isComputer == 0) {
-            MoveSearch search;
-            search.Init(*game.currentPlayer);
-            search.random = &own;
-            PieceSlot move;
-            ASSERT_TRUE(search.ChooseMove(move));
-            const PieceSlot piece = game.currentPlayer->pieces[move.index];
-            ASSERT_TRUE(game.OnCellClicked({piece.x, piece.y}));
-            ASSERT_TRUE(game.OnCellClicked({move.x, move.y}));
-        } else if (game.currentPlayer->level == LEVEL_STRONG) {
+        if (game.currentPlayer->isComputer == 0)
+            ClickSimpleChoice(game, own);
+        else if (game.currentPlayer->level == LEVEL_STRONG)
             ASSERT_TRUE(PlayStrongMove(game, strong, QUICK_STRONG));
-        } else {
+        else
             game.currentPlayer->PlayComputerMove();
-        }
     }
 
     StrongSearch strong;

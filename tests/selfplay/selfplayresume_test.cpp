@@ -1,8 +1,8 @@
 #include "selfplaygame.h"
 
-#include "ai/movesearch.h"
 #include "engine/gamerecord.h"
 
+#include "humanclicks.h"
 #include "maptexts.h"
 #include "testmaps.h"
 
@@ -27,14 +27,8 @@ TEST(SelfPlayResume, AGameKeptInTheWindowGoesOnWithTheSimpleComputerInTheHumansS
             ASSERT_TRUE(PlayStrongMove(window, strong));
             continue;
         }
-        MoveSearch human;
-        human.Init(*window.currentPlayer);
-        human.random = &own;
-        PieceSlot move;
-        ASSERT_TRUE(human.ChooseMove(move));
-        const PieceSlot piece = window.currentPlayer->pieces[move.index];
-        ASSERT_TRUE(window.OnCellClicked({piece.x, piece.y}));
-        ASSERT_TRUE(window.OnCellClicked({move.x, move.y}));
+        ClickSimpleChoice(window, own);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
     }
     const std::string kept = WriteGameRecord(window);
 
