@@ -21,6 +21,12 @@ set(TESSERA_TIMEOUT_unit 60)      # engine, loader and tool checks: seconds in a
 set(TESSERA_TIMEOUT_gui 120)      # offscreen window and dialog tests
 set(TESSERA_TIMEOUT_slow 900)     # nested sanitizer and fuzzer builds, long runs
 set(TESSERA_TIMEOUT_install 300)  # installs, packages and their checkers
+# Sanitized code runs several times slower; the bounds are for hangs, not for speed.
+if(TESSERA_SANITIZE)
+  foreach(label IN LISTS TESSERA_TEST_LABELS)
+    math(EXPR TESSERA_TIMEOUT_${label} "${TESSERA_TIMEOUT_${label}} * 5")
+  endforeach()
+endif()
 
 function(tessera_test_defaults label)
   if(NOT label IN_LIST TESSERA_TEST_LABELS)
