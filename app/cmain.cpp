@@ -540,6 +540,16 @@ void CMain::CheckDataFolder()
                    (final.ends_with(RECORD_FILE_END) || final == RESULTS_NAME);
         },
         STALE_TEMPORARY_AGE);
+    // The settings' own, from QSettings or from a save of them that was killed.
+    const QFileInfo settings(SettingsStore::Path());
+    const std::string settingsName = settings.fileName().toStdString();
+    RemoveStaleTemporaries(
+        QFile::encodeName(settings.path()).toStdString(),
+        [&](std::string_view name) {
+            std::string_view final;
+            return IsTemporaryName(name, final) && final == settingsName;
+        },
+        STALE_TEMPORARY_AGE);
     std::string why;
     if (!UsableFolder(QFile::encodeName(folder).toStdString(), why))
         failures.FolderFailed(folder, tr("В папку данных %1 нельзя записать:\n%2\n"

@@ -78,7 +78,8 @@ public:
     // true when a game was kept.
     bool KeepUnfinished();
     // At start: an unusable data folder is told, once, with what will not be
-    // kept; temporary files a killed write left there go.
+    // kept; temporary files a killed write left there, or beside the
+    // settings, go.
     void CheckDataFolder();
     // $XDG_DATA_HOME/tessera/unfinished.tessera, and where it goes when it does not read.
     static QString UnfinishedPath();

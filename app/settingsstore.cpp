@@ -79,6 +79,8 @@ const Row ROWS[] = {
      [](const LiveSettings& l) -> Field { return &l.recordFolder; }},
 };
 
+constexpr int LOCK_WAIT_MS = 2000;
+
 const QString HUMAN = QStringLiteral("human");
 const QString COMPUTER = QStringLiteral("computer");
 
@@ -186,9 +188,10 @@ bool Write(const std::function<void(QVariantMap&)>& change, QString* why)
     const QString path = Open().fileName();
     const std::string native = QFile::encodeName(path).toStdString();
     QDir().mkpath(QFileInfo(path).path());
-    // The lock QSettings takes on the same file, so that windows take turns.
+    // The lock QSettings takes on the same file, so that windows take turns;
+    // one that cannot be had (a full disk) holds up no save.
     QLockFile lock(path + QStringLiteral(".lock"));
-    lock.lock();
+    lock.tryLock(LOCK_WAIT_MS);
     QVariantMap values = ValuesOf(Open());
     change(values);
     const QString written = QFile::decodeName(QByteArray::fromStdString(TemporaryName(native)));

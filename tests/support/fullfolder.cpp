@@ -4,7 +4,9 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -41,7 +43,7 @@ FullFolder::~FullFolder()
         Unmount(path);
 }
 
-void FullFolder::Fill()
+void FullFolder::Fill(std::size_t room)
 {
     if (way == Way::SizeLimit) {
         ::getrlimit(RLIMIT_FSIZE, &previousLimit);
@@ -57,8 +59,12 @@ void FullFolder::Fill()
     for (std::size_t piece = CHUNK; piece > 0 && descriptor >= 0; piece /= 2)
         while (::write(descriptor, zeros.data(), piece) == ssize_t(piece)) {
         }
-    if (descriptor >= 0)
-        ::close(descriptor);
+    if (descriptor < 0)
+        return;
+    const off_t size = ::lseek(descriptor, 0, SEEK_END);
+    if (room > 0 && ::ftruncate(descriptor, size - std::min(size, off_t(room))) != 0)
+        std::perror("cannot make room on the full file system");
+    ::close(descriptor);
 }
 
 std::string FullFolder::Reason() const

@@ -21,8 +21,9 @@ public:
 
     // Why the folder cannot be had here (no right to mount); empty when it can.
     const std::string& Unavailable() const { return unavailable; }
-    // From now on no write there goes through.
-    void Fill();
+    // From now on no write there goes through but, on a file system, one of
+    // at most `room` bytes: the room left for a small file, a lock file say.
+    void Fill(std::size_t room = 0);
     // The reason a write then fails with, as the system words it.
     std::string Reason() const;
 
