@@ -298,7 +298,7 @@ TEST_F(WriteFailureWindow, AStartOnAUsableFolderSaysNothingAndRemovesStaleTempor
     for (const QString& name :
          kept + QStringList{"unfinished.tessera.a1B2c3", "results.QxZ9k0", "other.tessera.zzzzzz"})
         WriteLongAgo(data.filePath(name));
-    for (const QString& name : {"tessera.conf.Ab12Cd", "tessera.conf.lock"})
+    for (const char* name : {"tessera.conf.Ab12Cd", "tessera.conf.lock"})
         WriteLongAgo(settings.filePath(name));
     QFile inProgress(data.filePath("unfinished.tessera.Fresh1"));
     ASSERT_TRUE(inProgress.open(QIODevice::WriteOnly));
