@@ -3,15 +3,15 @@
 #include "applog.h"
 #include "platform/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <variant>
 
@@ -80,6 +80,7 @@ const Row ROWS[] = {
 };
 
 constexpr int LOCK_WAIT_MS = 2000;
+constexpr std::size_t PROBE_BYTES = 4096;  // more than the settings take
 
 const QString HUMAN = QStringLiteral("human");
 const QString COMPUTER = QStringLiteral("computer");
@@ -219,16 +220,15 @@ bool Write(const std::function<void(QVariantMap&)>& change, QString* why)
     std::string reason;
     if (whole && WriteWholeFile(native, std::string_view(bytes.constData(), std::size_t(bytes.size())), reason))
         return true;
-    // QSettings tells no reason; the file written again as it is draws the
-    // system's, and leaves it as it was.
-    if (reason.empty()) {
-        QFile old(path);
-        const QByteArray kept = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
-        if (WriteWholeFile(native, std::string_view(kept.constData(), std::size_t(kept.size())), reason))
-            reason = std::strerror(EIO);
-    }
+    // QSettings tells no reason; a file of the same size written beside it,
+    // and removed, draws the system's.
+    const std::string probe = TemporaryName(native);
+    if (reason.empty() &&
+        WriteWholeFile(probe, std::string(std::max(PROBE_BYTES, std::size_t(bytes.size())), '\n'), reason))
+        ::unlink(probe.c_str());
     if (why != nullptr)
-        *why = QString::fromLocal8Bit(reason);
+        *why = reason.empty() ? QCoreApplication::translate("SettingsStore", "записанное не читается")
+                              : QString::fromLocal8Bit(reason);
     return false;
 }
 

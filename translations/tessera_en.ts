@@ -489,6 +489,13 @@ The unfinished game and the results of games will not be kept.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>записанное не читается</source>
+        <translation>what was written does not read back</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ходит игрок %d </source>
