@@ -24,8 +24,8 @@ bool AppendLine(const std::string& path, std::string_view line, std::string& why
 // in, or it is missing and the nearest folder that exists above it is one.
 bool UsableFolder(const std::string& folder, std::string& why);
 
-// The name a temporary file of WriteWholeFile or of Qt's QSaveFile had for
-// the file named `final`, or false when `name` is no such name.
+// Whether `name` is the name of a temporary file of WriteWholeFile or of
+// Qt's QSaveFile, and then `final` is the name of the file it was for.
 bool IsTemporaryName(std::string_view name, std::string_view& final);
 
 // Removes the files a kill during a write left in `folder`: regular files
