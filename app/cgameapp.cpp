@@ -24,6 +24,7 @@ bool CGameApp::InitInstance(const CommandLine& line)
     setPalette(look->standardPalette());
     auto* frame = new CMain;
     frame->show();
+    frame->CheckDataFolder();
     if (line.file.isEmpty())
         frame->ResumeUnfinished();
     else if (line.IsRecord())

@@ -18,6 +18,7 @@
 #include "platform/resultsfile.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
+#include "platform/wholefile.h"
 #include "settingsstore.h"
 #include "zoomchoice.h"
 
@@ -27,11 +28,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -45,6 +46,12 @@ const char* const RECORD_FILTER = QT_TRANSLATE_NOOP("CMain", "Партии Те�
 const QString RECORD_SUFFIX = QStringLiteral("tessera");
 const QString UNFINISHED_NAME = QStringLiteral("tessera/unfinished.tessera");
 const QString SET_ASIDE_SUFFIX = QStringLiteral(".broken");
+// The files of the data folder: records (the kept game) and the results.
+constexpr std::string_view RECORD_FILE_END = ".tessera";
+constexpr std::string_view RESULTS_NAME = "results";
+// A write in progress touches its temporary file all the time; one left alone
+// this long was left by a write that was killed.
+constexpr std::chrono::minutes STALE_TEMPORARY_AGE{10};
 
 void ShowError(const QString& text)
 {
@@ -140,7 +147,15 @@ void CMain::Recall(const RememberedSettings& remembered)
 void CMain::Remember()
 {
     const RememberedSettings now = SettingsStore::Take(Live());
-    SettingsStore().Save(now, saved);
+    QString why;
+    if (!SettingsStore().Save(now, saved, &why)) {
+        // What was not written is written with the next change.
+        failures.Failed(
+            SettingsStore::Path(), why,
+            tr("Не удалось сохранить настройки в %1:\n%2").arg(QDir::toNativeSeparators(SettingsStore::Path()), why));
+        return;
+    }
+    failures.Written(SettingsStore::Path());
     saved = now;
 }
 
@@ -267,10 +282,20 @@ void CMain::GiveUpTheGame()
 }
 
 // A results file that cannot be written loses the line, never the game.
-void CMain::RecordResult(const std::optional<ResultLine>& line) const
+void CMain::RecordResult(const std::optional<ResultLine>& line)
 {
-    if (line)
-        ResultsFile().Append(FormatResultLine(*line));
+    if (!line)
+        return;
+    const ResultsFile file;
+    std::string reason;
+    if (file.Append(FormatResultLine(*line), reason)) {
+        failures.Written(file.Path());
+        return;
+    }
+    const QString why = QString::fromLocal8Bit(reason);
+    failures.Failed(
+        file.Path(), why,
+        tr("Не удалось записать результат партии в %1:\n%2").arg(QDir::toNativeSeparators(file.Path()), why));
 }
 
 void CMain::OnCommand(int command)
@@ -494,7 +519,42 @@ bool CMain::KeepUnfinished()
     }
     QDir().mkpath(QFileInfo(path).path());
     QString why;
-    return WriteRecord(path, why);  // the game is ending: there is no one left to tell
+    if (WriteRecord(path, why)) {
+        failures.Written(path);
+        return true;
+    }
+    failures.Failed(path, why,
+                    tr("Не удалось сохранить незаконченную партию в %1:\n%2").arg(QDir::toNativeSeparators(path), why));
+    return false;
+}
+
+void CMain::CheckDataFolder()
+{
+    const QString folder = QFileInfo(UnfinishedPath()).path();
+    const std::string set = SET_ASIDE_SUFFIX.toStdString();
+    RemoveStaleTemporaries(
+        QFile::encodeName(folder).toStdString(),
+        [&](std::string_view name) {
+            std::string_view final;
+            return IsTemporaryName(name, final) && !name.ends_with(set) &&
+                   (final.ends_with(RECORD_FILE_END) || final == RESULTS_NAME);
+        },
+        STALE_TEMPORARY_AGE);
+    // The settings' own, from QSettings or from a save of them that was killed.
+    const QFileInfo settings(SettingsStore::Path());
+    const std::string settingsName = settings.fileName().toStdString();
+    RemoveStaleTemporaries(
+        QFile::encodeName(settings.path()).toStdString(),
+        [&](std::string_view name) {
+            std::string_view final;
+            return IsTemporaryName(name, final) && final == settingsName;
+        },
+        STALE_TEMPORARY_AGE);
+    std::string why;
+    if (!UsableFolder(QFile::encodeName(folder).toStdString(), why))
+        failures.FolderFailed(folder, tr("В папку данных %1 нельзя записать:\n%2\n"
+                                         "Незаконченная партия и результаты партий сохраняться не будут.")
+                                          .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(why)));
 }
 
 bool CMain::ResumeUnfinished()
@@ -570,15 +630,13 @@ bool CMain::OpenRecord(const QString& path)
     return false;
 }
 
-// Whole or not at all: the file is replaced only once every byte is written.
+// Whole or not at all: the file is replaced only once every byte is on the disk.
 bool CMain::WriteRecord(const QString& path, QString& why) const
 {
-    QSaveFile file(path);
-    const std::string text = boardView.RecordText();
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit())
+    std::string reason;
+    if (WriteWholeFile(QFile::encodeName(path).toStdString(), boardView.RecordText(), reason))
         return true;
-    why = file.errorString();
+    why = QString::fromLocal8Bit(reason);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "resources/imageids.h"
 #include "settingsstore.h"
 #include "view/cboardview.h"
+#include "writefailures.h"
 
 #include <QMainWindow>
 #include <optional>
@@ -76,6 +77,10 @@ public:
     // At the end: an unfinished game of at least one move is kept, else any kept one goes;
     // true when a game was kept.
     bool KeepUnfinished();
+    // At start: an unusable data folder is told, once, with what will not be
+    // kept; temporary files a killed write left there, or beside the
+    // settings, go.
+    void CheckDataFolder();
     // $XDG_DATA_HOME/tessera/unfinished.tessera, and where it goes when it does not read.
     static QString UnfinishedPath();
     static QString SetAsidePath();
@@ -110,7 +115,7 @@ private:
     QSize WindowSizeAt(int percent) const;
     // The game in play, when moves were made and it has not ended, is given up.
     void GiveUpTheGame();
-    void RecordResult(const std::optional<ResultLine>& line) const;
+    void RecordResult(const std::optional<ResultLine>& line);
 
     CommandMenu menu;
     QWidget* client;
@@ -123,5 +128,6 @@ private:
     std::int32_t shownZoom = SpriteSheet::NORMAL_ZOOM;  // the zoom in use, as the settings table reads it
     RememberedSettings saved;                           // the settings file as this window last read or wrote it
     ResultTracker results;                              // of the game in play, for the results file
+    WriteFailures failures;                             // what the player was told could not be written
     CBoardView boardView;
 };

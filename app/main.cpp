@@ -2,11 +2,13 @@
 #include "cmain.h"
 #include "commandline.h"
 #include "platform/datafolder.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 
 int main(int argc, char* argv[])
 {
+    LetOversizedWritesFail();
     // Help and the version are printed without a display.
     if (CommandLine::AsksForText(argc, argv)) {
         const QCoreApplication terminal(argc, argv);

@@ -1,10 +1,18 @@
 #include "settingsstore.h"
 
 #include "applog.h"
+#include "platform/wholefile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <variant>
 
 namespace {
@@ -70,6 +78,9 @@ const Row ROWS[] = {
     {"game/recordFolder", Format::Word, [](RememberedSettings& r) -> Field { return &r.recordFolder; },
      [](const LiveSettings& l) -> Field { return &l.recordFolder; }},
 };
+
+constexpr int LOCK_WAIT_MS = 2000;
+constexpr std::size_t PROBE_BYTES = 4096;  // more than the settings take
 
 const QString HUMAN = QStringLiteral("human");
 const QString COMPUTER = QStringLiteral("computer");
@@ -160,6 +171,67 @@ void Copy(Field from, Field to)
         from, to);
 }
 
+QVariantMap ValuesOf(const QSettings& settings)
+{
+    QVariantMap values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// The file as it is now with `change` made, written whole. QSettings would
+// replace the file itself, but through a buffered QSaveFile whose commit
+// takes a failed flush for success (an empty file on a full disk), so it
+// only writes a scratch copy beside the file, read back before its bytes
+// take the file's place through the game's own writer.
+bool Write(const std::function<void(QVariantMap&)>& change, QString* why)
+{
+    const QString path = Open().fileName();
+    const std::string native = QFile::encodeName(path).toStdString();
+    QDir().mkpath(QFileInfo(path).path());
+    // The lock QSettings takes on the same file, so that windows take turns;
+    // one that cannot be had (a full disk) holds up no save.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.tryLock(LOCK_WAIT_MS);
+    QVariantMap values = ValuesOf(Open());
+    change(values);
+    const QString written = QFile::decodeName(QByteArray::fromStdString(TemporaryName(native)));
+    bool whole = false;
+    {
+        QSettings copy(written, QSettings::IniFormat);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            copy.setValue(value.key(), value.value());
+        copy.sync();
+        whole = copy.status() == QSettings::NoError;
+    }
+    // Read back under a name QSettings has not seen, so from the disk and not from its memory.
+    const QString scratch = QFile::decodeName(QByteArray::fromStdString(TemporaryName(native)));
+    whole = whole && QFile::rename(written, scratch);
+    QFile::remove(written);
+    const QSettings check(scratch, QSettings::IniFormat);
+    const QVariantMap readBack = ValuesOf(check);
+    whole = whole && check.status() == QSettings::NoError && readBack.keys() == values.keys() &&
+            std::all_of(values.keyBegin(), values.keyEnd(),
+                        [&](const QString& key) { return readBack[key].toString() == values[key].toString(); });
+    QFile file(scratch);
+    const QByteArray bytes = whole && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    QFile::remove(scratch);
+    std::string reason;
+    if (whole && WriteWholeFile(native, std::string_view(bytes.constData(), std::size_t(bytes.size())), reason))
+        return true;
+    // QSettings tells no reason; a file of the same size written beside it,
+    // and removed, draws the system's.
+    const std::string probe = TemporaryName(native);
+    if (reason.empty() &&
+        WriteWholeFile(probe, std::string(std::max(PROBE_BYTES, std::size_t(bytes.size())), '\n'), reason))
+        ::unlink(probe.c_str());
+    if (why != nullptr)
+        *why = reason.empty() ? QCoreApplication::translate("SettingsStore", "записанное не читается")
+                              : QString::fromLocal8Bit(reason);
+    return false;
+}
+
 }  // namespace
 
 RememberedSettings SettingsStore::Load() const
@@ -173,28 +245,39 @@ RememberedSettings SettingsStore::Load() const
     return remembered;
 }
 
-void SettingsStore::Save(const RememberedSettings& remembered) const
+bool SettingsStore::Save(const RememberedSettings& remembered, QString* why) const
 {
-    QSettings settings = Open();
     RememberedSettings values = remembered;
-    for (const Row& row : ROWS)
-        settings.setValue(row.key, Written(row.format, row.stored(values)));
+    return Write(
+        [&](QVariantMap& file) {
+            for (const Row& row : ROWS)
+                file.insert(row.key, Written(row.format, row.stored(values)));
+        },
+        why);
 }
 
-void SettingsStore::Save(const RememberedSettings& remembered, const RememberedSettings& before) const
+bool SettingsStore::Save(const RememberedSettings& remembered, const RememberedSettings& before, QString* why) const
 {
-    // A QSettings made now has read the file as it is; only the keys set here
-    // are written over it. A key the file lacks no other window has written.
-    QSettings settings = Open();
+    // Only the keys set here are written over the file as it is now. A key
+    // the file lacks no other window has written.
     RememberedSettings values = remembered;
     RememberedSettings previous = before;
-    for (const Row& row : ROWS) {
-        if (!Same(row.stored(values), row.stored(previous)) || !settings.contains(row.key)) {
-            const QVariant value = Written(row.format, row.stored(values));
-            qCDebug(lcApp) << "setting" << row.key << "saved as" << value;
-            settings.setValue(row.key, value);
-        }
-    }
+    return Write(
+        [&](QVariantMap& file) {
+            for (const Row& row : ROWS) {
+                if (!Same(row.stored(values), row.stored(previous)) || !file.contains(row.key)) {
+                    const QVariant value = Written(row.format, row.stored(values));
+                    qCDebug(lcApp) << "setting" << row.key << "saved as" << value;
+                    file.insert(row.key, value);
+                }
+            }
+        },
+        why);
+}
+
+QString SettingsStore::Path()
+{
+    return Open().fileName();
 }
 
 RememberedSettings SettingsStore::Take(const LiveSettings& live)

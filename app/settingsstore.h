@@ -5,6 +5,7 @@
 #include "view/cboardview.h"
 #include "zoomchoice.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,12 +52,14 @@ public:
     static constexpr int LAST_SKIN = 3;  // the skins of the menu are 0 to 3, and the contrast skin
 
     RememberedSettings Load() const;
-    // Writes every value.
-    void Save(const RememberedSettings& remembered) const;
+    // Writes every value. The file is replaced whole or not at all; false,
+    // with the reason in `why` when asked for, when it could not be.
+    bool Save(const RememberedSettings& remembered, QString* why = nullptr) const;
     // Writes only the values that differ from `before` (and those the file
     // lacks), into the file as it is now, so that another window's changes to
     // the other values survive.
-    void Save(const RememberedSettings& remembered, const RememberedSettings& before) const;
+    bool Save(const RememberedSettings& remembered, const RememberedSettings& before, QString* why = nullptr) const;
+    static QString Path();
 
     // The running game's values, and the remembered ones put in their places.
     static RememberedSettings Take(const LiveSettings& live);

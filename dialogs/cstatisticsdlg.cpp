@@ -4,6 +4,7 @@
 #include "resultchartview.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -199,7 +200,10 @@ void CStatisticsDlg::Reset()
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!file.Clear())
-        QMessageBox::warning(this, tr("Статистика"), tr("Не удалось очистить файл результатов."));
+    std::string why;
+    if (!file.Clear(why))
+        QMessageBox::warning(this, tr("Статистика"),
+                             tr("Не удалось очистить файл результатов %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(file.Path()), QString::fromLocal8Bit(why)));
     Load();
 }

@@ -1,9 +1,10 @@
 #include "resultsfile.h"
 
+#include "wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 ResultsFile::ResultsFile() : ResultsFile(StandardPath()) {}
@@ -17,13 +18,14 @@ QString ResultsFile::StandardPath()
 
 bool ResultsFile::Append(std::string_view line) const
 {
+    std::string why;
+    return Append(line, why);
+}
+
+bool ResultsFile::Append(std::string_view line, std::string& why) const
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const std::string text = std::string(line) + "\n";
-    const bool written = file.write(text.data(), qint64(text.size())) == qint64(text.size());
-    return file.flush() && written;
+    return AppendLine(QFile::encodeName(path).toStdString(), line, why);
 }
 
 std::string ResultsFile::Content() const
@@ -37,8 +39,11 @@ std::string ResultsFile::Content() const
 
 bool ResultsFile::Clear() const
 {
-    if (!QFileInfo::exists(path))
-        return true;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.commit();
+    std::string why;
+    return Clear(why);
+}
+
+bool ResultsFile::Clear(std::string& why) const
+{
+    return !QFileInfo::exists(path) || WriteWholeFile(QFile::encodeName(path).toStdString(), {}, why);
 }

@@ -174,6 +174,32 @@
         <source>Открыть партию</source>
         <translation>Open Game</translation>
     </message>
+    <message>
+        <source>Не удалось сохранить настройки в %1:
+%2</source>
+        <translation>Cannot save the settings in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать результат партии в %1:
+%2</source>
+        <translation>Cannot write the result of the game to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить незаконченную партию в %1:
+%2</source>
+        <translation>Cannot keep the unfinished game in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>В папку данных %1 нельзя записать:
+%2
+Незаконченная партия и результаты партий сохраняться не будут.</source>
+        <translation>The data folder %1 cannot be written to:
+%2
+The unfinished game and the results of games will not be kept.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayersDlg</name>
@@ -349,8 +375,10 @@
         <translation>Delete the results of every game played?</translation>
     </message>
     <message>
-        <source>Не удалось очистить файл результатов.</source>
-        <translation>Cannot clear the results file.</translation>
+        <source>Не удалось очистить файл результатов %1:
+%2</source>
+        <translation>Cannot clear the results file %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -458,6 +486,13 @@
     <message>
         <source>Статистика…</source>
         <translation>Statistics…</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>записанное не читается</source>
+        <translation>what was written does not read back</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@ TEST(ResultsFile, AppendsAfterWhatIsThereAndOnlyClearRewritesIt)
     folder.Write("results", "damaged without a line end");
     const ResultsFile file(folder.Path() + "/results");
     ASSERT_TRUE(file.Append("kept"));
-    EXPECT_EQ(file.Content(), "damaged without a line endkept\n");
+    EXPECT_EQ(file.Content(), "damaged without a line end\nkept\n");
     ASSERT_TRUE(file.Clear());
     EXPECT_TRUE(QFileInfo::exists(file.Path()));
     EXPECT_EQ(file.Content(), "");

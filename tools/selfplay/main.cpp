@@ -5,6 +5,7 @@
 #include "selfplayoptions.h"
 
 #include "engine/gamerecord.h"
+#include "platform/wholefile.h"
 
 #include <unistd.h>
 
@@ -41,18 +42,10 @@ bool ReadRecordFile(const std::string& path, std::string& text)
     return !in.bad();
 }
 
-// Through a file beside it that takes its place only when whole.
-bool WriteWholeFile(const std::string& path, const std::string& text)
+// The reason the system gave follows the file's name.
+int NotWritten(const std::string& path, const std::string& why)
 {
-    const std::string part = path + ".part";
-    std::FILE* file = std::fopen(part.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (std::fclose(file) == 0 && written && std::rename(part.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(part.c_str());
-    return false;
+    return Refused(path, "cannot be written: " + why);
 }
 
 int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
@@ -82,9 +75,10 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
     // Standard output is the same for any number of threads; what differs from run to run goes to standard error.
     std::fputs(summary.OutcomeText().c_str(), stdout);
     std::fflush(stdout);
+    std::string why;
     if (!options.chart.empty() &&
-        !WriteWholeFile(options.chart, SvgOf(DrawResultChart(BatchChartData(summary, loaded, options)))))
-        return Refused(options.chart, "cannot be written");
+        !WriteWholeFile(options.chart, SvgOf(DrawResultChart(BatchChartData(summary, loaded, options))), why))
+        return NotWritten(options.chart, why);
     std::fputs(summary.TimesText().c_str(), stderr);
     std::fprintf(stderr, "%d games on %d thread%s in %.2f s, %.1f games per second\n", options.games, threads,
                  threads == 1 ? "" : "s", seconds, seconds > 0 ? options.games / seconds : 0.0);
@@ -95,6 +89,7 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 
 int main(int argc, char** argv)
 {
+    LetOversizedWritesFail();
     if (argc < 2) {
         std::fputs(SELFPLAY_USAGE, stderr);
         return EXIT_USAGE;
@@ -129,7 +124,8 @@ int main(int argc, char** argv)
     if (options.Batch())
         return PlayBatch(options, game);
     game.Play(options.maxMoves);
-    if (!options.record.empty() && !WriteWholeFile(options.record, WriteGameRecord(game)))
-        return Refused(options.record, "cannot be written");
+    std::string why;
+    if (!options.record.empty() && !WriteWholeFile(options.record, WriteGameRecord(game), why))
+        return NotWritten(options.record, why);
     return EXIT_SUCCESS;
 }
