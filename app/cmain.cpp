@@ -30,7 +30,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 
@@ -43,8 +42,6 @@ constexpr int FIRST_PLAYER = 1;
 constexpr const char* ERROR_CAPTION = "Ошибка";
 const char* const RECORD_FILTER = QT_TRANSLATE_NOOP("CMain", "Партии Тессеры (*.tessera)");
 const QString RECORD_SUFFIX = QStringLiteral("tessera");
-const QString UNFINISHED_NAME = QStringLiteral("tessera/unfinished.tessera");
-const QString SET_ASIDE_SUFFIX = QStringLiteral(".broken");
 
 void ShowError(const QString& text)
 {
@@ -244,9 +241,14 @@ void CMain::SetStatusText(int pane, std::string_view text)
 {
     statusBar->SetPaneText(pane, DecodeText(text));
     // The turn pane is written after every move, a win's before the winner's
-    // message: where a game's end shows, timed by its last move.
-    if (pane == PANE_TURN)
-        RecordResult(results.Observe(boardView, ResultTracker::Clock::now()));
+    // message: where a game's end shows, timed by its last move. A win counted
+    // is kept no more, even while its message still shows.
+    if (pane != PANE_TURN)
+        return;
+    const std::optional<ResultLine> ended = results.Observe(boardView, ResultTracker::Clock::now());
+    RecordResult(ended);
+    if (ended && ended->end == ResultLine::End::WON)
+        kept.Remove();
 }
 
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
@@ -256,9 +258,11 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     menu.SetEnabled(ID_HINT, canHint);
     if (showHistory)
         historyList->Follow(boardView.history);
-    // A game played to its end is not resumed.
-    if (boardView.active == 0 && boardView.history.Played() > 0)
-        QFile::remove(UnfinishedPath());
+}
+
+void CMain::MovesChanged()
+{
+    KeepUnfinished();
 }
 
 void CMain::GiveUpTheGame()
@@ -303,7 +307,7 @@ void CMain::OnCommand(int command)
 
 void CMain::OnNewGame()
 {
-    QFile::remove(UnfinishedPath());
+    kept.Remove();
     StartGame();
 }
 
@@ -353,8 +357,10 @@ void CMain::OnPlayers()
     if (otherPlayers)
         GiveUpTheGame();
     boardView.ApplyPlayerKinds(kinds);
-    if (otherPlayers)
+    if (otherPlayers) {
         results.Start(ResultTracker::Clock::now());
+        KeepUnfinished();
+    }
     Remember();
 }
 
@@ -367,7 +373,7 @@ void CMain::OnFieldSettings()
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
     boardView.settings.showHints = dialog.hintsOption;
-    QFile::remove(UnfinishedPath());
+    kept.Remove();
     StartGame();
     Remember();
 }
@@ -477,37 +483,33 @@ void CMain::closeEvent(QCloseEvent* event)
 
 QString CMain::UnfinishedPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(UNFINISHED_NAME);
+    return KeptGame::FirstPath();
 }
 
 QString CMain::SetAsidePath()
 {
-    return UnfinishedPath() + SET_ASIDE_SUFFIX;
+    return KeptGame::SetAsidePath(UnfinishedPath());
 }
 
+// A window that owns no kept game, started on a file or a refused record, removes none.
 bool CMain::KeepUnfinished()
 {
-    const QString path = UnfinishedPath();
     if (boardView.active == 0 || boardView.history.Played() == 0) {
-        QFile::remove(path);
+        kept.Remove();
         return false;
     }
-    QDir().mkpath(QFileInfo(path).path());
-    QString why;
-    return WriteRecord(path, why);  // the game is ending: there is no one left to tell
+    return kept.Write([this](const QString& path) {
+        QString why;
+        return WriteRecord(path, why);
+    });
 }
 
 bool CMain::ResumeUnfinished()
 {
-    const QString path = UnfinishedPath();
-    if (!QFile::exists(path))
-        return false;
-    QString why;
-    if (ReadRecord(path, why))
-        return true;
-    QFile::remove(SetAsidePath());
-    QFile::rename(path, SetAsidePath());
-    return false;
+    return kept.Resume([this](const QString& path) {
+        QString why;
+        return ReadRecord(path, why);
+    });
 }
 
 bool CMain::ReadRecord(const QString& path, QString& why)
@@ -524,8 +526,10 @@ bool CMain::ReadRecord(const QString& path, QString& why)
         return false;
     }
     // The game in play is left for the record's, but only once the record reads.
+    // The record's game is followed from here: an end it reached before adds no line.
     const ResultTracker playing = results;
     const std::optional<ResultLine> left = results.GiveUp(boardView, ResultTracker::Clock::now());
+    results = ResultTracker();
     std::string refusal;
     if (!boardView.OpenRecordText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                   refusal)) {
@@ -534,7 +538,7 @@ bool CMain::ReadRecord(const QString& path, QString& why)
         return false;
     }
     RecordResult(left);
-    results.Start(ResultTracker::Clock::now());
+    results.Resume(boardView, ResultTracker::Clock::now());
     ShowGame();
     return true;
 }
@@ -561,11 +565,14 @@ void CMain::ShowGame()
     boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
 }
 
+// The record's game is kept at once, under this window's own name.
 bool CMain::OpenRecord(const QString& path)
 {
     QString why;
-    if (ReadRecord(path, why))
+    if (ReadRecord(path, why)) {
+        KeepUnfinished();
         return true;
+    }
     ShowError(tr("Не удалось открыть партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
 }
