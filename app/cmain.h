@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commandmenu.h"
-#include "keptgame.h"
 #include "engine/resulttracker.h"
+#include "keptgame.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
