@@ -217,6 +217,29 @@ TEST_F(KeptGames, ARecordThatHadEndedWhenOpenedAddsNoResultNowNorAtQuit)
     EXPECT_EQ(messages.size(), 1U);  // the win as it was made, not again from the record
 }
 
+// Were the window killed while the winner's message shows, the game won must
+// not come back to be won and counted again.
+TEST_F(KeptGames, AWinIsKeptNoMoreFromItsMessageOn)
+{
+    folder.Write("race.map", "Race\n5\n2\n2\n1\nstart\n1....\n....2\ntarget\n..1..\n2....\n");
+    auto window = Open();
+    ASSERT_TRUE(window->StartOnMap(FilePath("race.map")));
+    window->BoardView().OnCellClicked({0, 0});
+    window->BoardView().OnCellClicked({1, 0});
+    window->BoardView().OnCellClicked({4, 1});
+    window->BoardView().OnCellClicked({3, 1});
+    ASSERT_TRUE(QFile::exists(CMain::UnfinishedPath()));
+    bool keptAtMessage = true;
+    SetMessageBoxHook([&](std::string_view, std::string_view, MessageIcon) {
+        keptAtMessage = QFile::exists(CMain::UnfinishedPath());
+    });
+    window->BoardView().OnCellClicked({1, 0});
+    window->BoardView().OnCellClicked({2, 0});
+    ASSERT_EQ(window->BoardView().active, 0);
+    EXPECT_FALSE(keptAtMessage);
+    EXPECT_EQ(ResultLines().size(), 1U);
+}
+
 // The game as the player starts it, in a folder of the test's own, with a
 // display of its own.
 class GameProcess {
