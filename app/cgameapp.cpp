@@ -13,6 +13,23 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(TESSERA_APP_ID));
     InstallTranslations(*this);
     QAccessible::installFactory(&BoardAccessible::Factory);
+    connect(&quitSignals, &QuitSignals::Received, this, [this] { EndOnSignal(); });
+}
+
+void CGameApp::EndOnSignal()
+{
+    ending = true;
+    exit(0);
+}
+
+// A signal may come before the loop starts, in a box shown at start: the
+// loop is then not entered at all.
+int CGameApp::Run()
+{
+    const int code = ending ? 0 : exec();
+    closeAllWindows();
+    sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }
 
 // The raised gray look of the controls that the game's pictures were drawn

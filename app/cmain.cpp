@@ -30,10 +30,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -44,8 +45,6 @@ constexpr int FIRST_PLAYER = 1;
 constexpr const char* ERROR_CAPTION = "Ошибка";
 const char* const RECORD_FILTER = QT_TRANSLATE_NOOP("CMain", "Партии Тессеры (*.tessera)");
 const QString RECORD_SUFFIX = QStringLiteral("tessera");
-const QString UNFINISHED_NAME = QStringLiteral("tessera/unfinished.tessera");
-const QString SET_ASIDE_SUFFIX = QStringLiteral(".broken");
 // The files of the data folder: records (the kept game) and the results.
 constexpr std::string_view RECORD_FILE_END = ".tessera";
 constexpr std::string_view RESULTS_NAME = "results";
@@ -259,9 +258,14 @@ void CMain::SetStatusText(int pane, std::string_view text)
 {
     statusBar->SetPaneText(pane, DecodeText(text));
     // The turn pane is written after every move, a win's before the winner's
-    // message: where a game's end shows, timed by its last move.
-    if (pane == PANE_TURN)
-        RecordResult(results.Observe(boardView, ResultTracker::Clock::now()));
+    // message: where a game's end shows, timed by its last move. A win counted
+    // is kept no more, even while its message still shows.
+    if (pane != PANE_TURN)
+        return;
+    const std::optional<ResultLine> ended = results.Observe(boardView, ResultTracker::Clock::now());
+    RecordResult(ended);
+    if (ended && ended->end == ResultLine::End::WON)
+        kept.Remove();
 }
 
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
@@ -271,9 +275,11 @@ void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
     menu.SetEnabled(ID_HINT, canHint);
     if (showHistory)
         historyList->Follow(boardView.history);
-    // A game played to its end is not resumed.
-    if (boardView.active == 0 && boardView.history.Played() > 0)
-        QFile::remove(UnfinishedPath());
+}
+
+void CMain::MovesChanged()
+{
+    KeepUnfinished();
 }
 
 void CMain::GiveUpTheGame()
@@ -328,7 +334,7 @@ void CMain::OnCommand(int command)
 
 void CMain::OnNewGame()
 {
-    QFile::remove(UnfinishedPath());
+    kept.Remove();
     StartGame();
 }
 
@@ -378,8 +384,10 @@ void CMain::OnPlayers()
     if (otherPlayers)
         GiveUpTheGame();
     boardView.ApplyPlayerKinds(kinds);
-    if (otherPlayers)
+    if (otherPlayers) {
         results.Start(ResultTracker::Clock::now());
+        KeepUnfinished();
+    }
     Remember();
 }
 
@@ -392,7 +400,7 @@ void CMain::OnFieldSettings()
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
     boardView.settings.showHints = dialog.hintsOption;
-    QFile::remove(UnfinishedPath());
+    kept.Remove();
     StartGame();
     Remember();
 }
@@ -502,26 +510,41 @@ void CMain::closeEvent(QCloseEvent* event)
 
 QString CMain::UnfinishedPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(UNFINISHED_NAME);
+    return KeptGame::FirstPath();
 }
 
 QString CMain::SetAsidePath()
 {
-    return UnfinishedPath() + SET_ASIDE_SUFFIX;
+    return KeptGame::SetAsidePath(UnfinishedPath());
 }
 
+// A window that owns no kept game, started on a file or a refused record, removes none.
 bool CMain::KeepUnfinished()
 {
-    const QString path = UnfinishedPath();
     if (boardView.active == 0 || boardView.history.Played() == 0) {
-        QFile::remove(path);
+        kept.Remove();
         return false;
     }
-    QDir().mkpath(QFileInfo(path).path());
+    QString path = kept.Path().isEmpty() ? KeptGame::FirstPath() : kept.Path();
     QString why;
-    if (WriteRecord(path, why)) {
+    if (kept.Write([&](const QString& owned) {
+            path = owned;
+            return WriteRecord(owned, why);
+        })) {
         failures.Written(path);
         return true;
+    }
+    // No name could be owned, so nothing was written: the game written beside
+    // the name, and removed, draws the system's reason; a folder that takes it
+    // has every name taken.
+    if (why.isEmpty()) {
+        const std::string probe = TemporaryName(QFile::encodeName(path).toStdString());
+        std::string reason;
+        if (WriteWholeFile(probe, boardView.RecordText(), reason)) {
+            QFile::remove(QFile::decodeName(probe.c_str()));
+            reason = std::strerror(EEXIST);
+        }
+        why = QString::fromLocal8Bit(reason);
     }
     failures.Failed(path, why,
                     tr("Не удалось сохранить незаконченную партию в %1:\n%2").arg(QDir::toNativeSeparators(path), why));
@@ -531,7 +554,7 @@ bool CMain::KeepUnfinished()
 void CMain::CheckDataFolder()
 {
     const QString folder = QFileInfo(UnfinishedPath()).path();
-    const std::string set = SET_ASIDE_SUFFIX.toStdString();
+    const std::string set = KeptGame::SetAsidePath(QString()).toStdString();
     RemoveStaleTemporaries(
         QFile::encodeName(folder).toStdString(),
         [&](std::string_view name) {
@@ -559,15 +582,10 @@ void CMain::CheckDataFolder()
 
 bool CMain::ResumeUnfinished()
 {
-    const QString path = UnfinishedPath();
-    if (!QFile::exists(path))
-        return false;
-    QString why;
-    if (ReadRecord(path, why))
-        return true;
-    QFile::remove(SetAsidePath());
-    QFile::rename(path, SetAsidePath());
-    return false;
+    return kept.Resume([this](const QString& path) {
+        QString why;
+        return ReadRecord(path, why);
+    });
 }
 
 bool CMain::ReadRecord(const QString& path, QString& why)
@@ -584,8 +602,10 @@ bool CMain::ReadRecord(const QString& path, QString& why)
         return false;
     }
     // The game in play is left for the record's, but only once the record reads.
+    // The record's game is followed from here: an end it reached before adds no line.
     const ResultTracker playing = results;
     const std::optional<ResultLine> left = results.GiveUp(boardView, ResultTracker::Clock::now());
+    results = ResultTracker();
     std::string refusal;
     if (!boardView.OpenRecordText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                   refusal)) {
@@ -594,7 +614,7 @@ bool CMain::ReadRecord(const QString& path, QString& why)
         return false;
     }
     RecordResult(left);
-    results.Start(ResultTracker::Clock::now());
+    results.Resume(boardView, ResultTracker::Clock::now());
     ShowGame();
     return true;
 }
@@ -621,11 +641,14 @@ void CMain::ShowGame()
     boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
 }
 
+// The record's game is kept at once, under this window's own name.
 bool CMain::OpenRecord(const QString& path)
 {
     QString why;
-    if (ReadRecord(path, why))
+    if (ReadRecord(path, why)) {
+        KeepUnfinished();
         return true;
+    }
     ShowError(tr("Не удалось открыть партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
 }

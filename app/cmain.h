@@ -2,6 +2,7 @@
 
 #include "commandmenu.h"
 #include "engine/resulttracker.h"
+#include "keptgame.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
@@ -42,6 +43,8 @@ public:
 
     void SetStatusText(int pane, std::string_view text) override;
     void SetMoveCommands(bool canUndo, bool canRedo, bool canHint) override;
+    // The game is kept as it goes, so that a kill or a crash loses at most the move being made.
+    void MovesChanged() override;
 
     void OnCommand(int command);
     void OnNewGame();
@@ -71,17 +74,20 @@ public:
     bool SaveRecord(const QString& path);
     // A new game on the map file `path`; a map that does not load says why and the default start stands.
     bool StartOnMap(const QString& path);
-    // At start: the game left unfinished last time goes on; a file that does
-    // not read is set aside under another name.
+    // At start: the newest game left unfinished that no running window owns
+    // goes on, and this window owns it; a file that does not read is set aside
+    // under another name.
     bool ResumeUnfinished();
-    // At the end: an unfinished game of at least one move is kept, else any kept one goes;
-    // true when a game was kept.
+    // After a change and at the end: an unfinished game of at least one move is
+    // kept, else this window's kept game goes; true when a game was kept. A
+    // window keeps its game under a name of its own and never touches another's.
     bool KeepUnfinished();
     // At start: an unusable data folder is told, once, with what will not be
     // kept; temporary files a killed write left there, or beside the
     // settings, go.
     void CheckDataFolder();
-    // $XDG_DATA_HOME/tessera/unfinished.tessera, and where it goes when it does not read.
+    // $XDG_DATA_HOME/tessera/unfinished.tessera, the first window's kept game,
+    // and where it goes when it does not read.
     static QString UnfinishedPath();
     static QString SetAsidePath();
     void OnStatistics();
@@ -129,5 +135,6 @@ private:
     RememberedSettings saved;                           // the settings file as this window last read or wrote it
     ResultTracker results;                              // of the game in play, for the results file
     WriteFailures failures;                             // what the player was told could not be written
+    KeptGame kept;                                      // where this window keeps its unfinished game
     CBoardView boardView;
 };

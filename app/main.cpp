@@ -23,5 +23,5 @@ int main(int argc, char* argv[])
     CGameApp app(argc, argv);
     if (!app.InitInstance(CommandLine::Parse(app, startFolder)))
         return 0;
-    return app.exec();
+    return app.Run();
 }

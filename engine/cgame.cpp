@@ -176,6 +176,7 @@ void CGame::CompleteMove(CellPos to, CellPos from)
     suggestedFor = 0;
     UpdateMarks();
     NextTurn();
+    OnMovesChanged();
 }
 
 void CGame::AnimatePath(CellPos to)
@@ -312,6 +313,7 @@ bool CGame::Undo()
     ShowStatus(0, FormatString(IDS_TURN, currentNumber));
     UpdateMarks();
     UpdateCommands();
+    OnMovesChanged();
     return true;
 }
 
@@ -332,6 +334,7 @@ bool CGame::Redo()
         UpdateMarks();
         NextTurn();
     } while (active == 1 && history.CanRedo() && !history.NextToPlayAgain()->byHuman);
+    OnMovesChanged();
     return true;
 }
 
@@ -371,6 +374,7 @@ bool CGame::GoToMove(std::size_t played)
         Turn(history.Moves()[history.Played() - 1].mover);
         NextTurn();
     }
+    OnMovesChanged();
     return true;
 }
 

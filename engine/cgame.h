@@ -70,6 +70,9 @@ public:
     // it (a map load, a new game, taking back, playing again, new players, a
     // game taken over), so that whatever still works on the old position stops first.
     virtual void OnPositionChanging() {}
+    // Called last by a move, taking back, playing again and going to a move,
+    // once the game stands in its new position (after a winner's message).
+    virtual void OnMovesChanged() {}
 
     void ResizeGrids(std::int32_t width, std::int32_t height);
     // On failure the game stays exactly as it was and loadError says why.

@@ -5,6 +5,8 @@
 class CommandHost {
 public:
     virtual void SetMoveCommands(bool canUndo, bool canRedo, bool canHint) = 0;
+    // The game's moves changed: a move, taking back, playing again, going to a move.
+    virtual void MovesChanged() = 0;
 
 protected:
     ~CommandHost() = default;

@@ -165,6 +165,12 @@ void CBoardView::ShowCommands(bool canUndo, bool canRedo, bool canHint)
         host->SetMoveCommands(canUndo, canRedo, canHint);
 }
 
+void CBoardView::OnMovesChanged()
+{
+    if (auto* host = dynamic_cast<CommandHost*>(window()))
+        host->MovesChanged();
+}
+
 QRect CBoardView::SquareRect(CellPos square) const
 {
     return QRect(square.x * sprites.cellWidth, square.y * sprites.cellHeight, sprites.cellWidth, sprites.cellHeight);

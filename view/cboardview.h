@@ -62,6 +62,8 @@ public:
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
     // Drops the search and the queue's drawings: the new position shows at once.
     void OnPositionChanging() override;
+    // Tells the window, which keeps the game as it goes.
+    void OnMovesChanged() override;
     // The game as a record, and a record read into the game: on a refusal the
     // game is left as it was and `why` names the fault.
     std::string RecordText() const;

@@ -157,8 +157,8 @@ TEST_P(FullDataFolder, TheKeptGameStaysWholeAndTheFailureIsToldOnce)
     ASSERT_TRUE(window->KeepUnfinished());
     const QByteArray old = ReadBytes(CMain::UnfinishedPath());
     ASSERT_FALSE(old.isEmpty());
-    Play(2);
     full.Fill();
+    Play(2);  // each move tries to keep the game
     EXPECT_FALSE(window->KeepUnfinished());
     EXPECT_FALSE(window->KeepUnfinished());
     ExpectToldOnce(CMain::UnfinishedPath(), full.Reason());
@@ -176,11 +176,14 @@ TEST_P(FullDataFolder, AResultThatCannotBeAddedLeavesTheResultsFileWholeAndIsTol
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(OLD_RESULTS);
     file.close();
+    Play(1);
+    // The kept game goes with the new game; gone first, it frees no room for the results.
+    ASSERT_TRUE(QFile::remove(CMain::UnfinishedPath()));
     full.Fill();
-    for (int game = 0; game < 2; ++game) {
-        Play(1);
-        window->OnCommand(ID_NEW_GAME);  // gives up the game in play
-    }
+    window->OnCommand(ID_NEW_GAME);  // gives up the game in play
+    // The next game's moves cannot be kept either, for the same reason, in the same folder.
+    Play(1);
+    window->OnCommand(ID_NEW_GAME);
     ExpectToldOnce(results.Path(), full.Reason());
     EXPECT_EQ(ReadBytes(results.Path()), OLD_RESULTS);
 }

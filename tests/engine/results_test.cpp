@@ -261,6 +261,24 @@ TEST_F(Tracked, AGameLeftIsGivenUpOnlyWithMovesMade)
     EXPECT_FALSE(tracker.GiveUp(game, START + 5s));
 }
 
+// A game taken over from a record: one that had ended gives no line, one
+// part-way gives its own end, timed from the taking over.
+TEST_F(Tracked, AGameTakenOverCountsOnlyAnEndReachedAfterwards)
+{
+    Load(MapText(2, 1, {"1....", "....2"}, {"..1..", "2...."}), {0, 0, 1, 1});
+    EXPECT_FALSE(Move({0, 0}, {1, 0}, 1s));
+    tracker.Resume(game, START + 10s);
+    EXPECT_FALSE(Move({4, 1}, {3, 1}, 11s));
+    const std::optional<ResultLine> won = Move({1, 0}, {2, 0}, 12s);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->moves, 3);
+    EXPECT_EQ(won->milliseconds, 2000);
+    ASSERT_EQ(game.active, 0);
+    tracker.Resume(game, START + 20s);
+    EXPECT_FALSE(tracker.Observe(game, START + 21s));
+    EXPECT_FALSE(tracker.GiveUp(game, START + 22s));
+}
+
 TEST(ResultChart, DrawsEachSeatsShareAndTheLengthsToScale)
 {
     ChartData data;
