@@ -1,46 +1,17 @@
 #include "platform/regularfile.h"
 
+#include "heldtopermissions.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-// Root reads any file whatever its permission bits; without these two
-// capabilities in effect it is held to them like anyone else. Only the
-// effective set is lowered, so they come back at the end.
-class HeldToPermissions {
-public:
-    HeldToPermissions()
-    {
-        if (::syscall(SYS_capget, &header, saved) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-        held = ::syscall(SYS_capset, &header, lowered) == 0;
-    }
-    ~HeldToPermissions()
-    {
-        if (held)
-            ::syscall(SYS_capset, &header, saved);
-    }
-    HeldToPermissions(const HeldToPermissions&) = delete;
-    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
-
-    bool Held() const { return held; }
-
-private:
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved[2]{};
-    bool held = false;
-};
 
 // A folder of its own with every kind of path that is not a readable regular file.
 class RegularFileKinds : public testing::Test {
@@ -123,7 +94,7 @@ TEST_F(RegularFileKinds, RefusesAFileItMayNotReadAndAFolderItMayNotSearch)
     ASSERT_EQ(::chmod(Path("shut").c_str(), 0), 0);
     {
         const HeldToPermissions held;
-        if (::geteuid() == 0 && !held.Held())
+        if (!held.Held())
             GTEST_SKIP() << "root that cannot set its capabilities aside reads every file";
         for (const std::string& path : {Path("locked"), Path("shut/inside")}) {
             SCOPED_TRACE(path);
