@@ -21,6 +21,11 @@ truncate -s 9000000 "$dir/huge"
 held=
 if [ "$(id -u)" -eq 0 ]; then
   held="setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search"
+  # Where it may not set them aside, there is nothing to show.
+  if ! $held true 2>/dev/null || $held cat "$dir/locked" >/dev/null 2>&1; then
+    echo "root that cannot set its capabilities aside reads every file: no permission is not shown"
+    held=skip
+  fi
 fi
 failed=0
 # check OPTION FILE REASON [PREFIX...]: the run with OPTION FILE refuses FILE for REASON.
@@ -44,7 +49,7 @@ for option in "" --resume; do
   check "$option" /dev/null 'is not a regular file'
   check "$option" "$dir/loop-a" 'is a loop of symbolic links'
   check "$option" "$dir/dangling" 'is a symbolic link to a file that does not exist'
-  check "$option" "$dir/locked" 'may not be read: no permission' $held
+  [ "$held" = skip ] || check "$option" "$dir/locked" 'may not be read: no permission' $held
 done
 check --resume "$dir/huge" 'the file is 9000000 bytes long; a game record is at most 8388608 bytes'
 exit $failed
