@@ -10,6 +10,7 @@
 #include "dialogs/cstatisticsdlg.h"
 #include "engine/gamerecord.h"
 #include "engine/layoutdigest.h"
+#include "filerefusal.h"
 #include "movehistorylist.h"
 #include "panestatusbar.h"
 #include "platform/images.h"
@@ -18,6 +19,7 @@
 #include "platform/resultsfile.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
+#include "platform/textfile.h"
 #include "platform/wholefile.h"
 #include "settingsstore.h"
 #include "zoomchoice.h"
@@ -588,17 +590,22 @@ bool CMain::ResumeUnfinished()
     });
 }
 
+// A file larger than a record may be is refused by its size, unread; one byte
+// more than the limit is read, so a file grown since is refused all the same.
 bool CMain::ReadRecord(const QString& path, QString& why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
+    RegularFile file;
+    if (!file.Open(QFile::encodeName(path).toStdString())) {
+        why = RefusalReason(file);
         return false;
     }
-    // One byte more than a record may hold is enough for the refusal.
-    const QByteArray bytes = file.read(static_cast<qint64>(GAME_RECORD_MAX_BYTES) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        why = file.errorString();
+    if (file.Size() > GAME_RECORD_MAX_BYTES) {
+        why = QString::fromStdString(RecordTooLargeToRead(file.Size()));
+        return false;
+    }
+    std::string bytes;
+    if (!file.Read(bytes, GAME_RECORD_MAX_BYTES + 1)) {
+        why = qt_error_string(file.SystemError());
         return false;
     }
     // The game in play is left for the record's, but only once the record reads.
@@ -607,8 +614,7 @@ bool CMain::ReadRecord(const QString& path, QString& why)
     const std::optional<ResultLine> left = results.GiveUp(boardView, ResultTracker::Clock::now());
     results = ResultTracker();
     std::string refusal;
-    if (!boardView.OpenRecordText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                  refusal)) {
+    if (!boardView.OpenRecordText(bytes, refusal)) {
         results = playing;
         why = QString::fromStdString(refusal);
         return false;
@@ -656,8 +662,13 @@ bool CMain::OpenRecord(const QString& path)
 // Whole or not at all: the file is replaced only once every byte is on the disk.
 bool CMain::WriteRecord(const QString& path, QString& why) const
 {
+    const std::string text = boardView.RecordText();
+    if (text.size() > GAME_RECORD_MAX_BYTES) {
+        why = QString::fromStdString(RecordTooLargeToWrite(text.size()));
+        return false;
+    }
     std::string reason;
-    if (WriteWholeFile(QFile::encodeName(path).toStdString(), boardView.RecordText(), reason))
+    if (WriteWholeFile(QFile::encodeName(path).toStdString(), text, reason))
         return true;
     why = QString::fromLocal8Bit(reason);
     return false;
@@ -675,10 +686,16 @@ bool CMain::SaveRecord(const QString& path)
 bool CMain::StartOnMap(const QString& path)
 {
     const std::string bytes = QFile::encodeName(path).toStdString();
+    RegularFile regular;
+    if (!regular.Open(NativePath(bytes))) {
+        ShowError(tr("Не удалось загрузить поле %1:\n%2").arg(QDir::toNativeSeparators(path), RefusalReason(regular)));
+        return false;
+    }
+    TextFile file;
     CGame probe;
-    if (!probe.LoadMap(bytes)) {
-        ShowError(
-            tr("Не удалось загрузить поле %1:\n%2").arg(QDir::toNativeSeparators(path), DecodeText(probe.loadError)));
+    if (!file.Open(regular) || !probe.LoadMap(file, bytes)) {
+        const std::string& why = probe.loadError.empty() ? file.OpenError() : probe.loadError;
+        ShowError(tr("Не удалось загрузить поле %1:\n%2").arg(QDir::toNativeSeparators(path), DecodeText(why)));
         return false;
     }
     currentMapPath = bytes;

@@ -1,61 +1,36 @@
 #include "textfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "regularfile.h"
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-constexpr const char* CANNOT_OPEN = "cannot be opened";
-
-// Why a file of this kind is no map, or nothing when it may be read.
-const char* Refusal(const struct stat& status)
-{
-    if (S_ISDIR(status.st_mode))
-        return "is a folder";
-    if (!S_ISREG(status.st_mode))
-        return "is not a regular file";
-    return nullptr;
-}
-
-}  // namespace
 
 TextFile::~TextFile()
 {
     Close();
 }
 
-// Checked before opening, and again on the file opened, without blocking, in
-// case the path changed in between: opening a pipe for reading waits for a writer.
 bool TextFile::Open(std::string_view path)
 {
     Close();
-    const std::string native = NativePath(path);
-    struct stat status {};
-    if (::stat(native.c_str(), &status) != 0) {
-        openError = CANNOT_OPEN;
+    RegularFile regular;
+    if (!regular.Open(NativePath(path))) {
+        openError = RefusalText(regular.Why());
         return false;
     }
-    if (const char* why = Refusal(status)) {
-        openError = why;
-        return false;
-    }
-    const int descriptor = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        openError = CANNOT_OPEN;
-        return false;
-    }
-    const char* why = ::fstat(descriptor, &status) != 0 ? CANNOT_OPEN : Refusal(status);
-    if (why == nullptr && ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
-        why = CANNOT_OPEN;
-    if (why == nullptr)
-        file = ::fdopen(descriptor, "rb");
+    return Open(regular);
+}
+
+bool TextFile::Open(RegularFile& opened)
+{
+    Close();
+    const int descriptor = opened.Release();
+    file = ::fdopen(descriptor, "rb");
     if (file == nullptr) {
         ::close(descriptor);
-        openError = why != nullptr ? why : CANNOT_OPEN;
+        openError = RefusalText(RegularFile::Refusal::CANNOT_OPEN);
         return false;
     }
     open = true;

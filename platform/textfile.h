@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class RegularFile;
+
 // Line-by-line reading of a text file, as the map loader needs it: CR LF
 // becomes LF, a line is read up to a length limit with its line feed kept,
 // and a read at the end of the file leaves the buffer as it was.
@@ -18,9 +20,11 @@ public:
     ~TextFile();
 
     // Paths are written with a backslash; it is a folder separator here. Only
-    // a regular file opens: a folder, a pipe or a device is refused without
-    // waiting on it. On failure OpenError says why.
+    // a regular file opens, as RegularFile opens it: a folder, a pipe or a
+    // device is refused without waiting on it. On failure OpenError says why.
     bool Open(std::string_view path);
+    // The same for a file opened already, which the reading takes over.
+    bool Open(RegularFile& opened);
     const std::string& OpenError() const { return openError; }
     // Reads `bytes` as the file's content, through the same line reading; they
     // must outlive the reading.

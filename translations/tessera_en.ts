@@ -489,6 +489,29 @@ The unfinished game and the results of games will not be kept.</translation>
     </message>
 </context>
 <context>
+    <name>FileRefusal</name>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>символические ссылки на этом пути замкнуты в кольцо</source>
+        <translation>the symbolic links on this path run in a loop</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка на файл, которого нет</source>
+        <translation>it is a symbolic link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>нет разрешения на чтение</source>
+        <translation>there is no permission to read it</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а канал или устройство</source>
+        <translation>it is not a regular file but a pipe or a device</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>записанное не читается</source>

@@ -1,7 +1,9 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/panestatusbar.h"
+#include "engine/gamerecord.h"
 #include "gamesnapshot.h"
+#include "heldtopermissions.h"
 #include "maptexts.h"
 #include "modaldriver.h"
 #include "platform/messagebox.h"
@@ -14,8 +16,17 @@
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -373,4 +384,177 @@ TEST_F(RecordWindow, ARecordOfTheSelfPlayToolOpensHereAndSavedAgainGoesOnInTheTo
     const QString tail = ResumeInTool(played);
     EXPECT_TRUE(tail.endsWith("0")) << tail.toStdString();
     EXPECT_EQ(ResumeInTool(saved), tail);
+}
+
+namespace {
+
+// Opening a pipe for reading waits for a writer. Should the window ever wait
+// on one, a writer comes after a while and lets it go, and Finish says so.
+class PipeRescue {
+public:
+    static constexpr std::chrono::seconds PATIENCE{10};
+
+    explicit PipeRescue(const std::string& pipe)
+        : rescuer([this, pipe] {
+              std::unique_lock<std::mutex> lock(mutex);
+              if (wake.wait_for(lock, PATIENCE, [this] { return finished; }))
+                  return;
+              rescued = true;
+              const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+              if (writer >= 0)
+                  ::close(writer);
+          })
+    {
+    }
+    ~PipeRescue() { Finish(); }
+    PipeRescue(const PipeRescue&) = delete;
+    PipeRescue& operator=(const PipeRescue&) = delete;
+
+    // True when the window had to be let go.
+    bool Finish()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            finished = true;
+        }
+        wake.notify_all();
+        if (rescuer.joinable())
+            rescuer.join();
+        return rescued;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool finished = false;
+    bool rescued = false;
+    std::thread rescuer;
+};
+
+}  // namespace
+
+// Only a regular file is read as a record or a map, and nothing is waited on:
+// each refusal is one message naming the file and why, and the game in play stays.
+TEST_F(RecordWindow, ARecordOrAMapThatIsNoRegularFileIsRefusedAtOnceSayingWhy)
+{
+    Play(1);
+    const GameSnapshot before = GameSnapshot::Take(Board());
+    const QString kinds = FilePath("kinds");
+    ASSERT_TRUE(QDir().mkpath(kinds));
+    const auto path = [&](const char* name) { return QDir(kinds).filePath(QString::fromLatin1(name)); };
+    const std::string pipe = QFile::encodeName(path("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop-b"), path("loop-a")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop-a"), path("loop-b")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("gone"), path("dangling")));
+    folder.Write("kinds/locked", DUEL_MAP);
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), {}));
+
+    struct Case {
+        QString path;
+        QString why;
+    };
+    const Case cases[] = {
+        {kinds, QStringLiteral("это папка")},
+        {path("pipe"), QStringLiteral("это не обычный файл, а канал или устройство")},
+        {QStringLiteral("/dev/null"), QStringLiteral("это не обычный файл, а канал или устройство")},
+        {path("loop-a"), QStringLiteral("символические ссылки на этом пути замкнуты в кольцо")},
+        {path("dangling"), QStringLiteral("это символическая ссылка на файл, которого нет")},
+        {path("locked"), QStringLiteral("нет разрешения на чтение")},
+    };
+    const HeldToPermissions held;
+    if (!held.Held())
+        std::printf("root that cannot set its capabilities aside reads every file: no permission is not shown\n");
+    for (const Case& c : cases) {
+        if (!held.Held() && c.path == path("locked"))
+            continue;
+        const QString shown = QDir::toNativeSeparators(c.path);
+        const QString said[] = {QStringLiteral("Не удалось открыть партию %1:\n%2").arg(shown, c.why),
+                                QStringLiteral("Не удалось загрузить поле %1:\n%2").arg(shown, c.why)};
+        for (const bool record : {true, false}) {
+            SCOPED_TRACE(said[record ? 0 : 1].toStdString());
+            messages.clear();
+            PipeRescue rescue(pipe);
+            EXPECT_FALSE(record ? window->OpenRecord(c.path) : window->StartOnMap(c.path));
+            EXPECT_FALSE(rescue.Finish()) << "waited on the file until a writer came";
+            ASSERT_EQ(messages.size(), 1U);
+            EXPECT_EQ(messages.front().toStdString(), said[record ? 0 : 1].toStdString());
+            EXPECT_EQ(GameSnapshot::Take(Board()), before);
+        }
+    }
+}
+
+// A record is refused by the size of its file before any of it is read, and
+// the refusal gives that size.
+TEST_F(RecordWindow, ARecordLargerThanARecordMayBeIsRefusedByItsOwnSize)
+{
+    const QString path = FilePath("huge.tessera");
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(9'000'000));
+    huge.close();
+    EXPECT_FALSE(window->OpenRecord(path));
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages.front().toStdString(),
+              QStringLiteral("Не удалось открыть партию %1:\nthe file is 9000000 bytes long; a game record is at most "
+                             "8388608 bytes")
+                  .arg(QDir::toNativeSeparators(path))
+                  .toStdString());
+}
+
+// A game whose record would be larger than a record may be is not written, as
+// it would not read; the file that was there stays.
+TEST_F(RecordWindow, AGameTooLongForARecordIsNotSavedAndSaysSo)
+{
+    // Two pieces stepping to and fro, played in the engine to just below the
+    // limit: the window opens the record, and two moves more take it over.
+    CGame game;
+    game.settings.playerKinds = {0, 0, 0, 0};
+    folder.Write("pair.map", "Pair\n3\n2\n2\n1\nstart\n1..\n..2\ntarget\n..2\n1x.\n");
+    ASSERT_TRUE(game.LoadMap(QFile::encodeName(FilePath("pair.map")).toStdString())) << game.loadError;
+    const CellPos squares[2][2] = {{{0, 0}, {1, 0}}, {{2, 1}, {1, 1}}};
+    std::size_t played = 0;
+    const auto play = [&](std::size_t moves) {
+        for (std::size_t end = played + moves; played < end; ++played) {
+            const std::size_t player = played % 2;
+            const std::size_t turn = (played / 2) % 2;
+            ASSERT_TRUE(game.currentPlayer->MovePiece(squares[player][1 - turn], squares[player][turn])) << played;
+        }
+    };
+    // Past move 100000 every move line is as long as the next.
+    play(100'000);
+    const std::size_t before = WriteGameRecord(game).size();
+    play(1);
+    std::string record = WriteGameRecord(game);
+    const std::size_t perMove = record.size() - before;
+    play((GAME_RECORD_MAX_BYTES - record.size()) / perMove - 1);
+    record = WriteGameRecord(game);
+    ASSERT_LE(record.size(), GAME_RECORD_MAX_BYTES);
+    ASSERT_GT(record.size() + 2 * perMove, GAME_RECORD_MAX_BYTES);
+    const QString path = FilePath("long.tessera");
+    folder.Write("long.tessera", record);
+    ASSERT_TRUE(window->OpenRecord(path)) << messages.front().toStdString();
+
+    for (int m = 0; m < 2 && Board().RecordText().size() <= GAME_RECORD_MAX_BYTES; ++m) {
+        const std::size_t player = played % 2;
+        const std::size_t turn = (played / 2) % 2;
+        Board().OnCellClicked(squares[player][turn]);
+        Board().OnCellClicked(squares[player][1 - turn]);
+        ++played;
+    }
+    const std::size_t size = Board().RecordText().size();
+    ASSERT_GT(size, GAME_RECORD_MAX_BYTES);
+    // The game kept as it goes is told of once, at the move that took it over.
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_TRUE(messages.front().startsWith(QStringLiteral("Не удалось сохранить незаконченную партию")))
+        << messages.front().toStdString();
+    EXPECT_FALSE(window->SaveRecord(path));
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages.back().toStdString(),
+              QStringLiteral("Не удалось сохранить партию %1:\nthe game's record would be %2 bytes long; a game record "
+                             "is at most 8388608 bytes")
+                  .arg(QDir::toNativeSeparators(path))
+                  .arg(size)
+                  .toStdString());
+    EXPECT_EQ(ReadBytes(path).toStdString(), record);
 }

@@ -14,8 +14,9 @@ namespace {
 
 const std::string THREE_MAP = std::string(TESSERA_MAP_DIR) + "/three.map";
 
-// One game as the tool writes it alone with --seed.
-std::string SingleText(const SelfPlayOptions& options, std::uint32_t seed)
+// One game as the tool writes it alone with --seed; `history`, when given,
+// says what the game's history held at the end, and the game then keeps none.
+std::string SingleText(const SelfPlayOptions& options, std::uint32_t seed, std::size_t* history = nullptr)
 {
     char* text = nullptr;
     std::size_t size = 0;
@@ -26,7 +27,11 @@ std::string SingleText(const SelfPlayOptions& options, std::uint32_t seed)
         game.random.Seed(seed);
         EXPECT_TRUE(game.LoadMap(options.map));
         game.ApplyLevels(options);
+        if (history != nullptr)
+            game.KeepNoHistory();
         game.Play(options.maxMoves);
+        if (history != nullptr)
+            *history = game.history.Bytes();
     }
     std::fclose(out);
     std::string written(text, size);
@@ -146,6 +151,29 @@ TEST(SelfPlayBatch, StrongSeatsReplayTheirSeedAndPlayTheSameGamesInABatch)
             << strongLine;
         EXPECT_GT(moves, 0);
         EXPECT_LE(mean, slowest);
+    }
+}
+
+// A game that keeps none of its moves plays and prints every move as one that
+// keeps them all, strong seats with their memory of the layouts seen too,
+// and its history stays as small as an empty one.
+TEST(SelfPlayGame, KeepingNoHistoryChangesNoMoveAndKeepsNone)
+{
+    SelfPlayOptions endless;
+    endless.map = std::string(TESSERA_MAP_DIR) + "/std.map";
+    endless.maxMoves = 20'000;  // seed 11 goes to and fro for ever
+    SelfPlayOptions strong;
+    strong.map = THREE_MAP;
+    strong.maxMoves = 20;
+    strong.levels = {LEVEL_STRONG, LEVEL_SIMPLE};
+    CGame empty;
+    for (const auto& [options, seed] : {std::pair{endless, 11u}, std::pair{strong, 3u}}) {
+        SCOPED_TRACE(options.map);
+        const std::string kept = SingleText(options, seed);
+        ASSERT_NE(kept.find("limit after " + std::to_string(options.maxMoves) + " moves\n"), std::string::npos);
+        std::size_t history = 0;
+        EXPECT_EQ(SingleText(options, seed, &history), kept);
+        EXPECT_LE(history, empty.history.Bytes() + sizeof(MoveRecord));
     }
 }
 

@@ -58,6 +58,7 @@ void BatchRun::Work()
             return;
         }
         game.ApplyLevels(options);
+        game.KeepNoHistory();
         const GameResult result = game.Play(options.maxMoves);
         {
             const std::lock_guard<std::mutex> lock(taking);

@@ -5,6 +5,7 @@
 #include "selfplayoptions.h"
 
 #include "engine/gamerecord.h"
+#include "platform/regularfile.h"
 #include "platform/wholefile.h"
 
 #include <unistd.h>
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -22,6 +22,7 @@ namespace {
 
 constexpr int EXIT_REFUSED = 1;
 constexpr int EXIT_USAGE = 2;
+constexpr std::int32_t JOBS_PER_PROCESSOR = 4;
 
 int Refused(const std::string& map, const std::string& why)
 {
@@ -29,17 +30,26 @@ int Refused(const std::string& map, const std::string& why)
     return EXIT_REFUSED;
 }
 
-// Reads at most one byte more than a record may have, so a larger file is
-// refused by its size without reading it all.
-bool ReadRecordFile(const std::string& path, std::string& text)
+constexpr const char* CANNOT_READ = "cannot be read";
+
+// A file larger than a record may be is refused by its size, unread; one byte
+// more than the limit is read, so a file grown since is refused all the same.
+bool ReadRecordFile(const std::string& path, std::string& text, std::string& why)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    RegularFile file;
+    if (!file.Open(path)) {
+        why = file.Why() == RegularFile::Refusal::CANNOT_OPEN ? CANNOT_READ : RefusalText(file.Why());
         return false;
-    text.assign(GAME_RECORD_MAX_BYTES + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
-    return !in.bad();
+    }
+    if (file.Size() > GAME_RECORD_MAX_BYTES) {
+        why = RecordTooLargeToRead(file.Size());
+        return false;
+    }
+    if (!file.Read(text, GAME_RECORD_MAX_BYTES + 1)) {
+        why = CANNOT_READ;
+        return false;
+    }
+    return true;
 }
 
 // The reason the system gave follows the file's name.
@@ -50,8 +60,10 @@ int NotWritten(const std::string& path, const std::string& why)
 
 int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
 {
-    const std::int32_t jobs = options.jobs > 0 ? options.jobs
-                                               : std::int32_t(std::max(1u, std::thread::hardware_concurrency()));
+    const std::int32_t processors = std::int32_t(std::max(1u, std::thread::hardware_concurrency()));
+    // More threads than this only take turns on the processors, each with its stack and its game.
+    const std::int32_t most = processors * JOBS_PER_PROCESSOR;
+    const std::int32_t jobs = options.jobs > 0 ? std::min(options.jobs, most) : processors;
     BatchSummary summary(loaded, options.FirstSeed());
     BatchRun run(options, [&](std::int32_t, const GameResult& result, const SeatTimes& times) {
         summary.Add(result);
@@ -70,6 +82,9 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
     if (!run.LoadError().empty())
         return Refused(options.map, run.LoadError());
 
+    if (jobs < std::min(options.jobs, options.games))
+        std::fprintf(stderr, "tessera-selfplay: --jobs lowered to %d, %d threads for each of %d processors\n", jobs,
+                     JOBS_PER_PROCESSOR, processors);
     if (threads < std::min(jobs, options.games))
         std::fprintf(stderr, "tessera-selfplay: --jobs lowered to %d, the threads the system would start\n", threads);
     // Standard output is the same for any number of threads; what differs from run to run goes to standard error.
@@ -110,8 +125,8 @@ int main(int argc, char** argv)
     SelfPlayGame game(options.Batch() ? nullptr : stdout);
     if (!options.resume.empty()) {
         std::string text;
-        std::string why = "cannot be read";
-        if (!ReadRecordFile(options.resume, text) || !game.Resume(text, why))
+        std::string why;
+        if (!ReadRecordFile(options.resume, text, why) || !game.Resume(text, why))
             return Refused(options.resume, why);
     } else {
         game.settings.diagonalMoves = options.diagonal;
@@ -123,9 +138,16 @@ int main(int argc, char** argv)
     }
     if (options.Batch())
         return PlayBatch(options, game);
+    if (options.record.empty())
+        game.KeepNoHistory();
     game.Play(options.maxMoves);
+    if (options.record.empty())
+        return EXIT_SUCCESS;
+    const std::string record = WriteGameRecord(game);
+    if (record.size() > GAME_RECORD_MAX_BYTES)
+        return Refused(options.record, RecordTooLargeToWrite(record.size()));
     std::string why;
-    if (!options.record.empty() && !WriteWholeFile(options.record, WriteGameRecord(game), why))
+    if (!WriteWholeFile(options.record, record, why))
         return NotWritten(options.record, why);
     return EXIT_SUCCESS;
 }

@@ -86,6 +86,8 @@ void SelfPlayGame::PlayTurn()
     } else {
         currentPlayer->PlayComputerMove();
     }
+    if (!keepHistory)
+        history.Clear(random);
     times[std::size_t(seat)].Add(std::chrono::steady_clock::now() - start);
 }
 

@@ -53,6 +53,11 @@ public:
     // its node budget without a wall-time cap, so a seed replays exactly.
     GameResult Play(std::int32_t maxMoves);
     const SeatTimes& Times() const { return times; }
+    // From now on keeps none of the moves played: a game that is neither written
+    // down nor taken back needs none of them to go on, and its memory then stays
+    // flat however long it runs. The strong computer's memory of the layouts it
+    // has seen is its own search's, and stays.
+    void KeepNoHistory() { keepHistory = false; }
 
     void ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay) override;
 
@@ -63,5 +68,6 @@ private:
     std::int32_t moveCount = 0;
     CellPos emptied;                       // the square a move leaves, shown just before its destination
     std::unique_ptr<StrongSearch> strong;  // made for the first strong move
+    bool keepHistory = true;
     SeatTimes times;
 };
