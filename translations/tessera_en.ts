@@ -461,6 +461,13 @@
     </message>
 </context>
 <context>
+    <name>MoveHistoryList</name>
+    <message>
+        <source>История ходов</source>
+        <translation>Move History</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ходит игрок %d </source>
