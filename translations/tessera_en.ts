@@ -197,6 +197,10 @@
         <source>Компьютер</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Игрок %1</source>
+        <translation>Player %1</translation>
+    </message>
 </context>
 <context>
     <name>CRulesDlg</name>
