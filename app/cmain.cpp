@@ -301,6 +301,17 @@ void CMain::OnCommand(int command)
     }
 }
 
+// A dialog closed from a window of its own, as the file name's completions
+// are, leaves no window active, and the keys and the screen reader with
+// nothing: the game's window takes them back itself, to where they were.
+int CMain::RunDialog(QDialog& dialog)
+{
+    const int result = dialog.exec();
+    activateWindow();
+    raise();
+    return result;
+}
+
 void CMain::OnNewGame()
 {
     QFile::remove(UnfinishedPath());
@@ -341,7 +352,7 @@ void CMain::OnPlayers()
     CPlayersDlg dialog(this);
     for (int i = 0; i < MAX_PLAYERS; ++i)
         dialog.kinds[i] = boardView.settings.playerKinds[i] != 0 ? 1 : 0;
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunDialog(dialog) != QDialog::Accepted)
         return;
     for (int i = 0; i < MAX_PLAYERS; ++i)
         boardView.settings.playerKinds[i] = dialog.kinds[i] != 0 ? 1 : 0;
@@ -362,7 +373,7 @@ void CMain::OnFieldSettings()
 {
     CFieldDlg dialog(this);
     dialog.selectedPath = currentMapPath;
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunDialog(dialog) != QDialog::Accepted)
         return;
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
@@ -375,13 +386,13 @@ void CMain::OnFieldSettings()
 void CMain::OnRules()
 {
     CRulesDlg dialog(this);
-    dialog.exec();
+    RunDialog(dialog);
 }
 
 void CMain::OnAbout()
 {
     CAboutDlg dialog(this);
-    dialog.exec();
+    RunDialog(dialog);
 }
 
 void CMain::OnToggleLastMove()
@@ -613,7 +624,7 @@ bool CMain::ChooseRecordFile(bool saving, QString& path)
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(RECORD_SUFFIX);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = dialog.selectedFiles().front();
     recordFolder = QFileInfo(path).absolutePath().toStdString();
@@ -639,5 +650,5 @@ void CMain::OnStatistics()
 {
     CStatisticsDlg dialog(this,
                           {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)});
-    dialog.exec();
+    RunDialog(dialog);
 }
