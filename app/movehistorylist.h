@@ -31,7 +31,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    void Choose(int row);
+    void Choose(int line);
 
     Chooser onChoose;
     const GameHistory* followed = nullptr;  // the history shown, of a game that outlives the list
