@@ -334,6 +334,17 @@ void CMain::OnCommand(int command)
     }
 }
 
+// A dialog closed from a window of its own, as the file name's completions
+// are, leaves no window active, and the keys and the screen reader with
+// nothing: the game's window takes them back itself, to where they were.
+int CMain::RunDialog(QDialog& dialog)
+{
+    const int result = dialog.exec();
+    activateWindow();
+    raise();
+    return result;
+}
+
 void CMain::OnNewGame()
 {
     kept.Remove();
@@ -374,7 +385,7 @@ void CMain::OnPlayers()
     CPlayersDlg dialog(this);
     for (int i = 0; i < MAX_PLAYERS; ++i)
         dialog.kinds[i] = boardView.settings.playerKinds[i] != 0 ? 1 : 0;
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunDialog(dialog) != QDialog::Accepted)
         return;
     for (int i = 0; i < MAX_PLAYERS; ++i)
         boardView.settings.playerKinds[i] = dialog.kinds[i] != 0 ? 1 : 0;
@@ -397,7 +408,7 @@ void CMain::OnFieldSettings()
 {
     CFieldDlg dialog(this);
     dialog.selectedPath = currentMapPath;
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunDialog(dialog) != QDialog::Accepted)
         return;
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
@@ -410,13 +421,13 @@ void CMain::OnFieldSettings()
 void CMain::OnRules()
 {
     CRulesDlg dialog(this);
-    dialog.exec();
+    RunDialog(dialog);
 }
 
 void CMain::OnAbout()
 {
     CAboutDlg dialog(this);
-    dialog.exec();
+    RunDialog(dialog);
 }
 
 void CMain::OnToggleLastMove()
@@ -711,7 +722,7 @@ bool CMain::ChooseRecordFile(bool saving, QString& path)
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(RECORD_SUFFIX);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = dialog.selectedFiles().front();
     recordFolder = QFileInfo(path).absolutePath().toStdString();
@@ -737,5 +748,5 @@ void CMain::OnStatistics()
 {
     CStatisticsDlg dialog(this,
                           {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)});
-    dialog.exec();
+    RunDialog(dialog);
 }

@@ -17,6 +17,7 @@
 
 class MoveHistoryList;
 class PaneStatusBar;
+class QDialog;
 
 // The main window: the menu, the board view at (2, 2) of a light-gray client
 // area, the list of moves right of it when asked for, and the two-pane status
@@ -109,6 +110,7 @@ private:
     void ShowGame();
     bool ReadRecord(const QString& path, QString& why);
     bool WriteRecord(const QString& path, QString& why) const;
+    int RunDialog(QDialog& dialog);
     bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
     void RequireDefaultMap();

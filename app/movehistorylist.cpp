@@ -2,9 +2,9 @@
 
 #include "engine/gamerecord.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace {
 
@@ -21,16 +21,43 @@ MoveHistoryList::MoveHistoryList(QWidget* parent, Chooser choose) : QListWidget(
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        onChoose(static_cast<std::size_t>(row) + 1);
-        // The click selects its line after this; where the game went is shown once it has.
-        QTimer::singleShot(0, this, [this] {
-            if (followed != nullptr)
-                Follow(*followed);
-        });
-    });
+    setAccessibleName(tr("История ходов"));
+    // Both come after the press has made the line current.
+    connect(
+        this, &QListWidget::itemClicked, this, [this](QListWidgetItem* line) { Choose(row(line)); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* line) { Choose(row(line)); });
+}
+
+void MoveHistoryList::Choose(int line)
+{
+    if (line < 0)
+        return;
+    onChoose(static_cast<std::size_t>(line) + 1);
+    // Where the game went, which is not the line chosen when it could not go back so far.
+    if (followed != nullptr)
+        Follow(*followed);
+}
+
+void MoveHistoryList::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        Choose(currentRow());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+// The list view tells screen readers that its current line has the focus;
+// while the list follows the game without the keyboard focus that would pull
+// the reader off the board.
+void MoveHistoryList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 QString MoveHistoryList::MoveText(std::size_t number, const MoveRecord& record)

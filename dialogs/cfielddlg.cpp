@@ -34,6 +34,7 @@ CFieldDlg::CFieldDlg(QWidget* parent) : TemplateDialog(parent, tr("Поле"), 2
     connect(scrollBar, &QScrollBar::rangeChanged, scrollBar,
             [scrollBar](int minimum, int maximum) { scrollBar->setEnabled(maximum > minimum); });
     scrollBar->setEnabled(false);
+    mapList->setAccessibleName(tr("Поле игры"));
     diagonalBox = Place(new QCheckBox(tr("Дигональные ходы"), this), IDC_DIAGONAL, 17, 118, 81, 10);
     hintsBox = Place(new QCheckBox(tr("Подсказка ходов"), this), IDC_HINTS, 17, 131, 75, 10);
     AddFrame(tr("Опции игры"), 7, 107, 100, 40);
@@ -65,6 +66,9 @@ void CFieldDlg::OnInitDialog()
     FillMapList();
     const QPoint place = previewPlace->geometry().topLeft();
     preview.Create(place.x(), place.y(), this);
+    // A picture of the map, not a board to play on: the keys stay with the controls.
+    preview.setFocusPolicy(Qt::NoFocus);
+    mapList->setFocus();
     if (mapList->count() == 0) {
         // No map file: nothing to preview and no entry to read; OK hands back the caller's path.
         preview.SetSkin(PREVIEW_SKIN);

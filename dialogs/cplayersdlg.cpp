@@ -4,6 +4,7 @@
 #include "resources/imageids.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QRadioButton>
 
 namespace {
@@ -48,13 +49,20 @@ CPlayersDlg::CPlayersDlg(QWidget* parent) : TemplateDialog(parent, tr("Игро�
 void CPlayersDlg::AddPlayerGroup(int player)
 {
     const PlayerPlace& place = PLACES[std::size_t(player)];
-    AddFrame(QString(), place.frameLeft, place.frameTop, FRAME_WIDTH, FRAME_HEIGHT);
+    QGroupBox* frame = AddFrame(QString(), place.frameLeft, place.frameTop, FRAME_WIDTH, FRAME_HEIGHT);
+    // The frame shows no title; a screen reader names the seat from it as its
+    // buttons take the focus: they lie inside it, so it lets their clicks through.
+    frame->setAccessibleName(tr("Игрок %1").arg(player + 1));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const int radioLeft = place.frameLeft + RADIO_INSET;
     const int radioTop = place.radioTop;
-    auto* human = Place(new QRadioButton(tr("Человек"), this), IDC_HUMAN[player], radioLeft, radioTop, HUMAN_WIDTH,
+    auto* human = Place(new QRadioButton(tr("Человек"), frame), IDC_HUMAN[player], radioLeft, radioTop, HUMAN_WIDTH,
                         RADIO_HEIGHT);
-    auto* computer = Place(new QRadioButton(tr("Компьютер"), this), IDC_COMPUTER[player], radioLeft,
+    auto* computer = Place(new QRadioButton(tr("Компьютер"), frame), IDC_COMPUTER[player], radioLeft,
                            radioTop + COMPUTER_BELOW_HUMAN, COMPUTER_WIDTH, RADIO_HEIGHT);
+    // Placed in the dialog's units, at the same spot inside the frame.
+    for (QRadioButton* button : {human, computer})
+        button->move(button->pos() - frame->pos());
     groups[player] = new QButtonGroup(this);
     groups[player]->addButton(human, KIND_HUMAN);
     groups[player]->addButton(computer, KIND_COMPUTER);

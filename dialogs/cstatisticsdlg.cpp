@@ -25,10 +25,10 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile re
     : TemplateDialog(parent, tr("Статистика"), 320, 292, CloseBox::Shown), file(std::move(results)),
       current(std::move(inPlay))
 {
-    QLabel* mapLabel = AddText(tr("Карта:"), 7, 9, 32, 8);
+    mapLabel = AddText(tr("Карта:"), 7, 9, 32, 8);
     mapBox = Place(new QComboBox(this), IDC_MAP, 42, 7, 271, 12);
     mapLabel->setBuddy(mapBox);
-    QLabel* setupLabel = AddText(tr("Игроки:"), 7, 25, 32, 8);
+    setupLabel = AddText(tr("Игроки:"), 7, 25, 32, 8);
     setupBox = Place(new QComboBox(this), IDC_SETUP, 42, 23, 271, 12);
     setupLabel->setBuddy(setupBox);
     figures = Place(new QTreeWidget(this), IDC_FIGURES, 7, 41, 306, 100);
@@ -129,8 +129,18 @@ void CStatisticsDlg::AddFigure(const QString& name, const QString& value)
     figures->addTopLevelItem(new QTreeWidgetItem(QStringList{name, value}));
 }
 
+// A screen reader takes a closed list's value from nowhere Qt gives it, but
+// reads the label it is named by: the label carries the choice for it.
+void CStatisticsDlg::TellChoices()
+{
+    for (auto [label, box] : {std::pair{mapLabel, mapBox}, std::pair{setupLabel, setupBox}})
+        label->setAccessibleName(box->currentIndex() < 0 ? QString()
+                                                         : label->text() + QLatin1Char(' ') + box->currentText());
+}
+
 void CStatisticsDlg::ShowTally()
 {
+    TellChoices();
     figures->clear();
     const int map = mapBox->currentIndex();
     const int setup = setupBox->currentIndex();

@@ -42,6 +42,7 @@ private:
     void ShowMaps();
     void ShowSetups();
     void ShowTally();
+    void TellChoices();
     void Reset();
     QString SetupText(const ResultLine& setup) const;
     QString MapText(const ResultMap& map) const;
@@ -52,6 +53,8 @@ private:
     ResultTable table;
     std::vector<ResultMap> maps;
     std::vector<ResultLine> setups;
+    QLabel* mapLabel = nullptr;
+    QLabel* setupLabel = nullptr;
     QComboBox* mapBox = nullptr;
     QComboBox* setupBox = nullptr;
     QTreeWidget* figures = nullptr;

@@ -88,9 +88,10 @@ QLabel* TemplateDialog::AddPicture(int id, int imageId, int x, int y)
 
 // A frame only draws around controls: it lies below every one of them and lets
 // clicks through, whichever was placed first.
-void TemplateDialog::AddFrame(const QString& title, int x, int y, int width, int height)
+QGroupBox* TemplateDialog::AddFrame(const QString& title, int x, int y, int width, int height)
 {
     auto* frame = Place(new QGroupBox(title, this), 0, x, y, width, height);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->lower();
+    return frame;
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -44,7 +45,7 @@ protected:
     QLabel* AddText(const QString& text, int x, int y, int width, int height);
     // A picture shown at the size of its image, its top-left at (x, y) dialog units.
     QLabel* AddPicture(int id, int imageId, int x, int y);
-    void AddFrame(const QString& title, int x, int y, int width, int height);
+    QGroupBox* AddFrame(const QString& title, int x, int y, int width, int height);
 
 private:
     void PlaceRect(QWidget* control, int id, int x, int y, int width, int height);

@@ -223,6 +223,10 @@ The unfinished game and the results of games will not be kept.</translation>
         <source>Компьютер</source>
         <translation>Computer</translation>
     </message>
+    <message>
+        <source>Игрок %1</source>
+        <translation>Player %1</translation>
+    </message>
 </context>
 <context>
     <name>CRulesDlg</name>
@@ -509,6 +513,13 @@ The unfinished game and the results of games will not be kept.</translation>
     <message>
         <source>это не обычный файл, а канал или устройство</source>
         <translation>it is not a regular file but a pipe or a device</translation>
+    </message>
+</context>
+<context>
+    <name>MoveHistoryList</name>
+    <message>
+        <source>История ходов</source>
+        <translation>Move History</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,17 @@
 #include "maptexts.h"
 #include "workfolder.h"
 
+#include <QAccessible>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+constexpr int WAIT_MS = 5000;
+// Long enough for the computer to have moved had its turn come.
+constexpr int COMPUTER_TURNS_MS = 5 * CBoardView::TICK_MS;
 
 // Four moves of the small duel, players 1 and 2 in turn.
 struct Step {
@@ -69,6 +74,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The list with the keyboard focus in the active window, as after a click or Tab into it.
+    MoveHistoryList* FocusList() const
+    {
+        auto* list = window->findChild<MoveHistoryList*>();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(list->hasFocus());
+        return list;
+    }
+
     WorkFolder folder;
     std::unique_ptr<CMain> window;
 };
@@ -121,6 +137,71 @@ TEST_F(MoveHistory, ChoosingALineGoesBackOrForwardToJustAfterThatMove)
     Board().OnCellClicked({0, 2});
     Board().OnCellClicked({1, 2});
     EXPECT_EQ(Lines(), (QStringList{"1. 1: a2-a3", "2. 2: f4-f3", "3. 1: a3-b3"}));
+}
+
+TEST_F(MoveHistory, TheArrowsOnlyBrowseAndReturnOrEnterGoesToTheLineBrowsedTo)
+{
+    Play(4);
+    const GameSnapshot end = GameSnapshot::Take(Board());
+    MoveHistoryList* list = FocusList();
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down})
+        QTest::keyClick(list, key);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(GameSnapshot::Take(Board()), end);
+    EXPECT_EQ(Lines(), OPENING_LINES);
+    EXPECT_FALSE(window->Menu().Action(ID_REDO)->isEnabled());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Board().history.Played(), 2U);
+    EXPECT_EQ(Board().currentNumber, 1);
+    EXPECT_EQ(Selected(), 1);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(Board().history.Played(), 2U);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(GameSnapshot::Take(Board()), end);
+    EXPECT_EQ(Lines(), OPENING_LINES);
+    EXPECT_TRUE(list->hasFocus());
+}
+
+TEST_F(MoveHistory, ADoubleClickGoesToItsLine)
+{
+    Play(4);
+    // The second press of a double click, as the window system gives it: the first click went to its line already.
+    QWidget* viewport = List().viewport();
+    const QPoint line = List().visualItemRect(List().item(1)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, line);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, line);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, line);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Board().history.Played(), 2U);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(Lines(), OPENING_LINES);
+}
+
+// Browsing back to a line after which the computer moves must not give it
+// the turn: it would play on and cut the later moves off.
+TEST_F(MoveHistory, BrowsingBackToTheComputersTurnLeavesTheGameWhereItIs)
+{
+    Board().ApplyPlayerKinds({0, 1, 0, 0});
+    Play(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().currentNumber == 1; }, WAIT_MS));
+    ASSERT_EQ(List().count(), 2);
+    const QStringList lines = Lines();
+    const GameSnapshot reply = GameSnapshot::Take(Board());
+    MoveHistoryList* list = FocusList();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return GameSnapshot::Take(Board()) != reply; }, COMPUTER_TURNS_MS));
+    EXPECT_EQ(Lines(), lines);
+    // Chosen, the line gives the computer its turn again.
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Board().history.Played(), 1U);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Board().history.Played() == 2U; }, WAIT_MS));
+}
+
+TEST_F(MoveHistory, TheListIsNamedForScreenReaders)
+{
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->findChild<MoveHistoryList*>())->text(QAccessible::Name),
+              QStringLiteral("История ходов"));
 }
 
 TEST_F(MoveHistory, TheWindowWidensForTheListAndNarrowsAgainAndTheOptionIsRemembered)

@@ -9,9 +9,13 @@
 #include "platform/messagebox.h"
 #include "workfolder.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -170,6 +174,47 @@ TEST_F(RecordWindow, ASavedGameOpensInAnotherWindowWithItsHistoryAndTheFolderIsR
     });
     window->OnCommand(ID_OPEN_GAME);
     EXPECT_EQ(shownFolder, QFileInfo(path).absolutePath());
+}
+
+// Return in the list of the name's completions chooses the file and closes the
+// dialog from that list's own window; the game's window takes the keys back.
+TEST_F(RecordWindow, AFileChosenFromTheNamesCompletionsGivesTheKeysBackToTheBoard)
+{
+    Play(1);
+    const QString path = FilePath("kept.tessera");
+    ChooseInDialog(ID_SAVE_GAME, path);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+    ASSERT_TRUE(Board().hasFocus());
+    bool completed = false;
+    WhenModalOpens([&](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QCompleter* completer = name->completer();
+        // The folder is read in the background: typed again until its files are there to complete.
+        completed = QTest::qWaitFor(
+            [&] {
+                name->clear();
+                QTest::keyClicks(name, QStringLiteral("ke"));
+                return completer->popup()->isVisible();
+            },
+            WAIT_MS);
+        if (!completed) {
+            d.reject();
+            return;
+        }
+        QAbstractItemView* choices = completer->popup();
+        choices->setCurrentIndex(choices->model()->index(0, 0));
+        QTest::keyClick(choices, Qt::Key_Return);
+        if (d.isVisible())
+            QTest::keyClick(name, Qt::Key_Return);
+    });
+    window->OnCommand(ID_OPEN_GAME);
+    ASSERT_TRUE(completed);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+    EXPECT_TRUE(Board().hasFocus());
+    EXPECT_EQ(Board().history.Played(), 1U);
 }
 
 TEST_F(RecordWindow, AFailedSaveSaysWhyAndLeavesNoFile)

@@ -207,6 +207,41 @@ TEST_F(Statistics, ResetClearsTheResultsOnlyOnceConfirmed)
     EXPECT_EQ(Results().Content(), "");
 }
 
+// Two maps, the second played last; the first with two set-ups, the second of them played last.
+const char* const TWO_MAPS[] = {
+    "2026-12-25T16:53:19Z\t0123456789abcdef\tdiagonal\thuman,strong\twon 2\t35\t12345\tDuel",
+    "2026-12-26T16:53:19Z\t0123456789abcdef\tdiagonal\thuman,human\twon 1\t35\t12345\tDuel",
+    "2026-12-27T16:53:19Z\tfedcba9876543210\tdiagonal\thuman,human\twon 1\t35\t12345\tOther",
+};
+
+// The text a screen reader reads for a closed list: the label it is named by.
+QString LabelOf(QWidget* box)
+{
+    const auto labels = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+    return labels.size() == 1 ? labels.front().first->text(QAccessible::Name) : QString();
+}
+
+TEST_F(Statistics, AScreenReaderReadsEachChoiceAfterItsLabel)
+{
+    Look([](QDialog& d) {
+        EXPECT_EQ(LabelOf(ControlById<QComboBox>(d, CStatisticsDlg::IDC_MAP)), "Карта:");
+        EXPECT_EQ(LabelOf(ControlById<QComboBox>(d, CStatisticsDlg::IDC_SETUP)), "Игроки:");
+    });
+    for (const char* line : TWO_MAPS)
+        ASSERT_TRUE(Results().Append(line));
+    Look([](QDialog& d) {
+        auto* map = ControlById<QComboBox>(d, CStatisticsDlg::IDC_MAP);
+        auto* setup = ControlById<QComboBox>(d, CStatisticsDlg::IDC_SETUP);
+        EXPECT_EQ(LabelOf(map), "Карта: Other");
+        EXPECT_EQ(LabelOf(setup), "Игроки: 1 человек, 2 человек");
+        QTest::keyClick(map, Qt::Key_Up);
+        EXPECT_EQ(LabelOf(map), "Карта: Duel");
+        setup->setCurrentIndex(setup->count() - 1);
+        EXPECT_EQ(LabelOf(setup), "Игроки: Все вместе");
+        EXPECT_EQ(LabelOf(map), "Карта: Duel");
+    });
+}
+
 TEST_F(Statistics, TheDialogIsUsedByKeysAndNamesItsControls)
 {
     WinTheRace();

@@ -3,6 +3,8 @@
 #include "modaldriver.h"
 #include "workfolder.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int PREVIEW_CELL = 8;
+constexpr int WAIT_MS = 5000;
 
 bool SameCells(const CellGrid& a, const CellGrid& b)
 {
@@ -109,6 +112,29 @@ TEST_F(FieldDialog, ClicksOnThePreviewChangeNothing)
     QTest::mouseClick(&dialog.preview, Qt::LeftButton, {}, QPoint(PREVIEW_CELL * 5 / 2, PREVIEW_CELL / 2));
     EXPECT_EQ(dialog.preview.hasSelection, 0);
     EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+}
+
+// The keys reach the controls, never the preview's squares: Return confirms at once.
+TEST_F(FieldDialog, OpensWithTheFocusOnItsNamedListAndThePreviewNeverTakesIt)
+{
+    auto* list = Get<QListWidget>(CFieldDlg::IDC_MAP_LIST);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, WAIT_MS));
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), QStringLiteral("Поле игры"));
+    EXPECT_EQ(dialog.preview.focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(&dialog.preview, Qt::LeftButton, {}, QPoint(PREVIEW_CELL / 2, PREVIEW_CELL / 2));
+    EXPECT_TRUE(list->hasFocus());
+    // Once round the controls.
+    for (std::size_t control = 0; control < TabOrder(dialog).size(); ++control) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), &dialog.preview);
+    }
+    EXPECT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedPath, "map\\b_duel.map");
 }
 
 struct OptionCase {

@@ -1,6 +1,7 @@
 #include "dialogs/cplayersdlg.h"
 #include "modaldriver.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -91,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
         CloseWay{"CloseBox", [](QDialog& d) { d.close(); }, QDialog::Rejected},
         CloseWay{"Return", [](QDialog& d) { QTest::keyClick(Choice(d, 1, 1), Qt::Key_Return); }, QDialog::Accepted}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A screen reader tells the four "Человек" apart by the seat's group around the button.
+TEST(PlayersDialog, EachSeatsChoicesLieInAGroupNamedForTheSeat)
+{
+    CPlayersDlg dialog;
+    for (int player = 0; player < 4; ++player) {
+        for (std::int32_t kind : {CPlayersDlg::KIND_HUMAN, CPlayersDlg::KIND_COMPUTER}) {
+            const QAccessibleInterface* group =
+                QAccessible::queryAccessibleInterface(Choice(dialog, player, kind))->parent();
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->role(), QAccessible::Grouping);
+            EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Игрок %1").arg(player + 1));
+        }
+    }
+}
 
 TEST(PlayersDialog, TabsFromTheButtonsThroughThePlayersInOrder)
 {
