@@ -19,6 +19,8 @@
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
 #include "settingsstore.h"
+#include "view/narration.h"
+#include "view/spokenlabel.h"
 #include "zoomchoice.h"
 
 #include <QApplication>
@@ -63,6 +65,7 @@ CMain::CMain()
       historyList(new MoveHistoryList(client, [this](std::size_t played) { boardView.GoToMove(played); }))
 {
     historyList->hide();
+    boardView.SetSpeaker(new SpokenLabel(client));
     BuildFrame();
     BuildStatusBar();
     currentMapPath = DEFAULT_MAP;
@@ -161,6 +164,7 @@ void CMain::StartGame()
     UpdateMenuChecks();
     SetStatusText(PANE_MAP, boardView.settings.mapName);
     SetStatusText(PANE_TURN, FormatString(IDS_TURN, FIRST_PLAYER));
+    boardView.Say(Narration::NewGame(boardView));
 }
 
 // The client area is max(w, 192) + 4 by h + s + 4 pixels for a board view of
@@ -284,9 +288,15 @@ void CMain::OnCommand(int command)
     case ID_FIELD_SETTINGS: OnFieldSettings(); break;
     case ID_RULES: OnRules(); break;
     case ID_ABOUT: OnAbout(); break;
-    case ID_UNDO: boardView.Undo(); break;
-    case ID_REDO: boardView.Redo(); break;
-    case ID_HINT: boardView.SuggestMove(); break;
+    case ID_UNDO:
+        if (boardView.Undo())
+            boardView.Say(Narration::Undone(boardView));
+        break;
+    case ID_REDO:
+        if (boardView.Redo())
+            boardView.Say(Narration::Redone(boardView));
+        break;
+    case ID_HINT: boardView.ShowHint(); break;
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
     case ID_TOGGLE_HISTORY: OnToggleHistory(); break;
@@ -503,8 +513,10 @@ bool CMain::ResumeUnfinished()
     if (!QFile::exists(path))
         return false;
     QString why;
-    if (ReadRecord(path, why))
+    if (ReadRecord(path, why)) {
+        boardView.Say(Narration::Resumed(boardView));
         return true;
+    }
     QFile::remove(SetAsidePath());
     QFile::rename(path, SetAsidePath());
     return false;
@@ -564,8 +576,10 @@ void CMain::ShowGame()
 bool CMain::OpenRecord(const QString& path)
 {
     QString why;
-    if (ReadRecord(path, why))
+    if (ReadRecord(path, why)) {
+        boardView.Say(Narration::Opened(boardView));
         return true;
+    }
     ShowError(tr("Не удалось открыть партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
 }

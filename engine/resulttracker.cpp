@@ -3,22 +3,6 @@
 #include "cgame.h"
 #include "layoutdigest.h"
 
-namespace {
-
-bool CanMove(CGame& game)
-{
-    const Player& player = *game.currentPlayer;
-    MoveList list;
-    for (std::int32_t i = 0; i < player.pieces.length; ++i) {
-        game.board.GenerateMoves({player.pieces[i].x, player.pieces[i].y}, list, game.settings.diagonalMoves);
-        if (list.nodes.count > 0)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void ResultTracker::Start(Clock::time_point now)
 {
     started = now;
@@ -35,7 +19,7 @@ std::optional<ResultLine> ResultTracker::Observe(CGame& game, Clock::time_point 
     const MoveRecord* last = game.history.LastPlayed();
     if (last != nullptr && last->mover == game.currentNumber && game.currentPlayer->HasWon())
         return LineOf(game, now, ResultLine::End::WON, game.currentNumber);
-    if (game.active != 0 && !CanMove(game))
+    if (game.active != 0 && !game.CanMove())
         return LineOf(game, now, ResultLine::End::STUCK, game.currentNumber);
     return std::nullopt;
 }
