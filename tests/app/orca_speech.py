@@ -38,6 +38,20 @@ WORDS = {
 }
 
 
+# Orca as its launcher starts it, less the launcher's check for other Orcas
+# of the same user: they may be another test's, or the tester's own.
+ORCA = """
+import sys
+from orca import debug, orca
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile = open(sys.argv[2], "w")
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+
 class Failure(Exception):
     pass
 
@@ -95,8 +109,8 @@ def run(game, work, words, heard, processes):
         if time.monotonic() > end or processes[-1].poll() is not None:
             raise Failure("speech-dispatcher did not start")
         time.sleep(POLL)
-    processes.append(started(["orca", "--replace", "-u", os.path.join(work, "orca"),
-                              "--debug-file", os.path.join(work, "orca-debug.log")], work, "orca"))
+    processes.append(started(["/usr/bin/python3", "-c", ORCA, os.path.join(work, "orca"),
+                              os.path.join(work, "orca-debug.log")], work, "orca"))
     # Orca says that it has started, once it listens.
     heard.wait("Orca to start", r"\S")
     language = dict(os.environ, LANG=os.environ["GAME_LANG"])
