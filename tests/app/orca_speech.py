@@ -26,6 +26,7 @@ WORDS = {
         "computer": r"Игрок 2, компьютер: ([a-z]\d+(?:-[a-z]\d+)+)",
         "turn": "Ходит игрок 1",
         "last": "Последний ход: Игрок 2, компьютер: {path}",
+        "pieces": "Игрок {player}: фишки {squares}",
     },
     "en": {
         "title": "Tessera",
@@ -34,6 +35,7 @@ WORDS = {
         "computer": r"Player 2, computer: ([a-z]\d+(?:-[a-z]\d+)+)",
         "turn": "Player 1 to move",
         "last": "Last move: Player 2, computer: {path}",
+        "pieces": "Player {player}: pieces {squares}",
     },
 }
 
@@ -85,6 +87,15 @@ class Transcript:
 
 def square(name):
     return ord(name[0]) - ord("a"), int(name[1:]) - 1
+
+
+def name(x, y):
+    return f"{chr(ord('a') + x)}{y + 1}"
+
+
+def path_ends(path):
+    squares = path.split("-")
+    return squares[0], squares[-1]
 
 
 def press(*keys):
@@ -147,6 +158,15 @@ def run(game, work, words, heard, processes):
     heard.wait("the turn on asking", re.escape(words["turn"]))
     heard.wait("the last move on asking", re.escape(words["last"].format(path=reply.group(1))))
     print("heard the turn and the last move on asking")
+
+    # The key that reads the board, row by row: on the standard map each
+    # player starts on nine squares of a corner.
+    press("b")
+    for player, corner, played in ((1, range(3), (origin, target)), (2, range(5, 8), path_ends(reply.group(1)))):
+        pieces = {(x, y) for x in corner for y in corner} - {square(played[0])} | {square(played[1])}
+        names = ", ".join(name(x, y) for x, y in sorted(pieces, key=lambda s: (s[1], s[0])))
+        heard.wait(f"player {player}'s pieces", re.escape(words["pieces"].format(player=player, squares=names)))
+    print("heard the board read on asking")
 
 
 def main(game, work, language):
