@@ -2,7 +2,8 @@
 
 Starts a window manager, Orca and the game, then by keys shows the cursor,
 selects a piece, steps to the first square the selection offers and plays
-there, and waits for the computer's reply. Orca's speech goes to a
+there, waits for the computer's reply, and asks for the turn and for the
+board by their keys. Orca's speech goes to a
 transcript, one line per message; every step polls it with a deadline, as
 the machine may be slow.
 """
@@ -17,7 +18,8 @@ DEADLINE = 60.0  # seconds for anything to be said
 POLL = 0.1
 
 # What the game says, by language: the selection (square, then where it can
-# go), a human's move, a computer's move, whose turn it is.
+# go), a human's move, a computer's move, whose turn it is, and on asking the
+# last move and each player's pieces.
 WORDS = {
     "ru": {
         "title": "Тессера",
