@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "translations.h"
 #include "view/boardaccessible.h"
+#include "view/notificationaccessible.h"
 
 #include <QAccessible>
 
@@ -13,6 +14,7 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(TESSERA_APP_ID));
     InstallTranslations(*this);
     QAccessible::installFactory(&BoardAccessible::Factory);
+    QAccessible::installFactory(&NotificationAccessible::Factory);
     connect(&quitSignals, &QuitSignals::Received, this, [this] { EndOnSignal(); });
 }
 

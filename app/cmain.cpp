@@ -22,6 +22,8 @@
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
 #include "settingsstore.h"
+#include "view/narration.h"
+#include "view/spokenlabel.h"
 #include "zoomchoice.h"
 
 #include <QApplication>
@@ -71,6 +73,7 @@ CMain::CMain()
       historyList(new MoveHistoryList(client, [this](std::size_t played) { boardView.GoToMove(played); }))
 {
     historyList->hide();
+    boardView.SetSpeaker(new SpokenLabel(client));
     BuildFrame();
     BuildStatusBar();
     currentMapPath = DEFAULT_MAP;
@@ -177,6 +180,7 @@ void CMain::StartGame()
     UpdateMenuChecks();
     SetStatusText(PANE_MAP, boardView.settings.mapName);
     SetStatusText(PANE_TURN, FormatString(IDS_TURN, FIRST_PLAYER));
+    boardView.Say(Narration::NewGame(boardView));
 }
 
 // The client area is max(w, 192) + 4 by h + s + 4 pixels for a board view of
@@ -317,9 +321,15 @@ void CMain::OnCommand(int command)
     case ID_FIELD_SETTINGS: OnFieldSettings(); break;
     case ID_RULES: OnRules(); break;
     case ID_ABOUT: OnAbout(); break;
-    case ID_UNDO: boardView.Undo(); break;
-    case ID_REDO: boardView.Redo(); break;
-    case ID_HINT: boardView.SuggestMove(); break;
+    case ID_UNDO:
+        if (boardView.Undo())
+            boardView.Say(Narration::Undone(boardView));
+        break;
+    case ID_REDO:
+        if (boardView.Redo())
+            boardView.Say(Narration::Redone(boardView));
+        break;
+    case ID_HINT: boardView.ShowHint(); break;
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
     case ID_TOGGLE_HISTORY: OnToggleHistory(); break;
@@ -595,10 +605,13 @@ void CMain::CheckDataFolder()
 
 bool CMain::ResumeUnfinished()
 {
-    return kept.Resume([this](const QString& path) {
+    const bool resumed = kept.Resume([this](const QString& path) {
         QString why;
         return ReadRecord(path, why);
     });
+    if (resumed)
+        boardView.Say(Narration::Resumed(boardView));
+    return resumed;
 }
 
 // A file larger than a record may be is refused by its size, unread; one byte
@@ -664,6 +677,7 @@ bool CMain::OpenRecord(const QString& path)
     QString why;
     if (ReadRecord(path, why)) {
         KeepUnfinished();
+        boardView.Say(Narration::Opened(boardView));
         return true;
     }
     ShowError(tr("Не удалось открыть партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));

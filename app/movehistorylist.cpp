@@ -1,6 +1,7 @@
 #include "movehistorylist.h"
 
 #include "engine/gamerecord.h"
+#include "view/narration.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -71,12 +72,14 @@ void MoveHistoryList::Follow(const GameHistory& history)
     const QSignalBlocker quiet(this);
     const int total = static_cast<int>(history.Moves().size());
     for (int row = 0; row < total; ++row) {
-        const QString text = MoveText(static_cast<std::size_t>(row) + 1,
-                                      history.Moves()[static_cast<std::size_t>(row)]);
+        const MoveRecord& move = history.Moves()[static_cast<std::size_t>(row)];
+        const QString text = MoveText(static_cast<std::size_t>(row) + 1, move);
         if (row == count())
             addItem(text);
         else if (item(row)->text() != text)
             item(row)->setText(text);
+        // A screen reader reads the line in words, whose move it was and how it was made.
+        item(row)->setData(Qt::AccessibleTextRole, Narration::MoveLine(static_cast<std::size_t>(row) + 1, move));
     }
     while (count() > total)
         delete takeItem(count() - 1);

@@ -24,6 +24,8 @@ void CGame::ShowCell(CellPos, std::int32_t, std::int32_t, std::int32_t) {}
 
 void CGame::ShowStatus(std::int32_t, std::string_view) {}
 
+void CGame::ShowMove(const MoveRecord&) {}
+
 void CGame::ShowMarks(const BoardMarks&) {}
 
 void CGame::ShowCommands(bool, bool, bool) {}
@@ -175,6 +177,7 @@ void CGame::CompleteMove(CellPos to, CellPos from)
     history.Add({from, to, random.Where(), currentNumber, currentPlayer->isComputer == 0});
     suggestedFor = 0;
     UpdateMarks();
+    ShowMove(history.Moves()[history.Played() - 1]);
     NextTurn();
     OnMovesChanged();
 }
@@ -290,6 +293,19 @@ bool CGame::CanRedo() const
 bool CGame::CanHint() const
 {
     return active == 1 && currentPlayer != nullptr && currentPlayer->isComputer == 0;
+}
+
+bool CGame::CanMove()
+{
+    if (currentPlayer == nullptr)
+        return false;
+    MoveList list;
+    for (std::int32_t i = 0; i < currentPlayer->pieces.length; ++i) {
+        board.GenerateMoves({currentPlayer->pieces[i].x, currentPlayer->pieces[i].y}, list, settings.diagonalMoves);
+        if (list.nodes.count > 0)
+            return true;
+    }
+    return false;
 }
 
 bool CGame::Undo()

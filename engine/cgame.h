@@ -64,6 +64,8 @@ public:
     virtual void ShowMarks(const BoardMarks& shown);
     // What the player can ask for now: take back, play again, suggest a move.
     virtual void ShowCommands(bool canUndo, bool canRedo, bool canHint);
+    // A move just made and recorded, before the turn passes on.
+    virtual void ShowMove(const MoveRecord& move);
     // A win, just made; the base version shows it in a message box.
     virtual void ShowWinMessage(std::string_view text);
     // Called first by every call that may change the position or who plays
@@ -97,6 +99,8 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     bool CanHint() const;
+    // Whether the player to move has a move; false without players.
+    bool CanMove();
     // Takes back the last human move and every computer move after it, so
     // that it is that human's turn again.
     bool Undo();

@@ -469,6 +469,29 @@ std::string MoveText(const MoveRecord& move)
     return std::to_string(move.mover) + ": " + SquareName(move.from) + "-" + SquareName(move.to);
 }
 
+std::string MovePathText(const CellGrid& after, const MoveRecord& move, std::int32_t diagonalMoves)
+{
+    const std::string ends = SquareName(move.from) + "-" + SquareName(move.to);
+    if (after.Get(move.to.x, move.to.y) != static_cast<std::uint8_t>(move.mover) ||
+        after.Get(move.from.x, move.from.y) != CELL_EMPTY)
+        return ends;
+    CellGrid before;
+    before.Assign(after);
+    before.ApplyMove(move.from, move.to);
+    MoveList moves;
+    before.GenerateMoves(move.from, moves, diagonalMoves);
+    Path path;
+    if (!BuildPath(before, moves, move.to, path))
+        return ends;
+    // The path runs from the destination (head) back to the origin (tail).
+    std::string text;
+    for (std::int32_t k = path.count - 1; k >= 0; --k) {
+        const MoveNode* node = path.At(k);
+        text += SquareName({node->x, node->y}) + (k > 0 ? "-" : "");
+    }
+    return text;
+}
+
 std::string WriteGameRecord(const CGame& game)
 {
     const GameHistory& history = game.history;

@@ -46,3 +46,7 @@ std::string RecordTooLargeToWrite(std::uint64_t bytes);
 std::string SquareName(CellPos square);
 // A move as the record's move lines begin: "2: c3-g5".
 std::string MoveText(const MoveRecord& move);
+// The squares a move passed, from its origin: "g7-e5-c3" for two jumps, the
+// path the game shows for it. `after` is the board just after the move; a
+// move the board no longer fits reads as its two ends.
+std::string MovePathText(const CellGrid& after, const MoveRecord& move, std::int32_t diagonalMoves);

@@ -3,22 +3,6 @@
 #include "cgame.h"
 #include "layoutdigest.h"
 
-namespace {
-
-bool CanMove(CGame& game)
-{
-    const Player& player = *game.currentPlayer;
-    MoveList list;
-    for (std::int32_t i = 0; i < player.pieces.length; ++i) {
-        game.board.GenerateMoves({player.pieces[i].x, player.pieces[i].y}, list, game.settings.diagonalMoves);
-        if (list.nodes.count > 0)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void ResultTracker::Start(Clock::time_point now)
 {
     started = now;
@@ -49,7 +33,7 @@ std::optional<ResultLine::End> ResultTracker::EndOf(CGame& game)
     const MoveRecord* last = game.history.LastPlayed();
     if (last != nullptr && last->mover == game.currentNumber && game.currentPlayer->HasWon())
         return ResultLine::End::WON;
-    if (game.active != 0 && !CanMove(game))
+    if (game.active != 0 && !game.CanMove())
         return ResultLine::End::STUCK;
     return std::nullopt;
 }

@@ -523,6 +523,81 @@ The unfinished game and the results of games will not be kept.</translation>
     </message>
 </context>
 <context>
+    <name>Narration</name>
+    <message>
+        <source>%1 выбрана; ходов нет</source>
+        <translation>%1 selected; no moves</translation>
+    </message>
+    <message>
+        <source>%1 выбрана; ходы: %2</source>
+        <translation>%1 selected; moves: %2</translation>
+    </message>
+    <message>
+        <source>Выбор снят</source>
+        <translation>Selection dropped</translation>
+    </message>
+    <message>
+        <source>Игрок %1: %2</source>
+        <translation>Player %1: %2</translation>
+    </message>
+    <message>
+        <source>Игрок %1, компьютер: %2</source>
+        <translation>Player %1, computer: %2</translation>
+    </message>
+    <message>
+        <source>Ход %1, игрок %2: %3</source>
+        <translation>Move %1, player %2: %3</translation>
+    </message>
+    <message>
+        <source>Ход %1, игрок %2, компьютер: %3</source>
+        <translation>Move %1, player %2, computer: %3</translation>
+    </message>
+    <message>
+        <source>Игроку %1 некуда пойти, партия окончена</source>
+        <translation>Player %1 has no move, the game is over</translation>
+    </message>
+    <message>
+        <source>Подсказка: фишка %1 на %2</source>
+        <translation>Hint: the piece on %1 to %2</translation>
+    </message>
+    <message>
+        <source>Ходов ещё не было</source>
+        <translation>No moves yet</translation>
+    </message>
+    <message>
+        <source>Последний ход: %1</source>
+        <translation>Last move: %1</translation>
+    </message>
+    <message>
+        <source>Ход отменён</source>
+        <translation>Move taken back</translation>
+    </message>
+    <message>
+        <source>Ход повторён</source>
+        <translation>Move played again</translation>
+    </message>
+    <message>
+        <source>Новая игра на поле «%1»</source>
+        <translation>New game on the board “%1”</translation>
+    </message>
+    <message>
+        <source>Открыта партия на поле «%1», сыграно ходов: %2</source>
+        <translation>Game opened on the board “%1”, moves played: %2</translation>
+    </message>
+    <message>
+        <source>Продолжена прерванная партия на поле «%1», сыграно ходов: %2</source>
+        <translation>Unfinished game resumed on the board “%1”, moves played: %2</translation>
+    </message>
+    <message>
+        <source>Игрок %1: фишки %2; все цели заняты</source>
+        <translation>Player %1: pieces %2; every target taken</translation>
+    </message>
+    <message>
+        <source>Игрок %1: фишки %2; пустые цели %3</source>
+        <translation>Player %1: pieces %2; empty targets %3</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>записанное не читается</source>

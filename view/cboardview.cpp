@@ -1,6 +1,7 @@
 #include "cboardview.h"
 
 #include "boardaccessible.h"
+#include "narration.h"
 
 #include "engine/gamerecord.h"
 #include "platform/commandhost.h"
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <cmath>
 #include <string>
@@ -32,9 +34,22 @@ CBoardView::CBoardView()
     announcer.setSingleShot(true);
     announcer.setInterval(0);
     connect(&announcer, &QTimer::timeout, this, [this] {
-        if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
-            table->Refresh();
+        if (QAccessible::isActive())
+            if (auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
+                table->Refresh();
+        const QStringList said = std::exchange(toSay, {});
+        if (speaker != nullptr)
+            for (const QString& text : said)
+                speaker->Say(text);
     });
+    // Shortcuts rather than keys, so that they work under any keyboard layout.
+    const auto addKey = [this](Qt::Key key, auto tell) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this, this, tell);
+        shortcut->setContext(Qt::WidgetShortcut);
+    };
+    addKey(
+        SITUATION_KEY, [this] { Say(Narration::Situation(*this)); });
+    addKey(BOARD_KEY, [this] { Say(Narration::Board(*this)); });
 }
 
 bool CBoardView::Create(int x, int y, QWidget* parent)
@@ -78,6 +93,7 @@ void CBoardView::NewGame()
 
 void CBoardView::OnPositionChanging()
 {
+    heldMoves.clear();
     if (thinker.Running())
         qCDebug(lcView, "search cancelled: the position changes");
     thinker.Forget();
@@ -150,6 +166,52 @@ void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
 {
     if (auto* host = dynamic_cast<StatusBarHost*>(window()))
         host->SetStatusText(pane, text);
+    // The turn pane is written after every move.
+    if (pane == 0 && !heldMoves.isEmpty())
+        TellMoves();
+}
+
+void CBoardView::ShowMove(const MoveRecord& move)
+{
+    heldMoves << Narration::Move(*this, move);
+}
+
+// A screen reader cuts a message off with the next one: the moves of the
+// computers are said together, with the human's own before them, when a
+// human is to move or the game ends. Without a human each move is said alone.
+void CBoardView::TellMoves()
+{
+    const MoveRecord& last = history.Moves()[history.Played() - 1];
+    const bool won = last.mover == currentNumber && currentPlayer->HasWon();
+    const bool humanNext = currentPlayer->isComputer == 0;
+    bool humanPlays = false;
+    for (std::int32_t j = 0; j < playerTotal; ++j)
+        humanPlays = humanPlays || players[j].isComputer == 0;
+    const bool goesOn = !won && CanMove();
+    if (goesOn && !humanNext && humanPlays)
+        return;
+    QStringList said = std::exchange(heldMoves, {});
+    if (!goesOn || humanNext)
+        said << Narration::Turn(*this);
+    Say(said.join(QStringLiteral(". ")));
+}
+
+void CBoardView::Say(const QString& text)
+{
+    toSay << text;
+    announcer.start();
+}
+
+bool CBoardView::ShowHint()
+{
+    if (!SuggestMove())
+        return false;
+    PlaceCursor(selectedPos, cursor.shown || QAccessible::isActive());
+    for (std::int32_t y = 0; y < marks.height; ++y)
+        for (std::int32_t x = 0; x < marks.width; ++x)
+            if (marks.At({x, y}).hint != 0)
+                Say(Narration::Hint(selectedPos, {x, y}));
+    return true;
 }
 
 void CBoardView::ShowMarks(const BoardMarks& shown)
@@ -274,7 +336,14 @@ void CBoardView::OnLButtonDown(QPoint point)
     const CellPos square = SquareAt(point);
     if (QRect(0, 0, board.width, board.height).contains(square.x, square.y))
         PlaceCursor(square, cursor.shown);
-    OnCellClicked(square);
+    Press(square);
+}
+
+void CBoardView::Press(CellPos square)
+{
+    const std::size_t played = history.Played();
+    if (OnCellClicked(square) && history.Played() == played && hasSelection == 1)
+        Say(Narration::Selection(*this));
 }
 
 // The first key shows the cursor; after that arrows move it, Space and Return
@@ -285,8 +354,10 @@ void CBoardView::keyPressEvent(QKeyEvent* event)
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool acts = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     const std::optional<CellPos> step = cursor.Step(key, board.width, board.height);
-    if (plain && key == Qt::Key_Escape && CancelSelection())
+    if (plain && key == Qt::Key_Escape && CancelSelection()) {
+        Say(Narration::SelectionDropped());
         return;
+    }
     if (!plain || (!acts && !step)) {
         QWidget::keyPressEvent(event);
         return;
@@ -294,7 +365,7 @@ void CBoardView::keyPressEvent(QKeyEvent* event)
     if (!cursor.shown)
         PlaceCursor(FirstPieceToMove(), true);
     else if (acts)
-        OnCellClicked(cursor.at);
+        Press(cursor.at);
     else
         PlaceCursor(*step, true);
 }

@@ -5,9 +5,11 @@
 #include "drawqueue.h"
 #include "engine/cgame.h"
 #include "markoverlay.h"
+#include "speaker.h"
 #include "spritesheet.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,6 +62,7 @@ public:
     void ShowStatus(std::int32_t pane, std::string_view text) override;
     void ShowMarks(const BoardMarks& shown) override;
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
+    void ShowMove(const MoveRecord& move) override;
     // Drops the search and the queue's drawings: the new position shows at once.
     void OnPositionChanging() override;
     // Tells the window, which keeps the game as it goes.
@@ -91,6 +94,18 @@ public:
 
     const BoardCursor& Cursor() const { return cursor; }
 
+    // Where the board's messages for a screen reader go; nullptr: nowhere.
+    void SetSpeaker(Speaker* to) { speaker = to; }
+    // A message for the screen reader, said once the event that made it is
+    // done and the board's own changes have been told.
+    void Say(const QString& text);
+    // Suggests a move as SuggestMove does, with the cursor on the piece.
+    bool ShowHint();
+    // The keys that read the game aloud: the turn and the last move, and the
+    // whole board player by player.
+    static constexpr Qt::Key SITUATION_KEY = Qt::Key_T;
+    static constexpr Qt::Key BOARD_KEY = Qt::Key_B;
+
     const QImage& BackBuffer() const { return backBuffer; }
     std::int32_t QueueLength() const { return drawQueue.count; }
 
@@ -112,6 +127,10 @@ private:
     CellPos FirstPieceToMove() const;
     // Assistive technology hears of a change once the event that made it is done.
     void Announce();
+    // A click on a square, by the mouse or the keys; a piece selected is said.
+    void Press(CellPos square);
+    // The moves made since a human last had the turn, said once a human has it or the game ends.
+    void TellMoves();
 
     QImage backBuffer;
     DrawQueue drawQueue;
@@ -122,5 +141,8 @@ private:
     QTimer ticker;
     BoardCursor cursor;
     QTimer announcer;
+    Speaker* speaker = nullptr;
+    QStringList toSay;         // until the announcer's next run
+    QStringList heldMoves;     // while computers play on
     BackgroundSearch thinker;  // last: it ends its worker before the game goes
 };

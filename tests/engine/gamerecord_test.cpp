@@ -476,3 +476,32 @@ TEST(GameRecord, ABrokenRecordSaysWhyOnItsLineAndChangesNothing)
         EXPECT_TRUE(inPlay.random == random);
     }
 }
+
+TEST(GameRecord, AMoveReadsAsEverySquareItsPiecePassed)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> after;  // the board just after the move
+        CellPos from;
+        CellPos to;
+        std::int32_t diagonal;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"a step", {".15.5.", "..5.5.", "......"}, {0, 0}, {1, 0}, 0, "a1-b1"},
+        {"two jumps", {"..5.51", "..5.5.", "......"}, {1, 0}, {5, 0}, 0, "b1-d1-f1"},
+        {"a diagonal jump", {".....", ".5...", "..1.."}, {0, 0}, {2, 2}, 1, "a1-c3"},
+        {"a jump on a board that no longer fits it", {"..5.1.", "..5.5.", "......"}, {1, 0}, {4, 0}, 0, "b1-e1"},
+        {"a square the piece has left", {"1.5.5.", "..5.5.", "......"}, {1, 0}, {5, 0}, 0, "b1-f1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CellGrid after;
+        FillGrid(after, c.after);
+        MoveRecord move;
+        move.from = c.from;
+        move.to = c.to;
+        move.mover = 1;
+        EXPECT_EQ(MovePathText(after, move, c.diagonal), c.text);
+    }
+}
