@@ -2,6 +2,7 @@
 
 #include "platform/textdecode.h"
 #include "resultchartview.h"
+#include "view/spokenlabel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -47,6 +48,10 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile re
     connect(resetButton, &QPushButton::clicked, this, &CStatisticsDlg::Reset);
     connect(mapBox, &QComboBox::currentIndexChanged, this, &CStatisticsDlg::ShowSetups);
     connect(setupBox, &QComboBox::currentIndexChanged, this, &CStatisticsDlg::ShowTally);
+    // A closed list changed by the arrows is silent in a screen reader; what it names is said.
+    spoken = new SpokenLabel(this);
+    for (auto [label, box] : {std::pair{mapLabel, mapBox}, std::pair{setupLabel, setupBox}})
+        connect(box, &QComboBox::activated, this, [this, label] { spoken->Say(label->accessibleName()); });
 }
 
 void CStatisticsDlg::OnInitDialog()

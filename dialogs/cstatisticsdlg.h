@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class ResultChartView;
+class SpokenLabel;
 
 // The results of the games played, read from the results file: for a map and
 // a set-up of seats, the counts, wins, streaks and best human wins, and a
@@ -60,5 +61,6 @@ private:
     QTreeWidget* figures = nullptr;
     ResultChartView* chart = nullptr;
     QLabel* skippedText = nullptr;
+    SpokenLabel* spoken = nullptr;  // says a choice the player changed, which a screen reader does not
     QPushButton* resetButton = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/resultline.h"
 #include "modaldriver.h"
 #include "platform/resultsfile.h"
+#include "view/spokenlabel.h"
 #include "workfolder.h"
 
 #include <QAbstractButton>
@@ -234,10 +235,18 @@ TEST_F(Statistics, AScreenReaderReadsEachChoiceAfterItsLabel)
         auto* setup = ControlById<QComboBox>(d, CStatisticsDlg::IDC_SETUP);
         EXPECT_EQ(LabelOf(map), "Карта: Other");
         EXPECT_EQ(LabelOf(setup), "Игроки: 1 человек, 2 человек");
+        // A closed list changed by the arrows is said as its label reads.
+        const SpokenLabel* spoken = nullptr;
+        for (const QLabel* label : d.findChildren<QLabel*>())
+            if (const auto* notice = dynamic_cast<const SpokenLabel*>(label))
+                spoken = notice;
+        ASSERT_NE(spoken, nullptr);
         QTest::keyClick(map, Qt::Key_Up);
         EXPECT_EQ(LabelOf(map), "Карта: Duel");
-        setup->setCurrentIndex(setup->count() - 1);
+        EXPECT_EQ(spoken->text(), "Карта: Duel");
+        QTest::keyClick(setup, Qt::Key_End);
         EXPECT_EQ(LabelOf(setup), "Игроки: Все вместе");
+        EXPECT_EQ(spoken->text(), "Игроки: Все вместе");
         EXPECT_EQ(LabelOf(map), "Карта: Duel");
     });
 }
