@@ -1,6 +1,7 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/movehistorylist.h"
+#include "duelopening.h"
 #include "maptexts.h"
 #include "workfolder.h"
 
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr int WAIT_MS = 5000;
-
-// Two moves of the small duel, players 1 and 2.
-struct Step {
-    CellPos from;
-    CellPos to;
-};
-constexpr Step OPENING[] = {{{0, 1}, {0, 2}}, {{5, 3}, {5, 2}}};
 
 // An event Qt hands to the screen reader's bridge.
 struct Sent {
@@ -82,9 +76,9 @@ protected:
 TEST_F(HistoryFocus, TheListFollowsTheGameWithoutTakingTheFocusFromTheBoardAndTellsItOnceItHasIt)
 {
     ASSERT_TRUE(Board().hasFocus());
-    for (const Step& step : OPENING) {
-        Board().OnCellClicked(step.from);
-        Board().OnCellClicked(step.to);
+    for (int i = 0; i < 2; ++i) {
+        Board().OnCellClicked(OPENING[i].from);
+        Board().OnCellClicked(OPENING[i].to);
     }
     window->OnCommand(ID_UNDO);
     window->OnCommand(ID_REDO);

@@ -1,5 +1,6 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
+#include "duelopening.h"
 #include "maptexts.h"
 #include "platform/messagebox.h"
 #include "platform/resultsfile.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int WAIT_MS = 5000;
 
-// Moves of the small duel for two humans, players 1, 2 and 1.
-struct Step {
-    CellPos from;
-    CellPos to;
-};
-constexpr Step OPENING[] = {{{0, 1}, {0, 2}}, {{5, 3}, {5, 2}}, {{0, 2}, {0, 3}}};
-
 // The small duel with the simple computer as player 1 and a human as player
 // 2, no move made yet: opened, the computer makes one move and then waits for the human.
 constexpr std::string_view COMPUTER_FIRST = "tessera-game 1\ndiagonal: yes\nseats: simple human\nseed: none\nmap:\n"
@@ -36,12 +30,6 @@ constexpr std::string_view COMPUTER_FIRST = "tessera-game 1\ndiagonal: yes\nseat
                                             "| start\n| 11x...\n| 1.....\n| ......\n| .....2\n| ...x22\n"
                                             "| target\n| 22x...\n| 2.....\n| ......\n| .....1\n| ...x11\n"
                                             "moves:\nend\n";
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString LockOf(const QString& kept)
 {

@@ -2,6 +2,7 @@
 #include "app/commandids.h"
 #include "app/movehistorylist.h"
 #include "app/panestatusbar.h"
+#include "duelopening.h"
 #include "gamesnapshot.h"
 #include "maptexts.h"
 #include "workfolder.h"
@@ -18,12 +19,6 @@ constexpr int WAIT_MS = 5000;
 // Long enough for the computer to have moved had its turn come.
 constexpr int COMPUTER_TURNS_MS = 5 * CBoardView::TICK_MS;
 
-// Four moves of the small duel, players 1 and 2 in turn.
-struct Step {
-    CellPos from;
-    CellPos to;
-};
-constexpr Step OPENING[] = {{{0, 1}, {0, 2}}, {{5, 3}, {5, 2}}, {{0, 2}, {0, 3}}, {{5, 2}, {4, 2}}};
 const QStringList OPENING_LINES = {"1. 1: a2-a3", "2. 2: f4-f3", "3. 1: a3-a4", "4. 2: f3-e3"};
 
 }  // namespace

@@ -8,13 +8,7 @@ game=$1
 source=$2
 language=$3
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+. "$(dirname "$0")/own-display.sh"
 
 # A fresh home for everyone: the game's settings (one human against the
 # simple computer), Orca's profile, speech-dispatcher's configuration.
@@ -47,24 +41,12 @@ CONF
 : >"$work/transcript"
 
 # No key repeats: a key held while the screen reader looks at it would repeat.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ardelay 60000 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 200 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+start_display -ardelay 60000
 
 case $language in
 ru) locale=ru_RU.UTF-8 ;;
 *) locale=en_US.UTF-8 ;;
 esac
-export DISPLAY=":$(head -n 1 "$work/display")"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 export XDG_CACHE_HOME="$work/cache" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
 # The tools run in a locale every system has; the game reads its language from LANG.

@@ -1,6 +1,7 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/panestatusbar.h"
+#include "duelopening.h"
 #include "engine/gamerecord.h"
 #include "gamesnapshot.h"
 #include "heldtopermissions.h"
@@ -36,19 +37,6 @@
 namespace {
 
 constexpr int WAIT_MS = 5000;
-
-// Three moves of the small duel, players 1, 2 and 1.
-struct Step {
-    CellPos from;
-    CellPos to;
-};
-constexpr Step OPENING[] = {{{0, 1}, {0, 2}}, {{5, 3}, {5, 2}}, {{0, 2}, {0, 3}}};
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a game shows a player, comparable across windows.
 struct Position {

@@ -1,6 +1,7 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/settingsstore.h"
+#include "duelopening.h"
 #include "fullfolder.h"
 #include "maptexts.h"
 #include "platform/messagebox.h"
@@ -25,22 +26,9 @@ namespace {
 
 constexpr int WAIT_MS = 5000;
 
-// Three moves of the small duel, players 1, 2 and 1.
-struct Step {
-    CellPos from;
-    CellPos to;
-};
-constexpr Step OPENING[] = {{{0, 1}, {0, 2}}, {{5, 3}, {5, 2}}, {{0, 2}, {0, 3}}};
-
 // A page of a tmpfs, and results lines that fill one to the last byte.
 constexpr std::size_t PAGE = 4096;
 const QByteArray OLD_RESULTS = QByteArray(PAGE - 1, 'r') + '\n';
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::string Native(const QString& path)
 {

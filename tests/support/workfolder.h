@@ -27,3 +27,6 @@ private:
     QString previous;
     QByteArray previousData;
 };
+
+// The bytes of the file at `path`; empty when it does not read.
+QByteArray ReadBytes(const QString& path);
