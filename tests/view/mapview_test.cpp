@@ -26,6 +26,8 @@ TEST(MapView, DrawsBothLayoutsPixelForPixelAsABoardViewDoes)
             board.SetSkin(int(skin));
             picture.SetSkin(int(skin));
             picture.ShowMap(board.Map());
+            // Double-size sheets on a screen of pixel ratio 2.
+            EXPECT_EQ(picture.sprites.Scale(), picture.devicePixelRatioF() > 1 ? 2 : 1);
             EXPECT_EQ(picture.geometry().size(), board.geometry().size());
             EXPECT_EQ(picture.grab().toImage(), board.grab().toImage());
             board.board.Assign(board.targetLayout);
