@@ -8,6 +8,7 @@
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
 #include "dialogs/cstatisticsdlg.h"
+#include "engine/gamemap.h"
 #include "engine/gamerecord.h"
 #include "engine/layoutdigest.h"
 #include "filerefusal.h"
@@ -127,8 +128,7 @@ void CMain::Recall(const RememberedSettings& remembered)
     saved = remembered;
     qCDebug(lcApp, "settings recalled: map %s, skin %d, level %s", remembered.mapPath.c_str(), remembered.skin,
             remembered.computerLevel.c_str());
-    CGame probe;
-    if (currentMapPath != loadedMap && !probe.LoadMap(currentMapPath))
+    if (currentMapPath != loadedMap && !GameMap().Read(currentMapPath).empty())
         currentMapPath = loadedMap;
     if (boardView.sprites.skinIndex != shownSkin)
         boardView.SetSkin(boardView.sprites.skinIndex);
@@ -717,9 +717,9 @@ bool CMain::StartOnMap(const QString& path)
         return false;
     }
     TextFile file;
-    CGame probe;
-    if (!file.Open(regular) || !probe.LoadMap(file, bytes)) {
-        const std::string& why = probe.loadError.empty() ? file.OpenError() : probe.loadError;
+    const bool opened = file.Open(regular);
+    const std::string why = opened ? GameMap().Read(file) : file.OpenError();
+    if (!why.empty()) {
         ShowError(tr("Не удалось загрузить поле %1:\n%2").arg(QDir::toNativeSeparators(path), DecodeText(why)));
         return false;
     }

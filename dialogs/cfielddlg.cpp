@@ -66,18 +66,13 @@ void CFieldDlg::OnInitDialog()
     FillMapList();
     const QPoint place = previewPlace->geometry().topLeft();
     preview.Create(place.x(), place.y(), this);
-    // A picture of the map, not a board to play on: the keys stay with the controls.
-    preview.setFocusPolicy(Qt::NoFocus);
+    preview.SetSkin(PREVIEW_SKIN);
     mapList->setFocus();
     if (mapList->count() == 0) {
         // No map file: nothing to preview and no entry to read; OK hands back the caller's path.
-        preview.SetSkin(PREVIEW_SKIN);
         HidePreview();
         return;
     }
-    preview.LoadMap(selectedPath);
-    preview.SetSkin(PREVIEW_SKIN);
-    preview.active = 0;
     OnSelChangeMapList();
 }
 
@@ -102,13 +97,14 @@ void CFieldDlg::OnSelChangeMapList()
     if (mapList->currentItem() == nullptr)
         return;
     selectedPath = SelectedEntryPath();
-    const bool loaded = preview.LoadMap(selectedPath);
-    qCDebug(lcDialogs, "field: %s %s%s", selectedPath.c_str(),
-            loaded ? "previewed" : "refused: ", preview.loadError.c_str());
-    if (loaded) {
-        preview.active = 0;
+    // Number lines without a number keep those of the map shown, as a game's next map keeps its game's.
+    GameMap map = preview.Map();
+    const std::string why = map.Read(selectedPath);
+    qCDebug(lcDialogs, "field: %s %s%s", selectedPath.c_str(), why.empty() ? "previewed" : "refused: ", why.c_str());
+    if (why.empty()) {
+        preview.ShowMap(map);
         targetButton->setChecked(false);
-        nameBox->setText(DecodeText(preview.settings.mapName));
+        nameBox->setText(DecodeText(map.name));
     } else {
         nameBox->setText(tr(BAD_FILE));
         HidePreview();
@@ -124,6 +120,5 @@ void CFieldDlg::HidePreview()
 
 void CFieldDlg::OnTargetClicked()
 {
-    preview.board.Assign(targetButton->isChecked() ? preview.targetLayout : preview.startLayout);
-    preview.RedrawAll();
+    preview.ShowTarget(targetButton->isChecked());
 }

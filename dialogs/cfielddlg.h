@@ -3,7 +3,7 @@
 #include "templatedialog.h"
 
 #include "resources/imageids.h"
-#include "view/cboardview.h"
+#include "view/mapview.h"
 
 #include <cstdint>
 #include <string>
@@ -33,7 +33,7 @@ public:
 
     explicit CFieldDlg(QWidget* parent = nullptr);
 
-    CBoardView preview;
+    MapView preview;
     // "map\" and the chosen file; a map folder without maps leaves it as the caller set it.
     std::string selectedPath;
     std::int32_t diagonalOption = 1;

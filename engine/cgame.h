@@ -3,6 +3,7 @@
 #include "boardmarks.h"
 #include "cellgrid.h"
 #include "gamehistory.h"
+#include "gamemap.h"
 #include "gamerandom.h"
 #include "gamesettings.h"
 #include "movelist.h"
@@ -25,8 +26,6 @@ enum DisplayKind : std::int32_t {
     KIND_SELECTED = 3,
     KIND_HINT = 4,
 };
-
-inline constexpr int MAX_PLAYERS = 4;
 
 // The game: board, layouts, players, selection and turn flow. It never draws:
 // everything visible goes out through ShowCell and ShowStatus.
@@ -81,6 +80,9 @@ public:
     virtual bool LoadMap(std::string_view path);
     // The same from a file already opened, kept as coming from `path`.
     bool LoadMap(TextFile& file, std::string_view path);
+    // Takes a whole map, kept as coming from `path`, and starts a new game on it.
+    void TakeMap(const GameMap& map, std::string_view path);
+    GameMap Map() const;  // the map in play
     bool ValidateMap() const;
     std::string MapFault() const;  // the first broken rule of the loaded map, or empty
     virtual void NewGame();
@@ -123,9 +125,6 @@ public:
     void AnimatePath(CellPos to);
 
 private:
-    // Width and height lines without a number keep the previous ones.
-    std::string ReadMap(TextFile& file, std::int32_t previousWidth, std::int32_t previousHeight);
-    void TakeMap(CGame& staged, std::string_view path);
     void DropSelection();
     void ClearSuggestion();
     void UpdateCommands();

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as a map file to a game in the middle of play. A map
-// that loads must meet every rule the engine relies on and must play; a map
-// that is refused must leave the game exactly as it was.
+// that loads must meet every rule the engine relies on, must play and, written
+// out, must read back as itself; a map that is refused must leave the game
+// exactly as it was.
 
 #include "checkinggame.h"
 #include "gameinvariants.h"
@@ -119,6 +120,14 @@ bool LoadInput(CheckingGame& game, const GameSnapshot& before, GameSnapshot& aft
     if (!game.loadError.empty())
         Fail("a map loaded with the reason '" + game.loadError + "'");
     Require(CheckLoadedGame(game, INPUT_PATH));
+    const GameMap loaded = game.Map();
+    const std::string written = loaded.Text();
+    TextFile file;
+    file.OpenBytes(written);
+    GameMap reread;
+    const std::string why = reread.Read(file);
+    if (!why.empty() || !(reread == loaded))
+        Fail("a loaded map written out reads back " + (why.empty() ? "as another map" : "refused: " + why));
     return true;
 }
 

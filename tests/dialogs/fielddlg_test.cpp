@@ -70,8 +70,8 @@ TEST_F(FieldDialog, OpensOnTheFirstMapInItsStartLayoutWithBothOptionsOn)
     EXPECT_EQ(dialog.selectedPath, "map\\a_narrow.map");
     EXPECT_EQ(Name(), QStringLiteral("Narrow"));
     EXPECT_EQ(dialog.preview.geometry(), PreviewAtPlace(5, 4));
-    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
-    EXPECT_EQ(dialog.preview.active, 0);
+    EXPECT_EQ(dialog.preview.Map().name, "Narrow");
+    EXPECT_TRUE(SameCells(dialog.preview.Shown(), dialog.preview.Map().start));
     EXPECT_FALSE(TargetPressed());
     EXPECT_TRUE(Get<QCheckBox>(CFieldDlg::IDC_DIAGONAL)->isChecked());
     EXPECT_TRUE(Get<QCheckBox>(CFieldDlg::IDC_HINTS)->isChecked());
@@ -83,13 +83,13 @@ TEST_F(FieldDialog, TargetShowsTheTargetLayoutUntilReleasedOrAnotherMapLoads)
     Select(1);
     ClickTarget();
     EXPECT_TRUE(TargetPressed());
-    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.targetLayout));
+    EXPECT_TRUE(SameCells(dialog.preview.Shown(), dialog.preview.Map().target));
     ClickTarget();
-    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+    EXPECT_TRUE(SameCells(dialog.preview.Shown(), dialog.preview.Map().start));
     ClickTarget();
     Select(3);
     EXPECT_FALSE(TargetPressed());
-    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+    EXPECT_TRUE(SameCells(dialog.preview.Shown(), dialog.preview.Map().start));
 }
 
 TEST_F(FieldDialog, ABadFileHidesThePreviewUntilAGoodOneBringsItBackAtItsPlace)
@@ -108,10 +108,11 @@ TEST_F(FieldDialog, ABadFileHidesThePreviewUntilAGoodOneBringsItBackAtItsPlace)
 TEST_F(FieldDialog, ClicksOnThePreviewChangeNothing)
 {
     Select(1);
+    const QImage shown = dialog.preview.grab().toImage();
     QTest::mouseClick(&dialog.preview, Qt::LeftButton, {}, QPoint(PREVIEW_CELL / 2, PREVIEW_CELL / 2));
     QTest::mouseClick(&dialog.preview, Qt::LeftButton, {}, QPoint(PREVIEW_CELL * 5 / 2, PREVIEW_CELL / 2));
-    EXPECT_EQ(dialog.preview.hasSelection, 0);
-    EXPECT_TRUE(SameCells(dialog.preview.board, dialog.preview.startLayout));
+    EXPECT_EQ(dialog.preview.grab().toImage(), shown);
+    EXPECT_TRUE(SameCells(dialog.preview.Shown(), dialog.preview.Map().start));
 }
 
 // The keys reach the controls, never the preview's squares: Return confirms at once.

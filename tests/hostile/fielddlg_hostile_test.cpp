@@ -155,13 +155,12 @@ TEST_F(HostileMapFolder, EachBadFileShowsBadFileAndHidesThePreview)
             EXPECT_EQ(dialog.preview.geometry().size(), QSize(0, 0));
         } else {
             EXPECT_EQ(NameBox(dialog), entry.shown);
-            EXPECT_EQ(dialog.preview.board.width, entry.width);
+            EXPECT_EQ(dialog.preview.Map().Width(), entry.width);
             EXPECT_EQ(dialog.preview.geometry().size(),
-                      QSize(dialog.preview.board.width * PREVIEW_CELL, dialog.preview.board.height * PREVIEW_CELL));
-            EXPECT_EQ(dialog.preview.active, 0);
+                      QSize(dialog.preview.Map().Width() * PREVIEW_CELL, dialog.preview.Map().Height() * PREVIEW_CELL));
         }
-        // Whatever was chosen, the preview's game holds a whole map.
-        EXPECT_EQ(CheckPiecesAgree(dialog.preview), "");
+        // Whatever was chosen, the preview holds a whole map.
+        EXPECT_EQ(dialog.preview.Map().Fault(), "");
     }
 }
 
@@ -217,8 +216,8 @@ TEST_F(HostileMapFolder, TheLastMapStaysInPlayWhenItsFileIsGoneToo)
 }
 
 // No good map at all, not even the default one for the preview to fall back
-// to: the preview never gets a game, and its timer ticks, the target button
-// and clicks on it must cope with that.
+// to: the preview never gets a map, and the target button and clicks on it
+// must cope with that.
 TEST(OnlyBadMaps, ThePreviewStaysEmptyAndQuiet)
 {
     HostileFolder folder;
@@ -230,14 +229,11 @@ TEST(OnlyBadMaps, ThePreviewStaysEmptyAndQuiet)
         MapList(dialog).setCurrentRow(row);
         auto* target = ControlById<QPushButton>(dialog, CFieldDlg::IDC_TARGET);
         target->click();
-        dialog.preview.OnTimer();
-        dialog.preview.OnLButtonDown({1, 1});
+        QTest::mouseClick(&dialog.preview, Qt::LeftButton, {}, QPoint(1, 1));
         target->click();
-        dialog.preview.OnTimer();
         EXPECT_EQ(NameBox(dialog), QString::fromUtf8(BAD_FILE));
         EXPECT_EQ(dialog.preview.geometry().size(), QSize(0, 0));
-        EXPECT_EQ(dialog.preview.players, nullptr);
-        EXPECT_EQ(dialog.preview.active, 0);
+        EXPECT_TRUE(dialog.preview.Map() == GameMap());
     }
 }
 
