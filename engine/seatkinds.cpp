@@ -18,7 +18,8 @@ constexpr std::array<SeatChoice, SEAT_CHOICE_COUNT> SEAT_CHOICES = {{
 namespace {
 
 // The readers lean on these: the human first, then the levels from 0 in
-// order, so that a level numbers its figures; every row complete.
+// order, so that a level numbers its figures; every row complete, and each
+// level's command one of the levels' ids.
 constexpr bool WellFormed()
 {
     if (SEAT_CHOICES[0].kind != SEAT_HUMAN)
@@ -30,6 +31,9 @@ constexpr bool WellFormed()
             seat.statisticsName == nullptr || (row > 0) != computer || seat.levelWord.empty() == computer ||
             (seat.menuText != nullptr) != computer || (seat.command != 0) != computer ||
             (seat.humanWinsText != nullptr) != computer || (computer && seat.level != std::int32_t(row - 1)))
+            return false;
+        const bool keptId = seat.command == ID_LEVEL_SIMPLE || seat.command == ID_LEVEL_STRONG;
+        if (computer && !keptId && (seat.command < ID_LEVEL_MORE_FIRST || seat.command > ID_LEVEL_MORE_LAST))
             return false;
     }
     return true;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -588,6 +589,17 @@ TEST_F(MainWindowPlay, TheStrengthMenuIsTheTableOfLevels)
 {
     std::vector<QString> items;
     ListItems(window->menuBar()->actions(), QString(), items);
+    // No other item takes a level's id or one kept for the levels to come.
+    std::set<int> commands;
+    for (const QString& item : items) {
+        if (!item.contains('='))
+            continue;
+        const int command = item.section('=', -1).toInt();
+        EXPECT_TRUE(commands.insert(command).second) << command;
+        const bool kept = command >= ID_LEVEL_MORE_FIRST && command <= ID_LEVEL_MORE_LAST;
+        EXPECT_EQ(LevelByCommand(command) != nullptr, item.contains("/Сила компьютера/")) << command;
+        EXPECT_TRUE(!kept || LevelByCommand(command) != nullptr) << command;
+    }
     const QString menu = QStringLiteral("Настройка/Сила компьютера/");
     std::erase_if(items, [&](const QString& item) { return !item.startsWith(menu); });
     std::vector<QString> expected;

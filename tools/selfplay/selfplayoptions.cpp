@@ -124,7 +124,8 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
             (arg == "--record" ? options.record : options.resume) = value;
         } else if (arg == "--levels") {
             if (!ParseLevels(value, options.levels))
-                return "--levels needs simple or strong for each seat, separated by commas";
+                return "--levels needs " + SeatWordList(&SeatChoice::levelWord, true) +
+                       " for each seat, separated by commas";
         } else if (arg == "--chart") {
             if (value == nullptr || *value == '\0')
                 return "--chart needs a file name";
