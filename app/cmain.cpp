@@ -2,7 +2,6 @@
 
 #include "applog.h"
 #include "commandids.h"
-#include "computerlevel.h"
 #include "dialogs/caboutdlg.h"
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
@@ -11,6 +10,7 @@
 #include "engine/gamemap.h"
 #include "engine/gamerecord.h"
 #include "engine/layoutdigest.h"
+#include "engine/seatkinds.h"
 #include "filerefusal.h"
 #include "movehistorylist.h"
 #include "panestatusbar.h"
@@ -139,9 +139,8 @@ void CMain::Recall(const RememberedSettings& remembered)
     menu.SetCheck(ID_TOGGLE_PATH, settings.showPath == 1);
     menu.SetCheck(ID_TOGGLE_LAST_MOVE, settings.showLastMove == 1);
     menu.SetCheck(ID_TOGGLE_TARGETS, settings.showTargets == 1);
-    const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(),
-                                    [&](const LevelChoice& l) { return l.key == computerLevel; });
-    SelectLevel(level == COMPUTER_LEVELS.end() ? ID_LEVEL_FIRST : level->command);
+    const std::optional<SeatId> level = SeatByWord(&SeatChoice::levelWord, computerLevel);
+    SelectLevel(level ? SeatChoiceOf(*level).command : LevelRow(GameSettings{}.computerLevel).command);
     menu.SetCheck(ID_TOGGLE_HISTORY, showHistory == 1);
     ShowHistory(showHistory == 1);
 }
@@ -454,7 +453,7 @@ void CMain::OnToggleTargets()
 
 void CMain::OnLevel(int command)
 {
-    if (command >= ID_LEVEL_FIRST && command <= ID_LEVEL_LAST) {
+    if (LevelByCommand(command) != nullptr) {
         SelectLevel(command);
         Remember();
     }
@@ -463,13 +462,18 @@ void CMain::OnLevel(int command)
 // The strength is kept for the settings and plays from the computer's next move on.
 void CMain::SelectLevel(int command)
 {
-    menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, command);
-    for (const LevelChoice& level : COMPUTER_LEVELS) {
-        if (level.command == command) {
-            computerLevel = level.key;
-            boardView.SetComputerLevel(level.level);
-        }
+    MarkLevel(command);
+    if (const SeatChoice* level = LevelByCommand(command)) {
+        computerLevel = level->levelWord;
+        boardView.SetComputerLevel(level->level);
     }
+}
+
+void CMain::MarkLevel(int command)
+{
+    for (const SeatChoice& level : SEAT_CHOICES)
+        if (level.kind == SEAT_COMPUTER)
+            menu.SetCheck(level.command, level.command == command);
 }
 
 // The keys step to the next size that fits, or back to the normal one.
@@ -660,11 +664,9 @@ void CMain::ShowGame()
     SetStatusText(PANE_MAP, boardView.settings.mapName);
     for (std::int32_t j = 0; j < boardView.playerTotal; ++j) {
         if (boardView.players[j].isComputer != 0) {
-            const auto level = std::find_if(COMPUTER_LEVELS.begin(), COMPUTER_LEVELS.end(), [&](const LevelChoice& l) {
-                return l.level == boardView.players[j].level;
-            });
-            menu.SetRadio(ID_LEVEL_FIRST, ID_LEVEL_LAST, level->command);
-            computerLevel = level->key;
+            const SeatChoice& level = LevelRow(boardView.players[j].level);
+            MarkLevel(level.command);
+            computerLevel = level.levelWord;
             break;
         }
     }

@@ -61,6 +61,8 @@ public:
     void OnToggleTargets();
     void OnLevel(int command);
     void SelectLevel(int command);
+    // Gives the radio mark among the levels' items to `command`.
+    void MarkLevel(int command);
     void OnZoom(int command);
     // Shows the board at `percent` of the skin's size, or the largest size below it that fits the screen.
     void SelectZoom(int percent);

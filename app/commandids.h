@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/seatkinds.h"
+
 // Command ids of the main menu.
 inline constexpr int ID_NEW_GAME = 32771;
 inline constexpr int ID_FIELD_SETTINGS = 32773;
@@ -15,10 +17,7 @@ inline constexpr int ID_REDO = 32788;
 inline constexpr int ID_HINT = 32789;
 inline constexpr int ID_TOGGLE_LAST_MOVE = 32790;
 inline constexpr int ID_TOGGLE_TARGETS = 32791;
-inline constexpr int ID_LEVEL_FIRST = 32792;  // the computer's strengths, in menu order
-inline constexpr int ID_LEVEL_SIMPLE = 32792;
-inline constexpr int ID_LEVEL_STRONG = 32793;
-inline constexpr int ID_LEVEL_LAST = 32793;
+// The computer's levels have their ids beside their table, in engine/seatkinds.h.
 inline constexpr int ID_OPEN_GAME = 32794;
 inline constexpr int ID_SAVE_GAME = 32795;
 inline constexpr int ID_TOGGLE_HISTORY = 32796;

@@ -1,8 +1,9 @@
 #include "commandmenu.h"
 
 #include "commandids.h"
-#include "computerlevel.h"
 #include "zoomchoice.h"
+
+#include "engine/seatkinds.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -52,10 +53,12 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddCheckItem(*setup, tr("История ходов"), ID_TOGGLE_HISTORY, false);
     QMenu* levels = setup->addMenu(tr("Сила компьютера"));
     auto* levelGroup = new QActionGroup(levels);
-    for (const LevelChoice& level : COMPUTER_LEVELS) {
-        QAction* item = AddItem(*levels, tr(level.text), level.command);
+    for (const SeatChoice& level : SEAT_CHOICES) {
+        if (level.kind != SEAT_COMPUTER)
+            continue;
+        QAction* item = AddItem(*levels, tr(level.menuText), level.command);
         item->setCheckable(true);
-        item->setChecked(level.command == ID_LEVEL_FIRST);
+        item->setChecked(level.level == GameSettings{}.computerLevel);
         levelGroup->addAction(item);
     }
     QMenu* zooms = setup->addMenu(tr("Масштаб"));

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -82,9 +83,6 @@ const Row ROWS[] = {
 constexpr int LOCK_WAIT_MS = 2000;
 constexpr std::size_t PROBE_BYTES = 4096;  // more than the settings take
 
-const QString HUMAN = QStringLiteral("human");
-const QString COMPUTER = QStringLiteral("computer");
-
 QSettings Open()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, SettingsStore::ORGANISATION,
@@ -115,8 +113,8 @@ void Read(Format format, const QVariant& value, Field field)
         break;
     }
     case Format::Player:
-        if (text == HUMAN || text == COMPUTER)
-            *std::get<std::int32_t*>(field) = text == COMPUTER ? 1 : 0;
+        if (const std::optional<SeatId> seat = SeatByWord(&SeatChoice::kindWord, text.toStdString()))
+            *std::get<std::int32_t*>(field) = SeatChoiceOf(*seat).kind;
         break;
     case Format::Path: {
         const QByteArray bytes = value.toByteArray();
@@ -137,7 +135,10 @@ QVariant Written(Format format, Field field)
     case Format::Flag: return *std::get<std::int32_t*>(field) != 0;
     case Format::Skin:
     case Format::Zoom: return *std::get<std::int32_t*>(field);
-    case Format::Player: return *std::get<std::int32_t*>(field) != 0 ? COMPUTER : HUMAN;
+    case Format::Player: {
+        const std::string_view word = SeatChoiceOf(SeatIdOf(*std::get<std::int32_t*>(field), LEVEL_SIMPLE)).kindWord;
+        return QString::fromLatin1(word.data(), qsizetype(word.size()));
+    }
     case Format::Path: {
         // Map paths are bytes in no known encoding; those in UTF-8 are kept as text.
         const QByteArray bytes = QByteArray::fromStdString(*std::get<std::string*>(field));

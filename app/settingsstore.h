@@ -1,7 +1,7 @@
 #pragma once
 
-#include "computerlevel.h"
 #include "engine/gamesettings.h"
+#include "engine/seatkinds.h"
 #include "view/cboardview.h"
 #include "zoomchoice.h"
 
@@ -20,7 +20,7 @@ struct RememberedSettings {
     std::int32_t diagonalMoves = GameSettings{}.diagonalMoves;
     std::array<std::int32_t, 4> playerKinds = GameSettings{}.playerKinds;
     std::string mapPath = GameSettings{}.mapPath;  // bytes, as the map folder names the file
-    std::string computerLevel = std::string(COMPUTER_LEVELS.front().key);
+    std::string computerLevel = std::string(LevelRow(GameSettings{}.computerLevel).levelWord);
     std::int32_t zoom = ZOOMS.front().percent;
     std::int32_t showHistory = 0;  // 1: the list of moves beside the board
     std::string recordFolder;      // where game records were last opened or saved; empty: none yet

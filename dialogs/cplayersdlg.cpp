@@ -1,6 +1,7 @@
 #include "cplayersdlg.h"
 
 #include "dialoglog.h"
+#include "engine/seatkinds.h"
 #include "resources/imageids.h"
 
 #include <QButtonGroup>
@@ -73,7 +74,8 @@ void CPlayersDlg::DoDataExchange(bool save)
     for (int player = 0; player < 4; ++player) {
         if (save) {
             kinds[player] = groups[player]->checkedId();
-            qCDebug(lcDialogs, "players: player %d %s", player + 1, kinds[player] != 0 ? "computer" : "human");
+            const std::string_view kind = SeatChoiceOf(SeatIdOf(kinds[player], LEVEL_SIMPLE)).kindWord;
+            qCDebug(lcDialogs, "players: player %d %.*s", player + 1, int(kind.size()), kind.data());
         } else if (QAbstractButton* button = groups[player]->button(kinds[player])) {
             button->setChecked(true);
         }

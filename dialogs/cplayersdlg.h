@@ -2,6 +2,8 @@
 
 #include "templatedialog.h"
 
+#include "engine/gamesettings.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,8 +15,8 @@ class CPlayersDlg : public TemplateDialog {
 
 public:
     static constexpr int IDD = 140;
-    static constexpr int KIND_HUMAN = 0;
-    static constexpr int KIND_COMPUTER = 1;
+    static constexpr int KIND_HUMAN = SEAT_HUMAN;
+    static constexpr int KIND_COMPUTER = SEAT_COMPUTER;
     // The first button of each player's group, human; players 1 to 4 in order.
     static constexpr std::array<int, 4> IDC_HUMAN = {1005, 1006, 1007, 1008};
     static constexpr std::array<int, 4> IDC_COMPUTER = {1002, 1003, 1004, 1009};

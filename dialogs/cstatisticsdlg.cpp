@@ -1,5 +1,6 @@
 #include "cstatisticsdlg.h"
 
+#include "engine/seatkinds.h"
 #include "platform/textdecode.h"
 #include "resultchartview.h"
 #include "view/spokenlabel.h"
@@ -161,17 +162,19 @@ void CStatisticsDlg::ShowTally()
     AddFigure(tr("Сыграно партий"), QString::number(tally.played));
     AddFigure(tr("Доиграно"), QString::number(tally.finished));
     AddFigure(tr("Брошено"), QString::number(tally.givenUp));
-    const QString kinds[] = {tr("человек"), tr("простой"), tr("сильный")};
     for (std::int32_t seat = 0; seat < tally.seats; ++seat) {
-        const QString who =
-            one ? tr("Побед игрока %1 (%2)").arg(seat + 1).arg(kinds[std::size_t(shown->seats[std::size_t(seat)])])
-                : tr("Побед игрока %1").arg(seat + 1);
+        const QString who = one ? tr("Побед игрока %1 (%2)")
+                                      .arg(seat + 1)
+                                      .arg(tr(SeatChoiceOf(shown->seats[std::size_t(seat)]).statisticsName))
+                                : tr("Побед игрока %1").arg(seat + 1);
         AddFigure(who, QString::number(tally.wins[std::size_t(seat)]));
     }
-    const QString against[] = {tr("Побед людей над простым компьютером"), tr("Побед людей над сильным компьютером")};
-    for (std::size_t level = 0; level < ResultTally::LEVELS; ++level)
-        if (tally.gamesAgainst[level] > 0)
-            AddFigure(against[level], tr("%1 из %2").arg(tally.humanWinsAgainst[level]).arg(tally.gamesAgainst[level]));
+    for (const SeatChoice& against : SEAT_CHOICES) {
+        const std::size_t level = std::size_t(against.level);
+        if (against.kind == SEAT_COMPUTER && tally.gamesAgainst[level] > 0)
+            AddFigure(tr(against.humanWinsText),
+                      tr("%1 из %2").arg(tally.humanWinsAgainst[level]).arg(tally.gamesAgainst[level]));
+    }
     if (tally.humanGames > 0) {
         AddFigure(tr("Побед людей подряд сейчас"), QString::number(tally.currentStreak));
         AddFigure(tr("Самая длинная серия побед людей"), QString::number(tally.longestStreak));

@@ -2,6 +2,7 @@
 
 #include "replaygame.h"
 
+#include "engine/seatkinds.h"
 #include "platform/cp1251.h"
 #include "platform/textfile.h"
 
@@ -24,27 +25,18 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::string_view SEED_NONE = "none";
 constexpr std::string_view COMPUTER_MARK = "computer";
 constexpr std::string_view DRAWN_WORD = "drawn";
-constexpr std::array<std::string_view, 3> SEAT_NAMES = {"human", "simple", "strong"};
 // Some hundred hours of play, and still skipped over in a second.
 constexpr std::uint64_t MAX_DRAWN = 1'000'000'000;
 constexpr char NO_SQUARE = 'x';
 constexpr char EMPTY_SQUARE = '.';
 constexpr char CP1251_UNDEFINED = '\x98';
 
-// A seat as the record names it: 0 human, 1 simple, 2 strong.
-std::size_t SeatOf(std::int32_t isComputer, std::int32_t level)
-{
-    if (isComputer == 0)
-        return 0;
-    return level == LEVEL_STRONG ? 2 : 1;
-}
-
 std::string SeatsText(const CGame& game, const std::array<std::int32_t, 4>& kinds)
 {
     std::string text;
     for (std::int32_t j = 0; j < game.playerTotal; ++j) {
         text += j == 0 ? "" : " ";
-        text += SEAT_NAMES[SeatOf(kinds[std::size_t(j)], game.players[j].level)];
+        text += SeatChoiceOf(SeatIdOf(kinds[std::size_t(j)], game.players[j].level)).recordWord;
     }
     return text;
 }
@@ -300,16 +292,16 @@ bool RecordReader::ReadHeader()
 bool RecordReader::ParseSeats(std::size_t line, std::string_view text, Seats& parsed)
 {
     const std::vector<std::string_view> words = Words(text);
+    const std::string names = SeatWordList(&SeatChoice::recordWord, false);
     if (words.empty() || words.size() > std::size_t(MAX_PLAYERS))
-        return Refuse(line, "seats: gives 1 to 4 seats, each human, simple or strong");
+        return Refuse(line, "seats: gives 1 to 4 seats, each " + names);
     parsed.count = std::int32_t(words.size());
     for (std::size_t j = 0; j < words.size(); ++j) {
-        const auto name = std::find(SEAT_NAMES.begin(), SEAT_NAMES.end(), words[j]);
-        if (name == SEAT_NAMES.end())
-            return Refuse(line, "a seat is human, simple or strong, not \"" + std::string(words[j]) + "\"");
-        const std::size_t kind = std::size_t(name - SEAT_NAMES.begin());
-        parsed.kinds[j] = kind == 0 ? 0 : 1;
-        parsed.levels[j] = kind == 2 ? LEVEL_STRONG : LEVEL_SIMPLE;
+        const std::optional<SeatId> seat = SeatByWord(&SeatChoice::recordWord, words[j]);
+        if (!seat)
+            return Refuse(line, "a seat is " + names + ", not \"" + std::string(words[j]) + "\"");
+        parsed.kinds[j] = SeatChoiceOf(*seat).kind;
+        parsed.levels[j] = SeatChoiceOf(*seat).level;
     }
     return true;
 }

@@ -13,14 +13,17 @@ inline constexpr std::int32_t MAX_BOARD_WIDTH = 20;
 inline constexpr std::int32_t MIN_BOARD_HEIGHT = 2;
 inline constexpr std::int32_t MAX_BOARD_HEIGHT = 15;
 
+// Who plays a seat: a person at the board or the computer.
+enum SeatKind : std::int32_t { SEAT_HUMAN = 0, SEAT_COMPUTER = 1 };
+
 // How a computer player chooses its moves: the look-ahead over its own moves,
-// or the search that also models the opponents.
+// or the search that also models the opponents. engine/seatkinds.h names them.
 enum ComputerLevel : std::int32_t { LEVEL_SIMPLE = 0, LEVEL_STRONG = 1 };
 
 struct GameSettings {
     std::int32_t playerCount = 2;
     std::int32_t piecesPerPlayer = 9;
-    std::array<std::int32_t, 4> playerKinds = {0, 1, 1, 1};  // 0 human, 1 computer
+    std::array<std::int32_t, 4> playerKinds = {SEAT_HUMAN, SEAT_COMPUTER, SEAT_COMPUTER, SEAT_COMPUTER};
     std::int32_t showHints = 1;
     std::int32_t diagonalMoves = 1;
     std::int32_t showPath = 0;

@@ -12,7 +12,6 @@ constexpr char SEAT_END = ',';
 constexpr std::size_t TIME_SIZE = 20;  // "2026-12-25T16:53:19Z"
 constexpr std::size_t DIGEST_SIZE = 16;
 constexpr std::size_t MAX_SEATS = 4;
-constexpr std::array<std::string_view, 3> SEAT_WORDS = {"human", "simple", "strong"};
 constexpr std::array<std::string_view, 2> DIAGONAL_WORDS = {"straight", "diagonal"};
 constexpr std::string_view WON = "won ";
 constexpr std::string_view STUCK = "stuck ";
@@ -63,10 +62,10 @@ bool ParseSeats(std::string_view text, std::vector<ResultLine::Seat>& seats)
     seats.clear();
     while (seats.size() < MAX_SEATS) {
         const std::size_t comma = text.find(SEAT_END);
-        const auto word = std::find(SEAT_WORDS.begin(), SEAT_WORDS.end(), text.substr(0, comma));
-        if (word == SEAT_WORDS.end())
+        const std::optional<SeatId> seat = SeatByWord(&SeatChoice::resultWord, text.substr(0, comma));
+        if (!seat)
             return false;
-        seats.push_back(ResultLine::Seat(word - SEAT_WORDS.begin()));
+        seats.push_back(*seat);
         if (comma == std::string_view::npos)
             return true;
         text.remove_prefix(comma + 1);
@@ -99,7 +98,7 @@ std::string Seats(const std::vector<ResultLine::Seat>& seats)
     for (ResultLine::Seat seat : seats) {
         if (!text.empty())
             text += SEAT_END;
-        text += SEAT_WORDS[std::size_t(seat)];
+        text += SeatChoiceOf(seat).resultWord;
     }
     return text;
 }

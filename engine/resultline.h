@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/seatkinds.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -12,7 +14,7 @@
 // line end; the outcome is "won N", "stuck N" (player N had no move) or
 // "given-up", then the moves and the playing time in milliseconds.
 struct ResultLine {
-    enum class Seat : std::uint8_t { HUMAN, SIMPLE, STRONG };
+    using Seat = SeatId;
     enum class End : std::uint8_t { WON, STUCK, GIVEN_UP };
 
     std::string when;  // UTC, as in the example

@@ -24,12 +24,12 @@ void ResultTally::Add(const ResultLine& line)
         if (line.end == ResultLine::End::WON)
             ++wins[std::size_t(line.player - 1)];
         const bool human = std::count(line.seats.begin(), line.seats.end(), ResultLine::Seat::HUMAN) > 0;
-        for (std::size_t level = 0; level < LEVELS && human; ++level) {
-            const auto seat = ResultLine::Seat(std::size_t(ResultLine::Seat::SIMPLE) + level);
-            if (std::count(line.seats.begin(), line.seats.end(), seat) == 0)
+        for (std::size_t row = 0; row < SEAT_CHOICES.size() && human; ++row) {
+            const SeatChoice& seat = SEAT_CHOICES[row];
+            if (seat.kind != SEAT_COMPUTER || std::count(line.seats.begin(), line.seats.end(), SeatId(row)) == 0)
                 continue;
-            ++gamesAgainst[level];
-            humanWinsAgainst[level] += humanWon ? 1 : 0;
+            ++gamesAgainst[std::size_t(seat.level)];
+            humanWinsAgainst[std::size_t(seat.level)] += humanWon ? 1 : 0;
         }
     }
     if (std::count(line.seats.begin(), line.seats.end(), ResultLine::Seat::HUMAN) == 0)

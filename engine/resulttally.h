@@ -11,14 +11,14 @@
 // The figures of a run of games, added in the order they were played.
 struct ResultTally {
     static constexpr std::size_t SEATS = 4;
-    static constexpr std::size_t LEVELS = 2;  // the computer's: simple, strong
+    static constexpr std::size_t LEVELS = COMPUTER_LEVEL_COUNT;
 
     std::int64_t played = 0;
     std::int64_t finished = 0;  // won, or a player had no move
     std::int64_t givenUp = 0;
     std::int32_t seats = 0;                  // the most seats of any game
     std::array<std::int64_t, SEATS> wins{};  // by seat, from seat 1
-    // Finished games with a human and a computer of each level, and those a human won.
+    // Finished games with a human and a computer of each level, and those a human won, by level.
     std::array<std::int64_t, LEVELS> gamesAgainst{};
     std::array<std::int64_t, LEVELS> humanWinsAgainst{};
     std::int64_t humanGames = 0;  // with a human seat

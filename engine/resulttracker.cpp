@@ -54,9 +54,7 @@ ResultLine ResultTracker::LineOf(const CGame& game, Clock::time_point now, Resul
     line.diagonal = game.settings.diagonalMoves != 0 ? 1 : 0;
     for (std::int32_t j = 0; j < game.playerTotal; ++j) {
         const Player& seat = game.players[j];
-        line.seats.push_back(seat.isComputer == 0         ? ResultLine::Seat::HUMAN
-                             : seat.level == LEVEL_STRONG ? ResultLine::Seat::STRONG
-                                                          : ResultLine::Seat::SIMPLE);
+        line.seats.push_back(SeatIdOf(seat.isComputer, seat.level));
     }
     line.end = end;
     line.player = player;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -580,6 +581,50 @@ TEST_F(MainWindowPlay, TheStrongLevelRepliesFromItsWorkerIsRememberedAndGivesWay
     EXPECT_EQ(Board().players[1].level, LEVEL_SIMPLE);
     MoveAndWaitForTheReply();
     EXPECT_FALSE(Board().Thinking());
+}
+
+// The strength menu is the table's levels in order; each item plays its
+// level, is kept under its word and comes back with the next window.
+TEST_F(MainWindowPlay, TheStrengthMenuIsTheTableOfLevels)
+{
+    std::vector<QString> items;
+    ListItems(window->menuBar()->actions(), QString(), items);
+    // No other item takes a level's id or one kept for the levels to come.
+    std::set<int> commands;
+    for (const QString& item : items) {
+        if (!item.contains('='))
+            continue;
+        const int command = item.section('=', -1).toInt();
+        EXPECT_TRUE(commands.insert(command).second) << command;
+        const bool kept = command >= ID_LEVEL_MORE_FIRST && command <= ID_LEVEL_MORE_LAST;
+        EXPECT_EQ(LevelByCommand(command) != nullptr, item.contains("/Сила компьютера/")) << command;
+        EXPECT_TRUE(!kept || LevelByCommand(command) != nullptr) << command;
+    }
+    const QString menu = QStringLiteral("Настройка/Сила компьютера/");
+    std::erase_if(items, [&](const QString& item) { return !item.startsWith(menu); });
+    std::vector<QString> expected;
+    for (const SeatChoice& seat : SEAT_CHOICES)
+        if (seat.kind == SEAT_COMPUTER)
+            expected.push_back(menu + QString::fromUtf8(seat.menuText) + "=" + QString::number(seat.command));
+    EXPECT_EQ(items, expected);
+
+    for (const SeatChoice& level : SEAT_CHOICES) {
+        if (level.kind != SEAT_COMPUTER)
+            continue;
+        SCOPED_TRACE(std::string(level.levelWord));
+        window->OnCommand(level.command);
+        EXPECT_EQ(Settings().computerLevel, level.level);
+        EXPECT_EQ(Board().players[1].level, level.level);
+        EXPECT_EQ(QSettings(SettingsFile(), QSettings::IniFormat).value("computer/level").toString().toStdString(),
+                  level.levelWord);
+        window = std::make_unique<CMain>();
+        for (const SeatChoice& other : SEAT_CHOICES) {
+            if (other.kind != SEAT_COMPUTER)
+                continue;
+            EXPECT_EQ(Checked(other.command), other.command == level.command) << other.command;
+        }
+        EXPECT_EQ(Board().players[1].level, level.level);
+    }
 }
 
 TEST_F(MainWindowPlay, ARememberedMapThatNoLongerLoadsGivesTheDefaultStart)

@@ -65,6 +65,26 @@ TEST_F(Settings, WhatIsSavedIsReadBack)
     EXPECT_EQ(SettingsStore().Load(), Changed());
 }
 
+// A seat's kind is kept under the word of its row in the table of seats.
+TEST_F(Settings, EachSeatKindIsKeptUnderItsWord)
+{
+    for (const SeatChoice& seat : SEAT_CHOICES) {
+        SCOPED_TRACE(std::string(seat.kindWord));
+        RememberedSettings all;
+        all.playerKinds.fill(seat.kind);
+        SettingsStore().Save(all);
+        const RememberedSettings defaults;
+        const QSettings written(File(), QSettings::IniFormat);
+        for (std::size_t j = 0; j < all.playerKinds.size(); ++j) {
+            if (defaults.playerKinds[j] == seat.kind)
+                continue;
+            EXPECT_EQ(written.value(QStringLiteral("players/%1").arg(j + 1)).toString().toStdString(), seat.kindWord)
+                << j;
+        }
+        EXPECT_EQ(SettingsStore().Load().playerKinds, all.playerKinds);
+    }
+}
+
 TEST_F(Settings, ValuesTheGameCouldNotHaveWrittenReadAsTheirDefaults)
 {
     const RememberedSettings defaults;

@@ -1,5 +1,7 @@
 #include "batchchart.h"
 
+#include "engine/seatkinds.h"
+
 #include <cstdio>
 
 namespace {
@@ -57,7 +59,7 @@ ChartData BatchChartData(const BatchSummary& summary, const CGame& loaded, const
     data.title = options.map.substr(slash == std::string::npos ? 0 : slash + 1) + ":";
     for (std::int32_t seat = 0; seat < loaded.settings.playerCount; ++seat)
         data.title += (seat > 0 ? ", " : " ") + std::to_string(seat + 1) + " " +
-                      std::string(LEVEL_NAMES[std::size_t(options.LevelOf(seat))]);
+                      std::string(LevelRow(options.LevelOf(seat)).levelWord);
     data.sharesCaption = "share of the wins, 95 % interval";
     data.lengthsCaption = "game lengths in moves";
     for (std::int32_t player = 1; player <= loaded.settings.playerCount; ++player)

@@ -91,13 +91,14 @@ std::string BatchSummary::OutcomeText() const
 std::string BatchSummary::TimesText() const
 {
     std::string text;
-    for (std::size_t level = 0; level < LEVEL_NAMES.size(); ++level) {
+    for (std::size_t level = 0; level < COMPUTER_LEVEL_COUNT; ++level) {
         if (!levelUsed[level])
             continue;
         const MoveTimes& t = levelTimes[level];
         const double meanMs = t.moves > 0 ? double(t.total.count()) / double(t.moves) / NS_PER_MS : 0.0;
-        text += Line("level %s moves %lld mean %.3f ms slowest %.3f ms", LEVEL_NAMES[level].data(),
-                     static_cast<long long>(t.moves), meanMs, double(t.slowest.count()) / NS_PER_MS);
+        text += Line("level %s moves %lld mean %.3f ms slowest %.3f ms",
+                     std::string(LevelRow(std::int32_t(level)).levelWord).c_str(), static_cast<long long>(t.moves),
+                     meanMs, double(t.slowest.count()) / NS_PER_MS);
     }
     return text;
 }

@@ -2,6 +2,8 @@
 
 #include "selfplaygame.h"
 
+#include "engine/seatkinds.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,6 +45,6 @@ private:
     std::int64_t games = 0;
     std::int64_t totalMoves = 0;
     std::vector<std::int64_t> gamesOfLength;  // by moves, up to the longest game
-    std::array<MoveTimes, LEVEL_NAMES.size()> levelTimes;
-    std::array<bool, LEVEL_NAMES.size()> levelUsed{};
+    std::array<MoveTimes, COMPUTER_LEVEL_COUNT> levelTimes;
+    std::array<bool, COMPUTER_LEVEL_COUNT> levelUsed{};
 };

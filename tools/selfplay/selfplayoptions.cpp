@@ -1,6 +1,7 @@
 #include "selfplayoptions.h"
 
 #include "engine/gamesettings.h"
+#include "engine/seatkinds.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,10 +37,10 @@ bool ParseLevels(const char* text, std::vector<std::int32_t>& levels)
     std::string_view rest = text;
     while (true) {
         const std::size_t comma = rest.find(',');
-        const auto name = std::find(LEVEL_NAMES.begin(), LEVEL_NAMES.end(), rest.substr(0, comma));
-        if (name == LEVEL_NAMES.end())
+        const std::optional<SeatId> level = SeatByWord(&SeatChoice::levelWord, rest.substr(0, comma));
+        if (!level || SeatChoiceOf(*level).kind != SEAT_COMPUTER)
             return false;
-        levels.push_back(std::int32_t(name - LEVEL_NAMES.begin()));
+        levels.push_back(SeatChoiceOf(*level).level);
         if (comma == std::string_view::npos)
             return true;
         rest.remove_prefix(comma + 1);
@@ -123,7 +124,8 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
             (arg == "--record" ? options.record : options.resume) = value;
         } else if (arg == "--levels") {
             if (!ParseLevels(value, options.levels))
-                return "--levels needs simple or strong for each seat, separated by commas";
+                return "--levels needs " + SeatWordList(&SeatChoice::levelWord, true) +
+                       " for each seat, separated by commas";
         } else if (arg == "--chart") {
             if (value == nullptr || *value == '\0')
                 return "--chart needs a file name";

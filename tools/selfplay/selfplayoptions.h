@@ -7,9 +7,6 @@
 #include <string_view>
 #include <vector>
 
-// The computer's strengths by the names the command line gives them, in ComputerLevel order.
-inline constexpr std::array<std::string_view, 2> LEVEL_NAMES = {"simple", "strong"};
-
 // The command line of the self-play tool.
 struct SelfPlayOptions {
     static constexpr std::int32_t DEFAULT_MAX_MOVES = 2000;

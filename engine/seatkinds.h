@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gamesettings.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The menu commands of the computer's levels. The first two keep the ids they
+// always had; a later level takes the next id of the block kept free for it.
+inline constexpr int ID_LEVEL_SIMPLE = 32792;
+inline constexpr int ID_LEVEL_STRONG = 32793;
+inline constexpr int ID_LEVEL_MORE_FIRST = 32832;
+inline constexpr int ID_LEVEL_MORE_LAST = 32847;
+
+// The rows of the table below that are the computer's, one a level.
+inline constexpr std::size_t COMPUTER_LEVEL_COUNT = 2;
+inline constexpr std::size_t SEAT_CHOICE_COUNT = COMPUTER_LEVEL_COUNT + 1;
+
+// A seat as the game tells seats apart: a person, or the computer at one
+// level. Records, results lines, the settings, the menu, the Statistics dialog
+// and the self-play tool all list and read seats through this one table, so a
+// level is a row here and its own search.
+struct SeatChoice {
+    SeatKind kind;
+    // The computer's level, from 0 in menu order; a human seat's player keeps
+    // the first one for when it turns computer.
+    std::int32_t level;
+    std::string_view recordWord;  // in a game record's "seats:" line
+    std::string_view resultWord;  // in the seats of a results line
+    std::string_view kindWord;    // in the settings' "players/N"
+    // The level's name: the settings' "computer/level" and the self-play
+    // tool's --levels; empty for a human.
+    std::string_view levelWord;
+    const char* menuText;  // under "Сила компьютера", for CommandMenu to translate; null for a human
+    int command;           // of that menu item; 0 for a human
+    const char* statisticsName;  // who played the seat, for CStatisticsDlg to translate
+    const char* humanWinsText;   // the Statistics figure of people's wins over the level; null for a human
+};
+
+// Every seat in menu order, the human first: SeatId numbers the rows.
+extern const std::array<SeatChoice, SEAT_CHOICE_COUNT> SEAT_CHOICES;
+
+// A row of SEAT_CHOICES, as results lines keep a seat. The names are for the
+// rows there are now; every reader goes by the table.
+enum class SeatId : std::uint8_t { HUMAN, SIMPLE, STRONG };
+
+const SeatChoice& SeatChoiceOf(SeatId seat);
+// The row of a player: its kind, and its level when it is the computer's.
+SeatId SeatIdOf(std::int32_t kind, std::int32_t level);
+// The row whose `word` is `text`, if one is.
+std::optional<SeatId> SeatByWord(std::string_view SeatChoice::*word, std::string_view text);
+// The computer's row of `level`; a level no row has is the first one's.
+const SeatChoice& LevelRow(std::int32_t level);
+// The computer's row whose menu item sends `command`, or null.
+const SeatChoice* LevelByCommand(int command);
+// The rows' `word`s as a reader would say them: "human, simple or strong";
+// with `computerOnly`, the levels' alone.
+std::string SeatWordList(std::string_view SeatChoice::*word, bool computerOnly);
