@@ -1,11 +1,11 @@
 #pragma once
 
 #include "commandmenu.h"
-#include "engine/resulttracker.h"
 #include "keptgame.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
+#include "session/resulttracker.h"
 #include "settingsstore.h"
 #include "view/cboardview.h"
 #include "writefailures.h"

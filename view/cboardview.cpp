@@ -3,9 +3,9 @@
 #include "boardaccessible.h"
 #include "narration.h"
 
-#include "engine/gamerecord.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
+#include "session/gamerecord.h"
 #include "viewlog.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #include "narration.h"
 
-#include "engine/gamerecord.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
+#include "session/gamerecord.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "resulttracker.h"
 
-#include "cgame.h"
+#include "engine/cgame.h"
 #include "layoutdigest.h"
 
 void ResultTracker::Start(Clock::time_point now)

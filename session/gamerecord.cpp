@@ -1,6 +1,6 @@
 #include "gamerecord.h"
 
-#include "replaygame.h"
+#include "engine/replaygame.h"
 
 #include "platform/cp1251.h"
 #include "platform/textfile.h"
@@ -458,11 +458,6 @@ bool RecordReader::CheckResult(const ReplayGame& staged)
 }
 
 }  // namespace
-
-std::string SquareName(CellPos square)
-{
-    return std::string(1, static_cast<char>('a' + square.x)) + std::to_string(square.y + 1);
-}
 
 std::string MoveText(const MoveRecord& move)
 {
