@@ -263,11 +263,12 @@ void CMain::MarkSkin(int index)
 void CMain::SetStatusText(int pane, std::string_view text)
 {
     statusBar->SetPaneText(pane, DecodeText(text));
-    // The turn pane is written after every move, a win's before the winner's
-    // message: where a game's end shows, timed by its last move. A win counted
-    // is kept no more, even while its message still shows.
-    if (pane != PANE_TURN)
-        return;
+}
+
+// Timed by the last move, before the winner's message: a win counted is kept
+// no more, even while its message still shows.
+void CMain::GameOver()
+{
     const std::optional<ResultLine> ended = results.Observe(boardView, ResultTracker::Clock::now());
     RecordResult(ended);
     if (ended && ended->end == ResultLine::End::WON)

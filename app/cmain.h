@@ -46,6 +46,7 @@ public:
     void SetMoveCommands(bool canUndo, bool canRedo, bool canHint) override;
     // The game is kept as it goes, so that a kill or a crash loses at most the move being made.
     void MovesChanged() override;
+    void GameOver() override;
 
     void OnCommand(int command);
     void OnNewGame();

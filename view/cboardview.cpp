@@ -166,14 +166,18 @@ void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
 {
     if (auto* host = dynamic_cast<StatusBarHost*>(window()))
         host->SetStatusText(pane, text);
-    // The turn pane is written after every move.
-    if (pane == 0 && !heldMoves.isEmpty())
-        TellMoves();
 }
 
-void CBoardView::ShowMove(const MoveRecord& move)
+void CBoardView::OnMovePlayed(const MoveRecord& move)
 {
     heldMoves << Narration::Move(*this, move);
+    TellMoves();
+}
+
+void CBoardView::OnGameOver(const GameStanding&)
+{
+    if (auto* host = dynamic_cast<CommandHost*>(window()))
+        host->GameOver();
 }
 
 // A screen reader cuts a message off with the next one: the moves of the
@@ -181,13 +185,11 @@ void CBoardView::ShowMove(const MoveRecord& move)
 // human is to move or the game ends. Without a human each move is said alone.
 void CBoardView::TellMoves()
 {
-    const MoveRecord& last = history.Moves()[history.Played() - 1];
-    const bool won = last.mover == currentNumber && currentPlayer->HasWon();
     const bool humanNext = currentPlayer->isComputer == 0;
     bool humanPlays = false;
     for (std::int32_t j = 0; j < playerTotal; ++j)
         humanPlays = humanPlays || players[j].isComputer == 0;
-    const bool goesOn = !won && CanMove();
+    const bool goesOn = !Standing().Over();
     if (goesOn && !humanNext && humanPlays)
         return;
     QStringList said = std::exchange(heldMoves, {});
@@ -286,7 +288,9 @@ void CBoardView::TickDrawQueue()
 
 void CBoardView::OnTimer()
 {
-    if (computerMoveEnabled != 0 && active != 0 && currentPlayer->isComputer == 1 && drawQueue.count == 0) {
+    // A computer left without a move is not asked again: the game is over.
+    if (computerMoveEnabled != 0 && active != 0 && !Standing().Over() && currentPlayer->isComputer == 1 &&
+        drawQueue.count == 0) {
         if (currentPlayer->level == LEVEL_STRONG)
             StartStrongMove();
         else

@@ -62,7 +62,10 @@ public:
     void ShowStatus(std::int32_t pane, std::string_view text) override;
     void ShowMarks(const BoardMarks& shown) override;
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
-    void ShowMove(const MoveRecord& move) override;
+    // A move is said once the turn has passed, with those the computers made before it.
+    void OnMovePlayed(const MoveRecord& move) override;
+    // Tells the window, which counts the game.
+    void OnGameOver(const GameStanding& how) override;
     // Drops the search and the queue's drawings: the new position shows at once.
     void OnPositionChanging() override;
     // Tells the window, which keeps the game as it goes.

@@ -51,20 +51,14 @@ GameResult SelfPlayGame::Play(std::int32_t maxMoves)
         std::fprintf(out, "map %dx%d players %d pieces %d\n", board.width, board.height, settings.playerCount,
                      settings.piecesPerPlayer);
     }
-    GameResult result;
     // A game resumed from a record may be over already.
-    while (active == 1 && moveCount < maxMoves) {
-        std::int32_t before = moveCount;
+    while (active == 1 && !Standing().Over() && moveCount < maxMoves)
         PlayTurn();
-        if (active == 1 && moveCount == before) {
-            result = {GameResult::End::STUCK, currentNumber, moveCount};
-            break;
-        }
+    GameResult result{GameResult::End::LIMIT, 0, moveCount};
+    if (Standing().Over()) {
+        result.end = Standing().end == GameStanding::End::WON ? GameResult::End::WON : GameResult::End::STUCK;
+        result.player = Standing().player;
     }
-    if (active == 0)
-        result = {GameResult::End::WON, currentNumber, moveCount};
-    if (result.end == GameResult::End::LIMIT)
-        result.moves = moveCount;
     if (out == nullptr)
         return result;
     switch (result.end) {
@@ -91,14 +85,9 @@ void SelfPlayGame::PlayTurn()
     times[std::size_t(seat)].Add(std::chrono::steady_clock::now() - start);
 }
 
-void SelfPlayGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t)
+void SelfPlayGame::OnMovePlayed(const MoveRecord& move)
 {
-    // Without path display a move shows its origin empty, then its destination.
-    if (kind == KIND_EMPTY) {
-        emptied = square;
-    } else if (kind == KIND_PIECE) {
-        ++moveCount;
-        if (out != nullptr)
-            std::fprintf(out, "%d %d,%d -> %d,%d\n", value, emptied.x, emptied.y, square.x, square.y);
-    }
+    ++moveCount;
+    if (out != nullptr)
+        std::fprintf(out, "%d %d,%d -> %d,%d\n", move.mover, move.from.x, move.from.y, move.to.x, move.to.y);
 }
