@@ -37,8 +37,7 @@ bool SelfPlayGame::Resume(std::string_view record, std::string& error)
     moveCount = std::int32_t(history.Played());
     for (std::int32_t j = 0; j < playerTotal; ++j) {
         if (players[j].level == LEVEL_STRONG) {
-            strong = std::make_unique<StrongSearch>();
-            strong->Recall(*this);
+            turns.Recall(*this);
             break;
         }
     }
@@ -73,13 +72,8 @@ void SelfPlayGame::PlayTurn()
 {
     const std::int32_t seat = currentNumber - 1;
     const auto start = std::chrono::steady_clock::now();
-    if (currentPlayer->level == LEVEL_STRONG) {
-        if (!strong)
-            strong = std::make_unique<StrongSearch>();
-        PlayStrongMove(*this, *strong);
-    } else {
-        currentPlayer->PlayComputerMove();
-    }
+    turns.Move(*this, {},
+               [this](const StrongSearch::Result& result, const PositionStamp&) { ApplyStrongMove(*this, result); });
     if (!keepHistory)
         history.Clear(random);
     times[std::size_t(seat)].Add(std::chrono::steady_clock::now() - start);

@@ -2,8 +2,8 @@
 
 #include "selfplayoptions.h"
 
-#include "ai/strongsearch.h"
 #include "engine/cgame.h"
+#include "session/turndriver.h"
 
 #include <array>
 #include <chrono>
@@ -67,7 +67,7 @@ private:
 
     std::FILE* out;
     std::int32_t moveCount = 0;
-    std::unique_ptr<StrongSearch> strong;  // made for the first strong move
+    TurnDriver turns;  // the strong search a plain call
     bool keepHistory = true;
     SeatTimes times;
 };
