@@ -8,8 +8,6 @@
 #include "dialogs/crulesdlg.h"
 #include "dialogs/cstatisticsdlg.h"
 #include "engine/gamemap.h"
-#include "engine/gamerecord.h"
-#include "engine/layoutdigest.h"
 #include "engine/seatkinds.h"
 #include "filerefusal.h"
 #include "movehistorylist.h"
@@ -22,6 +20,8 @@
 #include "platform/textdecode.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
+#include "session/gamerecord.h"
+#include "session/layoutdigest.h"
 #include "settingsstore.h"
 #include "view/narration.h"
 #include "view/spokenlabel.h"
@@ -171,10 +171,10 @@ LiveSettings CMain::Live()
 
 void CMain::StartGame()
 {
-    GiveUpTheGame();
+    session.Left(boardView);
     qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
-    results.Start(ResultTracker::Clock::now());
+    session.Started();
     FitToBoard();
     UpdateMenuChecks();
     SetStatusText(PANE_MAP, boardView.settings.mapName);
@@ -262,15 +262,12 @@ void CMain::MarkSkin(int index)
 void CMain::SetStatusText(int pane, std::string_view text)
 {
     statusBar->SetPaneText(pane, DecodeText(text));
-    // The turn pane is written after every move, a win's before the winner's
-    // message: where a game's end shows, timed by its last move. A win counted
-    // is kept no more, even while its message still shows.
-    if (pane != PANE_TURN)
-        return;
-    const std::optional<ResultLine> ended = results.Observe(boardView, ResultTracker::Clock::now());
-    RecordResult(ended);
-    if (ended && ended->end == ResultLine::End::WON)
-        kept.Remove();
+}
+
+// A win counted is kept no more, even while its message still shows.
+void CMain::GameOver()
+{
+    session.Over(boardView);
 }
 
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
@@ -287,19 +284,12 @@ void CMain::MovesChanged()
     KeepUnfinished();
 }
 
-void CMain::GiveUpTheGame()
-{
-    RecordResult(results.GiveUp(boardView, ResultTracker::Clock::now()));
-}
-
 // A results file that cannot be written loses the line, never the game.
-void CMain::RecordResult(const std::optional<ResultLine>& line)
+void CMain::AppendResult(const ResultLine& line)
 {
-    if (!line)
-        return;
     const ResultsFile file;
     std::string reason;
-    if (file.Append(FormatResultLine(*line), reason)) {
+    if (file.Append(FormatResultLine(line), reason)) {
         failures.Written(file.Path());
         return;
     }
@@ -404,10 +394,10 @@ void CMain::OnPlayers()
     for (std::int32_t j = 0; j < boardView.playerTotal; ++j)
         otherPlayers = otherPlayers || boardView.players[j].isComputer != kinds[std::size_t(j)];
     if (otherPlayers)
-        GiveUpTheGame();
+        session.Left(boardView);
     boardView.ApplyPlayerKinds(kinds);
     if (otherPlayers) {
-        results.Start(ResultTracker::Clock::now());
+        session.Started();
         KeepUnfinished();
     }
     Remember();
@@ -531,7 +521,7 @@ void CMain::ShowHistory(bool shown)
 void CMain::closeEvent(QCloseEvent* event)
 {
     if (!KeepUnfinished())
-        GiveUpTheGame();
+        session.Left(boardView);
     QMainWindow::closeEvent(event);
 }
 
@@ -548,15 +538,21 @@ QString CMain::SetAsidePath()
 // A window that owns no kept game, started on a file or a refused record, removes none.
 bool CMain::KeepUnfinished()
 {
-    if (boardView.active == 0 || boardView.history.Played() == 0) {
-        kept.Remove();
-        return false;
-    }
+    return session.Moved(boardView);
+}
+
+void CMain::DropKept()
+{
+    kept.Remove();
+}
+
+bool CMain::Keep(const std::string& record)
+{
     QString path = kept.Path().isEmpty() ? KeptGame::FirstPath() : kept.Path();
     QString why;
     if (kept.Write([&](const QString& owned) {
             path = owned;
-            return WriteRecord(owned, why);
+            return WriteRecordText(owned, record, why);
         })) {
         failures.Written(path);
         return true;
@@ -567,7 +563,7 @@ bool CMain::KeepUnfinished()
     if (why.isEmpty()) {
         const std::string probe = TemporaryName(QFile::encodeName(path).toStdString());
         std::string reason;
-        if (WriteWholeFile(probe, boardView.RecordText(), reason)) {
+        if (WriteWholeFile(probe, record, reason)) {
             QFile::remove(QFile::decodeName(probe.c_str()));
             reason = std::strerror(EEXIST);
         }
@@ -637,18 +633,11 @@ bool CMain::ReadRecord(const QString& path, QString& why)
         return false;
     }
     // The game in play is left for the record's, but only once the record reads.
-    // The record's game is followed from here: an end it reached before adds no line.
-    const ResultTracker playing = results;
-    const std::optional<ResultLine> left = results.GiveUp(boardView, ResultTracker::Clock::now());
-    results = ResultTracker();
     std::string refusal;
-    if (!boardView.OpenRecordText(bytes, refusal)) {
-        results = playing;
+    if (!session.Take(boardView, [&] { return boardView.OpenRecordText(bytes, refusal); })) {
         why = QString::fromStdString(refusal);
         return false;
     }
-    RecordResult(left);
-    results.Resume(boardView, ResultTracker::Clock::now());
     ShowGame();
     return true;
 }
@@ -686,10 +675,14 @@ bool CMain::OpenRecord(const QString& path)
     return false;
 }
 
-// Whole or not at all: the file is replaced only once every byte is on the disk.
 bool CMain::WriteRecord(const QString& path, QString& why) const
 {
-    const std::string text = boardView.RecordText();
+    return WriteRecordText(path, boardView.RecordText(), why);
+}
+
+// Whole or not at all: the file is replaced only once every byte is on the disk.
+bool CMain::WriteRecordText(const QString& path, const std::string& text, QString& why)
+{
     if (text.size() > GAME_RECORD_MAX_BYTES) {
         why = QString::fromStdString(RecordTooLargeToWrite(text.size()));
         return false;

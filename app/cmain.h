@@ -1,11 +1,11 @@
 #pragma once
 
 #include "commandmenu.h"
-#include "engine/resulttracker.h"
 #include "keptgame.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
+#include "session/gamesession.h"
 #include "settingsstore.h"
 #include "view/cboardview.h"
 #include "writefailures.h"
@@ -22,7 +22,7 @@ class QDialog;
 // The main window: the menu, the board view at (2, 2) of a light-gray client
 // area, the list of moves right of it when asked for, and the two-pane status
 // bar below them. It cannot be resized; it fits itself around the board.
-class CMain : public QMainWindow, public StatusBarHost, public CommandHost {
+class CMain : public QMainWindow, public StatusBarHost, public CommandHost, private SessionStore {
     Q_OBJECT
 
 public:
@@ -46,6 +46,7 @@ public:
     void SetMoveCommands(bool canUndo, bool canRedo, bool canHint) override;
     // The game is kept as it goes, so that a kill or a crash loses at most the move being made.
     void MovesChanged() override;
+    void GameOver() override;
 
     void OnCommand(int command);
     void OnNewGame();
@@ -112,6 +113,7 @@ private:
     void ShowGame();
     bool ReadRecord(const QString& path, QString& why);
     bool WriteRecord(const QString& path, QString& why) const;
+    static bool WriteRecordText(const QString& path, const std::string& text, QString& why);
     int RunDialog(QDialog& dialog);
     bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
@@ -123,9 +125,10 @@ private:
     void UpdateZoomChoices();
     int FittingZoom(int percent) const;
     QSize WindowSizeAt(int percent) const;
-    // The game in play, when moves were made and it has not ended, is given up.
-    void GiveUpTheGame();
-    void RecordResult(const std::optional<ResultLine>& line);
+    // The session's store: the results file and this window's kept game.
+    void AppendResult(const ResultLine& line) override;
+    bool Keep(const std::string& record) override;
+    void DropKept() override;
 
     CommandMenu menu;
     QWidget* client;
@@ -137,8 +140,8 @@ private:
     std::string computerLevel;                          // the settings' name of the computer's strength
     std::int32_t shownZoom = SpriteSheet::NORMAL_ZOOM;  // the zoom in use, as the settings table reads it
     RememberedSettings saved;                           // the settings file as this window last read or wrote it
-    ResultTracker results;                              // of the game in play, for the results file
     WriteFailures failures;                             // what the player was told could not be written
     KeptGame kept;                                      // where this window keeps its unfinished game
+    GameSession session{*this};                         // the game in play, for the results and the kept game
     CBoardView boardView;
 };

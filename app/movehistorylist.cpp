@@ -1,6 +1,6 @@
 #include "movehistorylist.h"
 
-#include "engine/gamerecord.h"
+#include "session/gamerecord.h"
 #include "view/narration.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/resulttally.h"
 #include "platform/resultsfile.h"
+#include "session/resulttally.h"
 #include "templatedialog.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/resultchart.h"
+#include "session/resultchart.h"
 
 #include <QWidget>
 

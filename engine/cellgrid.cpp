@@ -11,6 +11,11 @@ std::int32_t Distance(CellPos a, CellPos b)
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
+std::string SquareName(CellPos square)
+{
+    return std::string(1, static_cast<char>('a' + square.x)) + std::to_string(square.y + 1);
+}
+
 void CellGrid::Resize(std::int32_t newWidth, std::int32_t newHeight)
 {
     width = newWidth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct CellPos {
 
 // Chebyshev distance: 1 for any of the eight neighbours.
 std::int32_t Distance(CellPos a, CellPos b);
+// A square as records and messages name it: column letter from `a` at the
+// left, row number from 1 at the top, "c3".
+std::string SquareName(CellPos square);
 
 struct MoveList;
 struct MoveNode;

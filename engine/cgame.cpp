@@ -24,7 +24,9 @@ void CGame::ShowCell(CellPos, std::int32_t, std::int32_t, std::int32_t) {}
 
 void CGame::ShowStatus(std::int32_t, std::string_view) {}
 
-void CGame::ShowMove(const MoveRecord&) {}
+void CGame::OnMovePlayed(const MoveRecord&) {}
+
+void CGame::OnGameOver(const GameStanding&) {}
 
 void CGame::ShowMarks(const BoardMarks&) {}
 
@@ -68,6 +70,7 @@ void CGame::NewGame()
         currentPlayer = &players[0];
         active = 1;
     }
+    Stand();
     UpdateMarks();
     UpdateCommands();
 }
@@ -105,8 +108,9 @@ void CGame::TakeGame(CGame& staged)
     random = staged.random;
     random.source = source;
     history = std::move(staged.history);
+    Stand();
     UpdateMarks();
-    const bool won = active == 0 && currentPlayer->HasWon();
+    const bool won = standing.end == GameStanding::End::WON;
     ShowStatus(0, FormatString(won ? IDS_WINNER : IDS_TURN, currentNumber));
     UpdateCommands();
 }
@@ -177,8 +181,7 @@ void CGame::CompleteMove(CellPos to, CellPos from)
     history.Add({from, to, random.Where(), currentNumber, currentPlayer->isComputer == 0});
     suggestedFor = 0;
     UpdateMarks();
-    ShowMove(history.Moves()[history.Played() - 1]);
-    NextTurn();
+    NextTurn(&history.Moves()[history.Played() - 1]);
     OnMovesChanged();
 }
 
@@ -198,13 +201,18 @@ void CGame::AnimatePath(CellPos to)
     ShowCell(to, KIND_PIECE, currentNumber, delay);
 }
 
-void CGame::NextTurn()
+void CGame::NextTurn(const MoveRecord* played)
 {
     if (currentPlayer == nullptr)
         return;
     if (currentPlayer->HasWon()) {
+        // The winner keeps the turn; the game stops taking moves once its message is seen.
+        standing = {GameStanding::End::WON, currentNumber};
         std::string text = FormatString(IDS_WINNER, currentNumber);
         ShowStatus(0, text);
+        if (played != nullptr)
+            OnMovePlayed(*played);
+        OnGameOver(standing);
         ShowWinMessage(text);
         active = 0;
         UpdateCommands();
@@ -214,7 +222,12 @@ void CGame::NextTurn()
     if (next > playerTotal)
         next = 1;
     Turn(static_cast<std::int8_t>(next));
+    Stand();
     ShowStatus(0, FormatString(IDS_TURN, next));
+    if (played != nullptr)
+        OnMovePlayed(*played);
+    if (standing.Over())
+        OnGameOver(standing);
     UpdateCommands();
 }
 
@@ -222,6 +235,20 @@ void CGame::Turn(std::int8_t number)
 {
     currentNumber = number;
     currentPlayer = &players[number - 1];
+}
+
+void CGame::Stand()
+{
+    standing = {};
+    if (currentPlayer == nullptr)
+        return;
+    // A player whose start is its target has not won: only a move wins, and it ends the play.
+    if (active == 0) {
+        if (currentPlayer->HasWon())
+            standing = {GameStanding::End::WON, currentNumber};
+    } else if (!CanMove()) {
+        standing = {GameStanding::End::STUCK, currentNumber};
+    }
 }
 
 void CGame::ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds)
@@ -326,6 +353,7 @@ bool CGame::Undo()
     history.RestoreRandom(random);
     Turn(record->mover);
     active = 1;
+    Stand();
     ShowStatus(0, FormatString(IDS_TURN, currentNumber));
     UpdateMarks();
     UpdateCommands();
@@ -383,6 +411,7 @@ bool CGame::GoToMove(std::size_t played)
     active = 1;
     if (history.Played() == 0) {
         Turn(1);
+        Stand();
         ShowStatus(0, FormatString(IDS_TURN, currentNumber));
         UpdateCommands();
     } else {

@@ -6,6 +6,7 @@
 #include "gamemap.h"
 #include "gamerandom.h"
 #include "gamesettings.h"
+#include "gamestanding.h"
 #include "movelist.h"
 #include "player.h"
 
@@ -63,10 +64,15 @@ public:
     virtual void ShowMarks(const BoardMarks& shown);
     // What the player can ask for now: take back, play again, suggest a move.
     virtual void ShowCommands(bool canUndo, bool canRedo, bool canHint);
-    // A move just made and recorded, before the turn passes on.
-    virtual void ShowMove(const MoveRecord& move);
     // A win, just made; the base version shows it in a message box.
     virtual void ShowWinMessage(std::string_view text);
+    // Game events; the base versions do nothing. A move was just made and
+    // recorded, and the turn has passed on (the turn pane shows it), before
+    // any end it made is told.
+    virtual void OnMovePlayed(const MoveRecord& move);
+    // A move, or playing moves again, has just ended the game as `how` says:
+    // called once the turn pane shows it, before the winner's message.
+    virtual void OnGameOver(const GameStanding& how);
     // Called first by every call that may change the position or who plays
     // it (a map load, a new game, taking back, playing again, new players, a
     // game taken over), so that whatever still works on the old position stops first.
@@ -92,7 +98,9 @@ public:
     void TakeGame(CGame& staged);
     bool OnCellClicked(CellPos square);
     void CompleteMove(CellPos to, CellPos from);
-    void NextTurn();
+    // Passes the turn on, or ends the game; `played` is the move that made it
+    // pass, none when moves are played again.
+    void NextTurn(const MoveRecord* played = nullptr);
     void ApplyPlayerKinds(const std::array<std::int32_t, 4>& kinds);
     std::int32_t ToggleHints();
     std::int32_t ToggleLastMove();
@@ -103,6 +111,8 @@ public:
     bool CanHint() const;
     // Whether the player to move has a move; false without players.
     bool CanMove();
+    // How the game stands since the last change of its position.
+    const GameStanding& Standing() const { return standing; }
     // Takes back the last human move and every computer move after it, so
     // that it is that human's turn again.
     bool Undo();
@@ -129,7 +139,10 @@ private:
     void ClearSuggestion();
     void UpdateCommands();
     void Turn(std::int8_t number);
+    // Works out how the game stands from its position and who is to move.
+    void Stand();
 
     CellPos suggestedTo;
     std::int8_t suggestedFor = 0;  // the player the suggestion is for, 0 while none shows
+    GameStanding standing;
 };

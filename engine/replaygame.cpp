@@ -1,7 +1,5 @@
 #include "replaygame.h"
 
-#include "gamerecord.h"
-
 void ReplayGame::ShowWinMessage(std::string_view) {}
 
 std::string ReplayGame::Play(CellPos from, CellPos to, const GameRandom::Position& after)

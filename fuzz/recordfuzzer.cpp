@@ -7,8 +7,8 @@
 #include "gameinvariants.h"
 #include "gamesnapshot.h"
 
-#include "engine/gamerecord.h"
 #include "platform/textfile.h"
+#include "session/gamerecord.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -7,22 +7,17 @@ BackgroundSearch::~BackgroundSearch()
     Cancel();
 }
 
-bool BackgroundSearch::Start(const CGame& game, const StrongSearch::Limits& limits, Answer answer)
+void BackgroundSearch::Run(StrongSearch& search, const StrongSearch::Limits& limits, Done done)
 {
-    if (Running() || !search.Load(game))
-        return false;
     cancel.store(false);
     StrongSearch::Limits bounded = limits;
     bounded.cancel = &cancel;
     const std::uint64_t issued = ++ticket;
-    const PositionStamp searched = StampPosition(game);
-    worker = std::thread([this, bounded, issued, searched, answer = std::move(answer)] {
+    worker = std::thread([this, &search, bounded, issued, done = std::move(done)] {
         const StrongSearch::Result result = search.Search(bounded);
         QMetaObject::invokeMethod(
-            &receiver, [this, issued, result, searched, answer] { Finish(issued, result, searched, answer); },
-            Qt::QueuedConnection);
+            &receiver, [this, issued, result, done] { Finish(issued, result, done); }, Qt::QueuedConnection);
     });
-    return true;
 }
 
 void BackgroundSearch::Cancel()
@@ -34,24 +29,11 @@ void BackgroundSearch::Cancel()
     ++ticket;
 }
 
-void BackgroundSearch::Forget()
-{
-    Cancel();
-    search.Forget();
-}
-
-void BackgroundSearch::Recall(const CGame& game)
-{
-    Cancel();
-    search.Recall(game);
-}
-
-void BackgroundSearch::Finish(std::uint64_t issued, const StrongSearch::Result& result, const PositionStamp& searched,
-                              const Answer& answer)
+void BackgroundSearch::Finish(std::uint64_t issued, const StrongSearch::Result& result, const Done& done)
 {
     if (issued != ticket || !Running())
         return;
     // The worker posted this as its last act: joining it is immediate.
     worker.join();
-    answer(result, searched);
+    done(result);
 }

@@ -1,11 +1,12 @@
 #include "cboardview.h"
 
+#include "backgroundsearch.h"
 #include "boardaccessible.h"
 #include "narration.h"
 
-#include "engine/gamerecord.h"
 #include "platform/commandhost.h"
 #include "platform/statusbarhost.h"
+#include "session/gamerecord.h"
 #include "viewlog.h"
 
 #include <QAccessible>
@@ -18,7 +19,7 @@
 #include <cmath>
 #include <string>
 
-CBoardView::CBoardView()
+CBoardView::CBoardView() : turns(std::make_unique<BackgroundSearch>())
 {
     // Every pixel comes from the back buffer: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -94,9 +95,9 @@ void CBoardView::NewGame()
 void CBoardView::OnPositionChanging()
 {
     heldMoves.clear();
-    if (thinker.Running())
+    if (turns.Thinking())
         qCDebug(lcView, "search cancelled: the position changes");
-    thinker.Forget();
+    turns.Forget();
     if (drawQueue.count > 0) {
         drawQueue.Clear();
         RedrawAll();
@@ -106,7 +107,7 @@ void CBoardView::OnPositionChanging()
 void CBoardView::SetSkin(int index)
 {
     // The queue's drawings are dropped with the skin; a move arriving now would be drawn half.
-    thinker.Cancel();
+    turns.Cancel();
     drawQueue.Clear();
     sprites.LoadSkin(index);
     ResizeToBoard();
@@ -120,7 +121,7 @@ void CBoardView::SetZoom(int percent)
 
 void CBoardView::SetComputerLevel(std::int32_t level)
 {
-    thinker.Cancel();
+    turns.Cancel();
     settings.computerLevel = level;
     for (std::int32_t j = 0; j < playerTotal; ++j)
         players[j].level = level;
@@ -166,14 +167,18 @@ void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
 {
     if (auto* host = dynamic_cast<StatusBarHost*>(window()))
         host->SetStatusText(pane, text);
-    // The turn pane is written after every move.
-    if (pane == 0 && !heldMoves.isEmpty())
-        TellMoves();
 }
 
-void CBoardView::ShowMove(const MoveRecord& move)
+void CBoardView::OnMovePlayed(const MoveRecord& move)
 {
     heldMoves << Narration::Move(*this, move);
+    TellMoves();
+}
+
+void CBoardView::OnGameOver(const GameStanding&)
+{
+    if (auto* host = dynamic_cast<CommandHost*>(window()))
+        host->GameOver();
 }
 
 // A screen reader cuts a message off with the next one: the moves of the
@@ -181,13 +186,11 @@ void CBoardView::ShowMove(const MoveRecord& move)
 // human is to move or the game ends. Without a human each move is said alone.
 void CBoardView::TellMoves()
 {
-    const MoveRecord& last = history.Moves()[history.Played() - 1];
-    const bool won = last.mover == currentNumber && currentPlayer->HasWon();
     const bool humanNext = currentPlayer->isComputer == 0;
     bool humanPlays = false;
     for (std::int32_t j = 0; j < playerTotal; ++j)
         humanPlays = humanPlays || players[j].isComputer == 0;
-    const bool goesOn = !won && CanMove();
+    const bool goesOn = !Standing().Over();
     if (goesOn && !humanNext && humanPlays)
         return;
     QStringList said = std::exchange(heldMoves, {});
@@ -252,7 +255,7 @@ bool CBoardView::OpenRecordText(std::string_view text, std::string& why)
 {
     if (!ReadGameRecord(text, *this, why))
         return false;
-    thinker.Recall(*this);
+    turns.Recall(*this);
     drawQueue.Clear();
     ResizeToBoard();
     return true;
@@ -286,32 +289,24 @@ void CBoardView::TickDrawQueue()
 
 void CBoardView::OnTimer()
 {
-    if (computerMoveEnabled != 0 && active != 0 && currentPlayer->isComputer == 1 && drawQueue.count == 0) {
-        if (currentPlayer->level == LEVEL_STRONG)
-            StartStrongMove();
-        else
-            ComputerMove();
-    }
+    // A computer left without a move is not asked again: the game is over.
+    if (computerMoveEnabled != 0 && drawQueue.count == 0 && TurnDriver::ComputerToMove(*this))
+        ComputerMove();
     TickDrawQueue();
 }
 
 void CBoardView::ComputerMove()
 {
-    computerMoveEnabled = 0;
-    currentPlayer->PlayComputerMove();
-    computerMoveEnabled = 1;
-}
-
-void CBoardView::StartStrongMove()
-{
-    if (thinker.Running())
-        return;
     StrongSearch::Limits limits;
     limits.time = STRONG_TIME_CAP;
-    qCDebug(lcView, "strong search for player %d after %zu moves", currentNumber, history.Played());
-    thinker.Start(*this, limits, [this](const StrongSearch::Result& result, const PositionStamp& searched) {
-        TakeStrongMove(result, searched);
-    });
+    computerMoveEnabled = 0;
+    const TurnDriver::Started started =
+        turns.Move(*this, limits, [this](const StrongSearch::Result& result, const PositionStamp& searched) {
+            TakeStrongMove(result, searched);
+        });
+    computerMoveEnabled = 1;
+    if (started == TurnDriver::Started::SEARCHING)
+        qCDebug(lcView, "strong search for player %d after %zu moves", currentNumber, history.Played());
 }
 
 // As a move started by a tick: a winner's box opened by it must not start another.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backgroundsearch.h"
 #include "boardcursor.h"
 #include "drawqueue.h"
 #include "engine/cgame.h"
 #include "markoverlay.h"
+#include "session/turndriver.h"
 #include "speaker.h"
 #include "spritesheet.h"
 
@@ -62,7 +62,10 @@ public:
     void ShowStatus(std::int32_t pane, std::string_view text) override;
     void ShowMarks(const BoardMarks& shown) override;
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
-    void ShowMove(const MoveRecord& move) override;
+    // A move is said once the turn has passed, with those the computers made before it.
+    void OnMovePlayed(const MoveRecord& move) override;
+    // Tells the window, which counts the game.
+    void OnGameOver(const GameStanding& how) override;
     // Drops the search and the queue's drawings: the new position shows at once.
     void OnPositionChanging() override;
     // Tells the window, which keeps the game as it goes.
@@ -72,9 +75,9 @@ public:
     std::string RecordText() const;
     bool OpenRecordText(std::string_view text, std::string& why);
     // True while the strong computer thinks.
-    bool Thinking() const { return thinker.Running(); }
+    bool Thinking() const { return turns.Thinking(); }
     // Stops the strong computer's thinking and drops its answer.
-    void CancelThinking() { thinker.Cancel(); }
+    void CancelThinking() { turns.Cancel(); }
 
     // Where a square is drawn, in the view's logical pixels, and the square a
     // pixel lies in: the one place that places squares, so that every drawing
@@ -121,8 +124,8 @@ protected:
 private:
     void OnPaint(const QRect& dirty);
     void DrawNow(const DrawRequest& request);
+    // The computer's move, through the turn driver: the strong one thinks on a worker.
     void ComputerMove();
-    void StartStrongMove();
     void PlaceCursor(CellPos square, bool shown);
     CellPos FirstPieceToMove() const;
     // Assistive technology hears of a change once the event that made it is done.
@@ -142,7 +145,7 @@ private:
     BoardCursor cursor;
     QTimer announcer;
     Speaker* speaker = nullptr;
-    QStringList toSay;         // until the announcer's next run
-    QStringList heldMoves;     // while computers play on
-    BackgroundSearch thinker;  // last: it ends its worker before the game goes
+    QStringList toSay;      // until the announcer's next run
+    QStringList heldMoves;  // while computers play on
+    TurnDriver turns;       // last: it ends its worker before the game goes
 };

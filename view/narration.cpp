@@ -1,8 +1,8 @@
 #include "narration.h"
 
-#include "engine/gamerecord.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
+#include "session/gamerecord.h"
 
 #include <QStringList>
 
@@ -66,11 +66,11 @@ QString Narration::Turn(CGame& game)
 {
     if (game.currentPlayer == nullptr)
         return {};
-    const MoveRecord* last = game.history.LastPlayed();
-    if (last != nullptr && last->mover == game.currentNumber && game.currentPlayer->HasWon())
-        return DecodeText(FormatString(IDS_WINNER, game.currentNumber)).trimmed();
-    if (game.active != 0 && !game.CanMove())
-        return Stuck(game.currentNumber);
+    const GameStanding& how = game.Standing();
+    if (how.end == GameStanding::End::WON)
+        return DecodeText(FormatString(IDS_WINNER, how.player)).trimmed();
+    if (how.end == GameStanding::End::STUCK)
+        return Stuck(how.player);
     return DecodeText(FormatString(IDS_TURN, game.currentNumber)).trimmed();
 }
 

@@ -2,12 +2,12 @@
 #include "app/commandids.h"
 #include "app/panestatusbar.h"
 #include "duelopening.h"
-#include "engine/gamerecord.h"
 #include "gamesnapshot.h"
 #include "heldtopermissions.h"
 #include "maptexts.h"
 #include "modaldriver.h"
 #include "platform/messagebox.h"
+#include "session/gamerecord.h"
 #include "workfolder.h"
 
 #include <QAbstractItemView>

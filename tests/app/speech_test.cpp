@@ -1,8 +1,8 @@
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/movehistorylist.h"
-#include "engine/gamerecord.h"
 #include "maptexts.h"
+#include "session/gamerecord.h"
 #include "view/speaker.h"
 #include "workfolder.h"
 

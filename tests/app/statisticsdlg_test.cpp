@@ -3,9 +3,9 @@
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/cstatisticsdlg.h"
 #include "dialogs/resultchartview.h"
-#include "engine/resultline.h"
 #include "modaldriver.h"
 #include "platform/resultsfile.h"
+#include "session/resultline.h"
 #include "view/spokenlabel.h"
 #include "workfolder.h"
 

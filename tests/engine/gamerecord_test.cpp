@@ -1,5 +1,5 @@
 #include "ai/strongsearch.h"
-#include "engine/gamerecord.h"
+#include "session/gamerecord.h"
 
 #include "gamesnapshot.h"
 #include "humanclicks.h"

@@ -1,4 +1,4 @@
-#include "engine/gamerecord.h"
+#include "session/gamerecord.h"
 
 #include "testmaps.h"
 

@@ -1,10 +1,10 @@
 #include "engine/cgame.h"
-#include "engine/layoutdigest.h"
-#include "engine/resultchart.h"
-#include "engine/resultline.h"
-#include "engine/resulttally.h"
-#include "engine/resulttracker.h"
-#include "engine/winshare.h"
+#include "session/layoutdigest.h"
+#include "session/resultchart.h"
+#include "session/resultline.h"
+#include "session/resulttally.h"
+#include "session/resulttracker.h"
+#include "session/winshare.h"
 #include "testmaps.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "engine/gamerecord.h"
-#include "engine/resulttally.h"
-#include "engine/resulttracker.h"
 #include "engine/seatkinds.h"
+#include "session/gamerecord.h"
+#include "session/resulttally.h"
+#include "session/resulttracker.h"
 
 #include "maptexts.h"
 #include "testmaps.h"

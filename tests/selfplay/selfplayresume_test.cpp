@@ -1,6 +1,6 @@
 #include "selfplaygame.h"
 
-#include "engine/gamerecord.h"
+#include "session/gamerecord.h"
 
 #include "humanclicks.h"
 #include "maptexts.h"

@@ -3,7 +3,7 @@
 #include "batchsummary.h"
 #include "selfplaygame.h"
 
-#include "engine/resultchart.h"
+#include "session/resultchart.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "batchsummary.h"
 
-#include "engine/winshare.h"
+#include "session/winshare.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include "selfplaygame.h"
 #include "selfplayoptions.h"
 
-#include "engine/gamerecord.h"
 #include "platform/regularfile.h"
 #include "platform/wholefile.h"
+#include "session/gamerecord.h"
 
 #include <unistd.h>
 

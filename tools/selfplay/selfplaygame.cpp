@@ -1,6 +1,6 @@
 #include "selfplaygame.h"
 
-#include "engine/gamerecord.h"
+#include "session/gamerecord.h"
 
 #include <algorithm>
 
@@ -37,8 +37,7 @@ bool SelfPlayGame::Resume(std::string_view record, std::string& error)
     moveCount = std::int32_t(history.Played());
     for (std::int32_t j = 0; j < playerTotal; ++j) {
         if (players[j].level == LEVEL_STRONG) {
-            strong = std::make_unique<StrongSearch>();
-            strong->Recall(*this);
+            turns.Recall(*this);
             break;
         }
     }
@@ -51,20 +50,14 @@ GameResult SelfPlayGame::Play(std::int32_t maxMoves)
         std::fprintf(out, "map %dx%d players %d pieces %d\n", board.width, board.height, settings.playerCount,
                      settings.piecesPerPlayer);
     }
-    GameResult result;
     // A game resumed from a record may be over already.
-    while (active == 1 && moveCount < maxMoves) {
-        std::int32_t before = moveCount;
+    while (active == 1 && !Standing().Over() && moveCount < maxMoves)
         PlayTurn();
-        if (active == 1 && moveCount == before) {
-            result = {GameResult::End::STUCK, currentNumber, moveCount};
-            break;
-        }
+    GameResult result{GameResult::End::LIMIT, 0, moveCount};
+    if (Standing().Over()) {
+        result.end = Standing().end == GameStanding::End::WON ? GameResult::End::WON : GameResult::End::STUCK;
+        result.player = Standing().player;
     }
-    if (active == 0)
-        result = {GameResult::End::WON, currentNumber, moveCount};
-    if (result.end == GameResult::End::LIMIT)
-        result.moves = moveCount;
     if (out == nullptr)
         return result;
     switch (result.end) {
@@ -79,26 +72,16 @@ void SelfPlayGame::PlayTurn()
 {
     const std::int32_t seat = currentNumber - 1;
     const auto start = std::chrono::steady_clock::now();
-    if (currentPlayer->level == LEVEL_STRONG) {
-        if (!strong)
-            strong = std::make_unique<StrongSearch>();
-        PlayStrongMove(*this, *strong);
-    } else {
-        currentPlayer->PlayComputerMove();
-    }
+    turns.Move(*this, {},
+               [this](const StrongSearch::Result& result, const PositionStamp&) { ApplyStrongMove(*this, result); });
     if (!keepHistory)
         history.Clear(random);
     times[std::size_t(seat)].Add(std::chrono::steady_clock::now() - start);
 }
 
-void SelfPlayGame::ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t)
+void SelfPlayGame::OnMovePlayed(const MoveRecord& move)
 {
-    // Without path display a move shows its origin empty, then its destination.
-    if (kind == KIND_EMPTY) {
-        emptied = square;
-    } else if (kind == KIND_PIECE) {
-        ++moveCount;
-        if (out != nullptr)
-            std::fprintf(out, "%d %d,%d -> %d,%d\n", value, emptied.x, emptied.y, square.x, square.y);
-    }
+    ++moveCount;
+    if (out != nullptr)
+        std::fprintf(out, "%d %d,%d -> %d,%d\n", move.mover, move.from.x, move.from.y, move.to.x, move.to.y);
 }

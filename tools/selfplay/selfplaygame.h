@@ -2,8 +2,8 @@
 
 #include "selfplayoptions.h"
 
-#include "ai/strongsearch.h"
 #include "engine/cgame.h"
+#include "session/turndriver.h"
 
 #include <array>
 #include <chrono>
@@ -59,15 +59,15 @@ public:
     // has seen is its own search's, and stays.
     void KeepNoHistory() { keepHistory = false; }
 
-    void ShowCell(CellPos square, std::int32_t kind, std::int32_t value, std::int32_t delay) override;
+    // Counts the move, and writes it when there is somewhere to write to.
+    void OnMovePlayed(const MoveRecord& move) override;
 
 private:
     void PlayTurn();
 
     std::FILE* out;
     std::int32_t moveCount = 0;
-    CellPos emptied;                       // the square a move leaves, shown just before its destination
-    std::unique_ptr<StrongSearch> strong;  // made for the first strong move
+    TurnDriver turns;  // the strong search a plain call
     bool keepHistory = true;
     SeatTimes times;
 };

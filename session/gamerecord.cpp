@@ -1,6 +1,6 @@
 #include "gamerecord.h"
 
-#include "replaygame.h"
+#include "engine/replaygame.h"
 
 #include "engine/seatkinds.h"
 #include "platform/cp1251.h"
@@ -39,23 +39,6 @@ std::string SeatsText(const CGame& game, const std::array<std::int32_t, 4>& kind
         text += SeatChoiceOf(SeatIdOf(kinds[std::size_t(j)], game.players[j].level)).recordWord;
     }
     return text;
-}
-
-// Every piece of the player to move, tried until one has a move.
-bool CanMove(const CGame& game)
-{
-    if (game.currentPlayer == nullptr)
-        return false;
-    CellGrid scratch;
-    scratch.Assign(game.board);
-    MoveList reach;
-    for (std::int32_t i = 0; i < game.currentPlayer->pieces.length; ++i) {
-        const PieceSlot& piece = game.currentPlayer->pieces[i];
-        scratch.GenerateMoves({piece.x, piece.y}, reach, game.settings.diagonalMoves);
-        if (reach.nodes.count > 0)
-            return true;
-    }
-    return false;
 }
 
 bool IsControl(char c)
@@ -441,20 +424,15 @@ bool RecordReader::CheckResult(const ReplayGame& staged)
     const std::optional<std::uint64_t> player = words.size() == 2 ? Number(words[1], MAX_PLAYERS) : std::nullopt;
     if (!player || (words[0] != "won" && words[0] != "stuck"))
         return Refuse(result.line, "result: is \"won N\" or \"stuck N\"");
-    const bool won = staged.active == 0;
-    const bool stuck = !won && !CanMove(staged);
-    const bool agrees = std::int32_t(*player) == staged.currentNumber && (words[0] == "won" ? won : stuck);
+    const GameStanding& how = staged.Standing();
+    const GameStanding::End said = words[0] == "won" ? GameStanding::End::WON : GameStanding::End::STUCK;
+    const bool agrees = how.end == said && std::int32_t(*player) == how.player;
     if (!agrees)
         return Refuse(result.line, "result: " + std::string(result.value) + " is not how the moves leave the game");
     return true;
 }
 
 }  // namespace
-
-std::string SquareName(CellPos square)
-{
-    return std::string(1, static_cast<char>('a' + square.x)) + std::to_string(square.y + 1);
-}
 
 std::string MoveText(const MoveRecord& move)
 {
@@ -505,10 +483,11 @@ std::string WriteGameRecord(const CGame& game)
     const GameRandom::Position start = history.Start();
     text += "seed: " + (start.seeded ? std::to_string(start.seed) : std::string(SEED_NONE)) + "\n";
     text += "drawn: " + std::to_string(start.drawn) + "\n";
-    if (game.active == 0 && game.currentPlayer != nullptr && game.currentPlayer->HasWon())
-        text += "result: won " + std::to_string(game.currentNumber) + "\n";
-    else if (game.active != 0 && !CanMove(game))
-        text += "result: stuck " + std::to_string(game.currentNumber) + "\n";
+    const GameStanding& how = game.Standing();
+    if (how.Over()) {
+        text += std::string(how.end == GameStanding::End::WON ? "result: won " : "result: stuck ") +
+                std::to_string(how.player) + "\n";
+    }
     text += "map:\n";
     for (const std::string& line : MapLines(game, name)) {
         text += MAP_LINE_MARK;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cellgrid.h"
+#include "engine/cellgrid.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "resulttracker.h"
 
-#include "cgame.h"
+#include "engine/cgame.h"
 #include "layoutdigest.h"
 
 void ResultTracker::Start(Clock::time_point now)
@@ -12,30 +12,18 @@ void ResultTracker::Start(Clock::time_point now)
 void ResultTracker::Resume(CGame& game, Clock::time_point now)
 {
     started = now;
-    recorded = game.currentPlayer != nullptr && game.history.Played() > 0 && EndOf(game).has_value();
+    recorded = game.currentPlayer != nullptr && game.history.Played() > 0 && game.Standing().Over();
 }
 
 std::optional<ResultLine> ResultTracker::Observe(CGame& game, Clock::time_point now)
 {
     if (recorded || game.currentPlayer == nullptr || game.history.Played() == 0)
         return std::nullopt;
-    const std::optional<ResultLine::End> end = EndOf(game);
-    if (!end)
+    const GameStanding& how = game.Standing();
+    if (!how.Over())
         return std::nullopt;
-    return LineOf(game, now, *end, game.currentNumber);
-}
-
-std::optional<ResultLine::End> ResultTracker::EndOf(CGame& game)
-{
-    // A winning move keeps the turn with its mover, and the game ends only
-    // after the winner's message; a player whose start is its target has not
-    // won. Right after a change of players no move counts as the last.
-    const MoveRecord* last = game.history.LastPlayed();
-    if (last != nullptr && last->mover == game.currentNumber && game.currentPlayer->HasWon())
-        return ResultLine::End::WON;
-    if (game.active != 0 && !game.CanMove())
-        return ResultLine::End::STUCK;
-    return std::nullopt;
+    return LineOf(game, now, how.end == GameStanding::End::WON ? ResultLine::End::WON : ResultLine::End::STUCK,
+                  how.player);
 }
 
 std::optional<ResultLine> ResultTracker::GiveUp(const CGame& game, Clock::time_point now)

@@ -24,8 +24,6 @@ public:
     std::optional<ResultLine> GiveUp(const CGame& game, Clock::time_point now);
 
 private:
-    // How the game has just ended, if it has.
-    static std::optional<ResultLine::End> EndOf(CGame& game);
     ResultLine LineOf(const CGame& game, Clock::time_point now, ResultLine::End end, std::int32_t player);
 
     Clock::time_point started;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cgame.h"
+#include "engine/cgame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,9 +41,6 @@ std::string RecordTooLargeToRead(std::uint64_t bytes);
 // Why a game whose record would be `bytes` bytes is not written.
 std::string RecordTooLargeToWrite(std::uint64_t bytes);
 
-// A square as the record writes it: column letter from `a` at the left, row
-// number from 1 at the top, "c3".
-std::string SquareName(CellPos square);
 // A move as the record's move lines begin: "2: c3-g5".
 std::string MoveText(const MoveRecord& move);
 // The squares a move passed, from its origin: "g7-e5-c3" for two jumps, the
