@@ -29,6 +29,11 @@ void SelfPlayGame::ApplyLevels(const SelfPlayOptions& options)
         players[j].level = options.LevelOf(j);
 }
 
+void SelfPlayGame::SetSeatMover(std::int32_t seat, SeatMover mover)
+{
+    movers[std::size_t(seat)] = std::move(mover);
+}
+
 bool SelfPlayGame::Resume(std::string_view record, std::string& error)
 {
     if (!ReadGameRecord(record, *this, error))
@@ -79,7 +84,9 @@ void SelfPlayGame::PlayTurn()
 {
     const std::int32_t seat = currentNumber - 1;
     const auto start = std::chrono::steady_clock::now();
-    if (currentPlayer->level == LEVEL_STRONG) {
+    if (const SeatMover& mover = movers[std::size_t(seat)]) {
+        mover(*this);
+    } else if (currentPlayer->level == LEVEL_STRONG) {
         if (!strong)
             strong = std::make_unique<StrongSearch>();
         PlayStrongMove(*this, *strong);
