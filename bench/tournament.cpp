@@ -38,6 +38,7 @@ constexpr Pairing PAIRINGS[] = {
 constexpr std::int32_t DEFAULT_GAMES = 100;
 constexpr std::int32_t DEFAULT_JOBS = 6;
 constexpr std::uint32_t DEFAULT_SEED = 1;
+constexpr int EXIT_USAGE = 2;
 
 const char* const USAGE =
     "usage: tessera-tournament [--games N] [--two-player-games N] [--jobs J] [--seed S] [--pairs P1,P2,...] [--seat N] "
@@ -182,7 +183,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fputs(USAGE, stderr);
-        return 2;
+        return EXIT_USAGE;
     }
     std::printf("%d games a row (two players: %d), seeds from %u; wins of the first kind of the pair in the seat, "
                 "against the second "
