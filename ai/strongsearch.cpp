@@ -108,10 +108,9 @@ StrongSearch::Result StrongSearch::Search(const Limits& given)
     if (moves.empty())
         return result;
     for (std::size_t i = moves.size() - 1; i > 0; --i)
-        std::swap(moves[i], moves[std::size_t(random.Next()) % (i + 1)]);
+        std::swap(moves[i], moves[std::size_t(result.random.Next()) % (i + 1)]);
     std::stable_sort(moves.begin(), moves.end(),
                      [this](StrongMove a, StrongMove b) { return board.Gain(root, a) > board.Gain(root, b); });
-    result.random = random;
 
     std::vector<std::int32_t> scores(moves.size(), -INFINITE);
     StrongMove best = moves.front();
@@ -308,6 +307,7 @@ std::int32_t StrongSearch::Evaluate()
     for (int p = 0; p < board.Players(); ++p)
         if (p != root)
             rival = std::min(rival, Cost(p));
+    rival = rival * style.rivalWeight[std::size_t(board.Players() - 2)] / Style::FULL_WEIGHT;
     if (rivalShare < STALL_FADE)
         rival = rival * rivalShare / STALL_FADE;
     return rival - own;

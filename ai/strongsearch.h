@@ -6,6 +6,7 @@
 #include "engine/gamerandom.h"
 #include "engine/player.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -56,9 +57,9 @@ class CGame;
 // game's thread; Search then reads and writes only this object, on any thread.
 class StrongSearch {
 public:
-    // About 0.1 s of searching here; a position with few moves to list gets
+    // About 0.15 s of searching here; a position with few moves to list gets
     // correspondingly more positions.
-    static constexpr std::int64_t WORK_BUDGET = 3'000'000;
+    static constexpr std::int64_t WORK_BUDGET = 6'000'000;
     static constexpr int MAX_DEPTH = 32;
 
     struct Limits {
@@ -66,6 +67,18 @@ public:
         std::chrono::milliseconds time{0};  // no wall-time cap when 0
         const std::atomic<bool>* cancel = nullptr;
     };
+
+    // How much the closest rival's progress weighs against the player's own,
+    // by the number of players: with four, what holds one rival back helps the
+    // two others as much, so it counts half. The defaults are the strong
+    // level's; a bench keeps the earlier weights to measure the level against.
+    struct Style {
+        static constexpr std::int32_t FULL_WEIGHT = 16;
+        std::array<std::int32_t, 3> rivalWeight{FULL_WEIGHT, FULL_WEIGHT, FULL_WEIGHT / 2};  // two to four players
+    };
+
+    StrongSearch() = default;
+    explicit StrongSearch(const Style& chosen) : style(chosen) {}
 
     struct Result {
         bool found = false;  // false when the player has no move, or the search was cancelled
@@ -80,6 +93,7 @@ public:
     // Copies the game's position with its current player to move and remembers
     // that player's layout as seen. False when there is nothing to search.
     bool Load(const CGame& game);
+    // Searching the loaded position again gives the same answer.
     Result Search(const Limits& limits);
     // Forgets the layouts seen, for a new game.
     void Forget();
@@ -103,6 +117,7 @@ private:
     // Counts the loaded layout of `root` as seen at one more of its turns, and its progress.
     void Remember();
 
+    Style style;
     StrongBoard board;
     TranspositionTable table;
     std::vector<std::int32_t> history;

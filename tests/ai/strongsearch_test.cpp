@@ -100,6 +100,84 @@ TEST(StrongSearch, AnswersAThreatBeforeRacing)
     }
 }
 
+TEST(StrongSearch, WithThreePlayersTakesTheWinAndAnswersTheThreat)
+{
+    // The two-player positions above with a third player shut in a pocket of
+    // its own below, two moves from finishing: a merged reply of two
+    // opponents still shows player 2's threat, and the win is still taken.
+    const std::vector<std::string> pocket = {"xxxxxxxx", "x33..xxx"};
+    const std::vector<std::string> pocketTargets = {"xxxxxxxx", "x..33xxx"};
+    const auto rows = [](std::vector<std::string> top, const std::vector<std::string>& below) {
+        top.insert(top.end(), below.begin(), below.end());
+        return top;
+    };
+    for (std::int32_t diagonal : {1, 0}) {
+        SCOPED_TRACE(diagonal);
+        {
+            StrongGame game(diagonal);
+            LoadText(game, MapText(3, 2, rows({"2.......", "..12.1..", "........"}, pocket),
+                                   rows({"2.......", "2...11..", "........"}, pocketTargets)));
+            StrongSearch search;
+            EXPECT_EQ(PlayStrong(game, search), (Played{{2, 1}, {4, 1}}));
+            EXPECT_EQ(game.active, 0);
+        }
+        StrongGame game(diagonal);
+        LoadText(game, MapText(3, 2, rows({".15.5.5.", "2.12....", "........"}, pocket),
+                               rows({".......1", "22......", "...1...."}, pocketTargets)));
+        StrongSearch search;
+        EXPECT_EQ(PlayStrong(game, search), (Played{{2, 1}, {3, 2}}));
+        EXPECT_FALSE(SomeMoveWins(game));
+        game.currentPlayer->PlayComputerMove();
+        game.currentPlayer->PlayComputerMove();
+        EXPECT_EQ(PlayStrong(game, search), (Played{{1, 0}, {7, 0}}));
+        EXPECT_EQ(game.active, 0);
+        EXPECT_EQ(game.currentNumber, 1);
+    }
+}
+
+TEST(StrongSearch, WithThreeAndFourPlayersASeedReplaysAndASearchLeavesItsBoardAsItWas)
+{
+    // Every seat strong on a small budget. Searching the same loaded position
+    // again gives the same answer only if every move tried was taken back
+    // exactly; two games from one seed play the same moves.
+    constexpr int MOVES = 60;
+    StrongSearch::Limits limits;
+    limits.work = 30'000;
+    for (const std::string& map : ShippedMaps()) {
+        StrongGame probe;
+        ASSERT_TRUE(probe.LoadMap(map));
+        if (probe.playerTotal < 3)
+            continue;
+        for (std::int32_t diagonal : {1, 0}) {
+            SCOPED_TRACE(map + (diagonal != 0 ? ", diagonal" : ", straight"));
+            std::vector<Played> games[2];
+            for (std::vector<Played>& moves : games) {
+                StrongGame game(diagonal);
+                ASSERT_TRUE(game.LoadMap(map));
+                game.random.Seed(7);
+                StrongSearch search;
+                for (int m = 0; m < MOVES && game.active == 1; ++m) {
+                    const std::vector<std::uint8_t> board = game.board.cells;
+                    ASSERT_TRUE(search.Load(game));
+                    const StrongSearch::Result first = search.Search(limits);
+                    const StrongSearch::Result again = search.Search(limits);
+                    ASSERT_TRUE(first.found);
+                    ASSERT_EQ(again.move.index, first.move.index) << "move " << m;
+                    ASSERT_EQ(again.move.x, first.move.x);
+                    ASSERT_EQ(again.move.y, first.move.y);
+                    ASSERT_EQ(again.nodes, first.nodes);
+                    ASSERT_EQ(again.score, first.score);
+                    ASSERT_EQ(game.board.cells, board);
+                    game.played.clear();
+                    ASSERT_TRUE(ApplyStrongMove(game, first));
+                    moves.push_back(game.played.front());
+                }
+            }
+            EXPECT_EQ(games[0], games[1]);
+        }
+    }
+}
+
 TEST(StrongSearch, SameSeedSameMoveAndOtherSeedsTheOtherOfTwoEqualMoves)
 {
     // Mirror-image pieces: stepping either one in first is as good as the other.

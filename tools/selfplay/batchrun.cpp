@@ -11,8 +11,8 @@ constexpr std::chrono::milliseconds PROGRESS_TICK{100};
 
 }  // namespace
 
-BatchRun::BatchRun(const SelfPlayOptions& runOptions, Taker gameTaker)
-    : options(runOptions), taker(std::move(gameTaker))
+BatchRun::BatchRun(const SelfPlayOptions& runOptions, Taker gameTaker, Setup gameSetup)
+    : options(runOptions), taker(std::move(gameTaker)), setup(std::move(gameSetup))
 {
     if (!taker)
         taker = [this](std::int32_t game, const GameResult& result, const SeatTimes& seatTimes) {
@@ -59,6 +59,8 @@ void BatchRun::Work()
         }
         game.ApplyLevels(options);
         game.KeepNoHistory();
+        if (setup)
+            setup(game);
         const GameResult result = game.Play(options.maxMoves);
         {
             const std::lock_guard<std::mutex> lock(taking);

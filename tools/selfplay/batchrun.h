@@ -19,8 +19,11 @@ public:
     // Takes each game as it ends, one at a time, in whatever order they end.
     using Taker = std::function<void(std::int32_t game, const GameResult& result, const SeatTimes& times)>;
 
+    // Readies each game after its levels are given, before its first move.
+    using Setup = std::function<void(SelfPlayGame& game)>;
+
     // Without a taker the results are kept, in game order: for a few games.
-    explicit BatchRun(const SelfPlayOptions& options, Taker taker = {});
+    explicit BatchRun(const SelfPlayOptions& options, Taker taker = {}, Setup setup = {});
 
     // Plays every game on `jobs` threads, or on as many as the system will
     // start, at least the calling one; returns how many played. While they
@@ -40,6 +43,7 @@ private:
 
     const SelfPlayOptions& options;
     Taker taker;
+    Setup setup;
     std::mutex taking;
     std::vector<GameResult> results;
     std::vector<SeatTimes> times;

@@ -29,6 +29,11 @@ void SelfPlayGame::ApplyLevels(const SelfPlayOptions& options)
         players[j].level = options.LevelOf(j);
 }
 
+void SelfPlayGame::SetSeatMover(std::int32_t seat, SeatMover mover)
+{
+    movers[std::size_t(seat)] = std::move(mover);
+}
+
 bool SelfPlayGame::Resume(std::string_view record, std::string& error)
 {
     if (!ReadGameRecord(record, *this, error))
@@ -72,8 +77,12 @@ void SelfPlayGame::PlayTurn()
 {
     const std::int32_t seat = currentNumber - 1;
     const auto start = std::chrono::steady_clock::now();
-    turns.Move(*this, {},
-               [this](const StrongSearch::Result& result, const PositionStamp&) { ApplyStrongMove(*this, result); });
+    if (const SeatMover& mover = movers[std::size_t(seat)])
+        mover(*this);
+    else
+        turns.Move(*this, {}, [this](const StrongSearch::Result& result, const PositionStamp&) {
+            ApplyStrongMove(*this, result);
+        });
     if (!keepHistory)
         history.Clear(random);
     times[std::size_t(seat)].Add(std::chrono::steady_clock::now() - start);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,10 +42,15 @@ using SeatTimes = std::array<MoveTimes, MAX_PLAYERS>;  // by seat, player number
 // write to.
 class SelfPlayGame : public CGame {
 public:
+    // Plays the current player's move its own way, in place of its level's search.
+    using SeatMover = std::function<void(CGame&)>;
+
     explicit SelfPlayGame(std::FILE* output = nullptr);
 
     // Gives each seat of the game just loaded its computer's strength.
     void ApplyLevels(const SelfPlayOptions& options);
+    // Gives a seat a player of its own: a bench's opponent that is no level of the game.
+    void SetSeatMover(std::int32_t seat, SeatMover mover);
     // Goes on from a game record, its seats at their levels and a human seat
     // played by the simple computer; false with the reason when it is refused.
     bool Resume(std::string_view record, std::string& error);
@@ -70,4 +76,5 @@ private:
     TurnDriver turns;  // the strong search a plain call
     bool keepHistory = true;
     SeatTimes times;
+    std::array<SeatMover, MAX_PLAYERS> movers;
 };
