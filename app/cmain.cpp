@@ -7,6 +7,7 @@
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
 #include "dialogs/cstatisticsdlg.h"
+#include "dialogs/resultchartview.h"
 #include "engine/gamemap.h"
 #include "engine/seatkinds.h"
 #include "filerefusal.h"
@@ -756,6 +757,7 @@ void CMain::OnSaveGame()
 void CMain::OnStatistics()
 {
     CStatisticsDlg dialog(this,
-                          {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)});
+                          {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)},
+                          ResultsFile(), ResultChartView::SeatColoursOf(boardView.sprites));
     RunDialog(dialog);
 }

@@ -23,9 +23,9 @@ constexpr int DIGEST_SHOWN = 6;  // hex digits telling two maps of one name apar
 
 }  // namespace
 
-CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile results)
+CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile results, SeatColours colours)
     : TemplateDialog(parent, tr("Статистика"), 320, 292, CloseBox::Shown), file(std::move(results)),
-      current(std::move(inPlay))
+      current(std::move(inPlay)), seatColours(colours)
 {
     mapLabel = AddText(tr("Карта:"), 7, 9, 32, 8);
     mapBox = Place(new QComboBox(this), IDC_MAP, 42, 7, 271, 12);
@@ -194,6 +194,7 @@ void CStatisticsDlg::ShowTally()
     chartData.wins.assign(tally.wins.begin(), tally.wins.begin() + tally.seats);
     chartData.games = tally.finished;
     chartData.gamesOfLength = CountByLength(tally.lengths);
+    chartData.seatColours = seatColours;
     chart->SetPicture(DrawResultChart(chartData));
     QStringList told;
     for (std::int32_t seat = 0; seat < tally.seats; ++seat)

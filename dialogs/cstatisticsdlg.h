@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/resultsfile.h"
+#include "session/resultchart.h"
 #include "session/resulttally.h"
 #include "templatedialog.h"
 
@@ -29,8 +30,10 @@ public:
     static constexpr int IDC_RESET = 1104;
     static constexpr int IDC_SKIPPED = 1105;
 
-    // Opens on `current`, the map in play, when it has results.
-    CStatisticsDlg(QWidget* parent, ResultMap current, ResultsFile file = ResultsFile());
+    // Opens on `current`, the map in play, when it has results; the chart
+    // shows the seats in `seatColours`.
+    CStatisticsDlg(QWidget* parent, ResultMap current, ResultsFile file = ResultsFile(),
+                   SeatColours seatColours = CHART_SEAT_COLOURS);
 
     // Each row of the figures as "name: value", in order.
     QStringList Figures() const;
@@ -51,6 +54,7 @@ private:
 
     ResultsFile file;
     ResultMap current;
+    SeatColours seatColours;
     ResultTable table;
     std::vector<ResultMap> maps;
     std::vector<ResultLine> setups;

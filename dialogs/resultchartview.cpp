@@ -1,11 +1,16 @@
 #include "resultchartview.h"
 
+#include "view/cboardview.h"
+#include "view/spritesheet.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
+
+constexpr QRgb COLOUR_BITS = 0xFFFFFF;  // a QRgb without its alpha
 
 QColor ColourOf(std::uint32_t rgb)
 {
@@ -32,6 +37,16 @@ void ResultChartView::paintEvent(QPaintEvent*)
     painter.translate((width() - picture.width * scale) / 2, (height() - picture.height * scale) / 2);
     painter.scale(scale, scale);
     Paint(painter, picture);
+}
+
+SeatColours ResultChartView::SeatColoursOf(const SpriteSheet& skin)
+{
+    if (skin.skinIndex == CBoardView::CREATED_SKIN)
+        return CHART_SEAT_COLOURS;
+    SeatColours colours{};
+    for (std::size_t seat = 0; seat < colours.size(); ++seat)
+        colours[seat] = skin.PieceColour(int(seat) + 1).rgb() & COLOUR_BITS;
+    return colours;
 }
 
 void ResultChartView::Paint(QPainter& painter, const ChartPicture& picture)

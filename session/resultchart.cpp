@@ -3,7 +3,6 @@
 #include "winshare.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -35,7 +34,6 @@ constexpr std::uint32_t PAPER = 0xFFFFFF;
 constexpr std::uint32_t INK = 0x202020;
 constexpr std::uint32_t TRACK = 0xDDDDDD;
 constexpr std::uint32_t LENGTHS = 0x7F8C8D;
-constexpr std::array<std::uint32_t, 4> SEAT_COLOURS = {0xC0392B, 0x2E6DB4, 0x2E8B57, 0xC89B1E};
 
 void Box(ChartPicture& picture, double x, double y, double width, double height, std::uint32_t colour)
 {
@@ -61,7 +59,8 @@ void DrawShares(ChartPicture& picture, const ChartData& data)
         const WinShare share = WilsonShare(data.wins[seat], data.games);
         Text(picture, MARGIN, top + TEXT_DROP, std::to_string(seat + 1), ChartItem::Align::START);
         Box(picture, left, top, TRACK_WIDTH, BAR_HEIGHT, TRACK);
-        Box(picture, left, top, TRACK_WIDTH * share.share, BAR_HEIGHT, SEAT_COLOURS[seat % SEAT_COLOURS.size()]);
+        Box(picture, left, top, TRACK_WIDTH * share.share, BAR_HEIGHT,
+            data.seatColours[seat % data.seatColours.size()]);
         if (data.games > 0) {
             const double middle = top + BAR_HEIGHT / 2;
             const double low = left + TRACK_WIDTH * share.low;

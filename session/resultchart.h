@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ struct ChartPicture {
     std::vector<ChartItem> items;
 };
 
+// Each seat's colour, 0xRRGGBB, from seat 1; a seat past the last takes the
+// colours again from the first.
+using SeatColours = std::array<std::uint32_t, 4>;
+// The chart's own colours, apart from each other and dark enough on white paper.
+inline constexpr SeatColours CHART_SEAT_COLOURS = {0xC0392B, 0x2E6DB4, 0x2E8B57, 0xC89B1E};
+
 struct ChartData {
     std::string title;
     std::string sharesCaption;
@@ -37,6 +44,7 @@ struct ChartData {
     std::vector<std::int64_t> wins;           // by seat, from seat 1
     std::int64_t games = 0;                   // the shares are of these
     std::vector<std::int64_t> gamesOfLength;  // the count of games of each length in moves, from 0
+    SeatColours seatColours = CHART_SEAT_COLOURS;
 };
 
 ChartPicture DrawResultChart(const ChartData& data);

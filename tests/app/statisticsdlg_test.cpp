@@ -5,6 +5,9 @@
 #include "dialogs/resultchartview.h"
 #include "modaldriver.h"
 #include "platform/resultsfile.h"
+#include "resources/contrastpalette.h"
+#include "resources/imageids.h"
+#include "session/resultchart.h"
 #include "session/resultline.h"
 #include "view/spokenlabel.h"
 #include "workfolder.h"
@@ -19,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -206,6 +210,63 @@ TEST_F(Statistics, ResetClearsTheResultsOnlyOnceConfirmed)
     });
     EXPECT_EQ(after, QStringList{"Результатов пока нет"});
     EXPECT_EQ(Results().Content(), "");
+}
+
+// Each seat's bar in a chart: the box drawn on its grey track.
+std::vector<std::uint32_t> SeatBarColours(const ChartPicture& picture)
+{
+    constexpr std::uint32_t TRACK = 0xDDDDDD;
+    std::vector<std::uint32_t> colours;
+    for (std::size_t i = 1; i < picture.items.size(); ++i) {
+        const ChartItem& track = picture.items[i - 1];
+        if (track.kind == ChartItem::Kind::BOX && track.colour == TRACK && picture.items[i].y == track.y)
+            colours.push_back(picture.items[i].colour);
+    }
+    return colours;
+}
+
+std::uint32_t Rgb(const QColor& colour)
+{
+    return colour.rgb() & 0xFFFFFF;
+}
+
+TEST_F(Statistics, TheChartShowsEachSeatInItsPiecesColourOfTheSkinInUse)
+{
+    ASSERT_TRUE(Results().Append(
+        "2026-12-25T16:53:19Z\t0123456789abcdef\tdiagonal\thuman,human,human,human\twon 3\t35\t12345\tFour"));
+    std::vector<std::uint32_t> contrast;
+    for (const ContrastPalette::Rgb colour : ContrastPalette::PLAYERS)
+        contrast.push_back(std::uint32_t(colour.red) << 16 | std::uint32_t(colour.green) << 8 | colour.blue);
+    struct Case {
+        int command;
+        int skin;
+    };
+    const Case cases[] = {{ID_SKIN_FIRST, 0},
+                          {ID_SKIN_FIRST + 2, 2},
+                          {ID_SKIN_FIRST + 3, 3},
+                          {ID_SKIN_CONTRAST, ImageIds::CONTRAST_SKIN},
+                          {ID_SKIN_FIRST + 1, 1}};
+    for (const Case& c : cases) {
+        window->OnCommand(c.command);
+        const SpriteSheet& sprites = window->BoardView().sprites;
+        ASSERT_EQ(sprites.skinIndex, c.skin);
+        std::vector<std::uint32_t> expected;
+        if (c.skin == ImageIds::CONTRAST_SKIN)
+            expected = contrast;
+        else if (c.skin == CBoardView::CREATED_SKIN)
+            expected.assign(CHART_SEAT_COLOURS.begin(), CHART_SEAT_COLOURS.end());
+        else
+            for (int player = 1; player <= 4; ++player)
+                expected.push_back(Rgb(sprites.PieceColour(player)));
+        std::vector<std::uint32_t> shown;
+        Look([&](QDialog& d) {
+            shown = SeatBarColours(ControlById<ResultChartView>(d, CStatisticsDlg::IDC_CHART)->Picture());
+        });
+        EXPECT_EQ(shown, expected) << "skin " << c.skin;
+        std::vector<std::uint32_t> apart = shown;
+        std::sort(apart.begin(), apart.end());
+        EXPECT_EQ(std::unique(apart.begin(), apart.end()), apart.end()) << "skin " << c.skin;
+    }
 }
 
 // Two maps, the second played last; the first with two set-ups, the second of them played last.

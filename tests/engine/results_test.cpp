@@ -304,3 +304,23 @@ TEST(ResultChart, DrawsEachSeatsShareAndTheLengthsToScale)
     EXPECT_TRUE(std::any_of(picture.items.begin(), picture.items.end(),
                             [](const ChartItem& item) { return item.text == "75 %"; }));
 }
+
+TEST(ResultChart, PaintsEachSeatsBarInTheColourGivenForIt)
+{
+    ChartData data;
+    data.wins = {1, 0, 2};
+    data.games = 3;
+    const auto bars = [](const ChartPicture& picture) {
+        // Each seat's bar is the box drawn over its track.
+        std::vector<std::uint32_t> colours;
+        for (std::size_t i = 1; i < picture.items.size(); ++i)
+            if (picture.items[i - 1].kind == ChartItem::Kind::BOX && picture.items[i].kind == ChartItem::Kind::BOX &&
+                picture.items[i - 1].y == picture.items[i].y && picture.items[i - 1].x == picture.items[i].x)
+                colours.push_back(picture.items[i].colour);
+        return colours;
+    };
+    // Unless told otherwise, the chart's own colours, as the self-play tool draws it.
+    EXPECT_EQ(bars(DrawResultChart(data)), (std::vector<std::uint32_t>{0xC0392B, 0x2E6DB4, 0x2E8B57}));
+    data.seatColours = {0x283CC8, 0xA01400, 0xFFCD5A, 0x96CDFF};
+    EXPECT_EQ(bars(DrawResultChart(data)), (std::vector<std::uint32_t>{0x283CC8, 0xA01400, 0xFFCD5A}));
+}
