@@ -19,9 +19,8 @@ namespace {
 
 // The readers lean on these: the human first, then the levels from 0 in
 // order, so that a level numbers its figures; every row complete (a row short
-// of COMPUTER_LEVEL_COUNT is all empty), a search
-// for each level and none for a person, and each level's command one of the
-// levels' ids.
+// of COMPUTER_LEVEL_COUNT is all empty), a search for each level and none for
+// a person, and each level's command one of the levels' ids.
 constexpr bool WellFormed()
 {
     if (SEAT_CHOICES[0].kind != SEAT_HUMAN)
