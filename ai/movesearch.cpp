@@ -48,11 +48,7 @@ bool MoveSearch::ChooseMove(PieceSlot& move)
 {
     if (!Prepared())
         return false;
-    // Listing moves stores the setting in the board, as the game's own listing does.
-    const std::int32_t diagonal = game->settings.diagonalMoves;
-    if (pieceCount > 0)
-        game->board.diagonal = diagonal;
-    board.Load(game->board, diagonal);
+    board.Load(game->board, game->settings.diagonalMoves);
     for (std::int32_t i = 0; i < pieceCount; ++i) {
         PieceMoves& piece = moves[std::size_t(i)];
         const int at = board.Index(player->pieces[i].x, player->pieces[i].y);

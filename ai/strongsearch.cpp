@@ -2,6 +2,7 @@
 
 #include "engine/cgame.h"
 #include "engine/replaygame.h"
+#include "engine/seatkinds.h"
 
 #include <algorithm>
 #include <numeric>
@@ -80,7 +81,8 @@ void StrongSearch::Recall(const CGame& game)
     loaded = false;
     ReplayGame replay;
     replay.Replay(game, [this](const ReplayGame& position, const MoveRecord& move) {
-        if (move.byHuman || position.players[move.mover - 1].level != LEVEL_STRONG || !board.Load(position))
+        if (move.byHuman || LevelSearch(position.players[move.mover - 1].level) != SearchKind::STRONG ||
+            !board.Load(position))
             return;
         root = move.mover - 1;
         Remember();

@@ -2,7 +2,7 @@
 
 #include "engine/gamesettings.h"
 #include "engine/seatkinds.h"
-#include "view/cboardview.h"
+#include "resources/imageids.h"
 #include "zoomchoice.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 
 // What the game remembers between runs; a fresh start has the game's defaults.
 struct RememberedSettings {
-    std::int32_t skin = CBoardView::CREATED_SKIN;
+    std::int32_t skin = ImageIds::DEFAULT_SKIN;
     std::int32_t showHints = GameSettings{}.showHints;
     std::int32_t showPath = GameSettings{}.showPath;
     std::int32_t showLastMove = GameSettings{}.showLastMove;

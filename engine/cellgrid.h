@@ -32,7 +32,7 @@ struct CellGrid {
     std::vector<std::uint8_t> cells;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::int32_t diagonal = 0;  // jumps may go diagonally; set by GenerateMoves
+    std::int32_t diagonal = 0;  // jumps may go diagonally; set by GenerateMoves, and on a game's board by each new game
 
     CellGrid() = default;
     CellGrid(const CellGrid&) = delete;  // copy only through Assign

@@ -48,6 +48,7 @@ void CGame::NewGame()
 {
     OnPositionChanging();
     board.Assign(startLayout);
+    board.diagonal = settings.diagonalMoves;
     players.reset();
     playerTotal = 0;
     currentPlayer = nullptr;

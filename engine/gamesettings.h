@@ -16,8 +16,9 @@ inline constexpr std::int32_t MAX_BOARD_HEIGHT = 15;
 // Who plays a seat: a person at the board or the computer.
 enum SeatKind : std::int32_t { SEAT_HUMAN = 0, SEAT_COMPUTER = 1 };
 
-// How a computer player chooses its moves: the look-ahead over its own moves,
-// or the search that also models the opponents. engine/seatkinds.h names them.
+// The computer's levels by number, the look-ahead over its own moves and the
+// search that also models the opponents; engine/seatkinds.h has a row for
+// each level with how it chooses its moves.
 enum ComputerLevel : std::int32_t { LEVEL_SIMPLE = 0, LEVEL_STRONG = 1 };
 
 struct GameSettings {

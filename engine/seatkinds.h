@@ -16,19 +16,31 @@ inline constexpr int ID_LEVEL_STRONG = 32793;
 inline constexpr int ID_LEVEL_MORE_FIRST = 32832;
 inline constexpr int ID_LEVEL_MORE_LAST = 32847;
 
-// The rows of the table below that are the computer's, one a level.
+// The rows of the table below that are the computer's, one a level; the
+// table's check in seatkinds.cpp fails to compile while a row is missing.
 inline constexpr std::size_t COMPUTER_LEVEL_COUNT = 2;
 inline constexpr std::size_t SEAT_CHOICE_COUNT = COMPUTER_LEVEL_COUNT + 1;
 
+// How a seat's moves are chosen. The turn driver plays each kind its own way,
+// so a level with a search of a new kind is a row, its search and the
+// driver's case for it.
+enum class SearchKind : std::uint8_t {
+    NONE,    // a person chooses
+    OWN,     // the player's own MoveSearch, within the turn
+    STRONG,  // StrongSearch, through the turn driver's runner
+};
+
 // A seat as the game tells seats apart: a person, or the computer at one
 // level. Records, results lines, the settings, the menu, the Statistics dialog
-// and the self-play tool all list and read seats through this one table, so a
-// level is a row here and its own search.
+// and the self-play tool all list and read seats through this one table, and
+// the turn driver plays each level by its search, so a level is a row here and
+// its own search.
 struct SeatChoice {
     SeatKind kind;
     // The computer's level, from 0 in menu order; a human seat's player keeps
     // the first one for when it turns computer.
     std::int32_t level;
+    SearchKind search;            // how its moves are chosen
     std::string_view recordWord;  // in a game record's "seats:" line
     std::string_view resultWord;  // in the seats of a results line
     std::string_view kindWord;    // in the settings' "players/N"
@@ -55,6 +67,11 @@ SeatId SeatIdOf(std::int32_t kind, std::int32_t level);
 std::optional<SeatId> SeatByWord(std::string_view SeatChoice::*word, std::string_view text);
 // The computer's row of `level`; a level no row has is the first one's.
 const SeatChoice& LevelRow(std::int32_t level);
+// How the computer at `level` chooses its moves.
+inline SearchKind LevelSearch(std::int32_t level)
+{
+    return LevelRow(level).search;
+}
 // The computer's row whose menu item sends `command`, or null.
 const SeatChoice* LevelByCommand(int command);
 // The rows' `word`s as a reader would say them: "human, simple or strong";

@@ -1,6 +1,7 @@
 #include "turndriver.h"
 
 #include "engine/cgame.h"
+#include "engine/seatkinds.h"
 
 TurnDriver::TurnDriver(std::unique_ptr<StrongRunner> searchRunner) : runner(std::move(searchRunner)) {}
 
@@ -19,10 +20,16 @@ TurnDriver::Started TurnDriver::Move(CGame& game, const StrongSearch::Limits& li
 {
     if (!ComputerToMove(game) || Thinking())
         return Started::NONE;
-    if (game.currentPlayer->level != LEVEL_STRONG) {
-        game.currentPlayer->PlayComputerMove();
-        return Started::PLAYED;
+    switch (LevelSearch(game.currentPlayer->level)) {
+    case SearchKind::OWN: game.currentPlayer->PlayComputerMove(); return Started::PLAYED;
+    case SearchKind::STRONG: return MoveStrong(game, limits, answer);
+    case SearchKind::NONE: break;
     }
+    return Started::NONE;
+}
+
+TurnDriver::Started TurnDriver::MoveStrong(CGame& game, const StrongSearch::Limits& limits, const Answer& answer)
+{
     StrongSearch& strong = Search();
     if (!strong.Load(game))
         return Started::NONE;
@@ -51,7 +58,14 @@ void TurnDriver::Forget()
 void TurnDriver::Recall(const CGame& game)
 {
     Cancel();
-    Search().Recall(game);
+    // With no seat at the strong level there is nothing to recall, and no search to make for it.
+    bool strong = false;
+    for (std::int32_t j = 0; j < game.playerTotal; ++j)
+        strong = strong || LevelSearch(game.players[j].level) == SearchKind::STRONG;
+    if (strong)
+        Search().Recall(game);
+    else if (search)
+        search->Forget();
 }
 
 StrongSearch& TurnDriver::Search()

@@ -11,10 +11,10 @@
 class CGame;
 
 // Chooses and plays the computer's moves, for the window and the self-play
-// tool alike: the simple level through its player's own search, at once, the
-// strong one through a runner (without one, a plain call). The strong
-// search's memory of the layouts seen is the driver's: forgotten for a game
-// started afresh, recalled for a game read whole.
+// tool alike, each level by the search its row of SEAT_CHOICES names: the
+// player's own search at once, or the strong search through a runner (without
+// one, a plain call). The strong search's memory of the layouts seen is the
+// driver's: forgotten for a game started afresh, recalled for a game read whole.
 class TurnDriver {
 public:
     using Answer = std::function<void(const StrongSearch::Result& result, const PositionStamp& searched)>;
@@ -27,9 +27,9 @@ public:
 
     // Whether a computer is to move in a game still in play.
     static bool ComputerToMove(const CGame& game);
-    // The move of the computer to move: played at once at the simple level;
-    // at the strong one searched, and `answer` gets the result with the stamp
-    // of the position searched, for it to play. NONE when no computer is to
+    // The move of the computer to move: played at once by the player's own
+    // search; by the strong search searched, and `answer` gets the result
+    // with the stamp of the position searched, for it to play. NONE when no computer is to
     // move, a search is already running or there is nothing to search.
     Started Move(CGame& game, const StrongSearch::Limits& limits, const Answer& answer);
     bool Thinking() const { return runner && runner->Running(); }
@@ -37,10 +37,12 @@ public:
     void Cancel();
     // Cancels, and forgets the layouts seen.
     void Forget();
-    // Cancels, and remembers what the searches of the game's history saw.
+    // Cancels, and remembers what the strong searches of the game's history
+    // saw; forgets when no seat plays at that level.
     void Recall(const CGame& game);
 
 private:
+    Started MoveStrong(CGame& game, const StrongSearch::Limits& limits, const Answer& answer);
     StrongSearch& Search();
 
     std::unique_ptr<StrongSearch> search;  // made for the first strong move or game recalled

@@ -64,7 +64,7 @@ bool CBoardView::Create(int x, int y, QWidget* parent)
     setGeometry(left, top, CREATED_SIZE, CREATED_SIZE);
     show();
     sprites.SetOwner(this);
-    SetSkin(CREATED_SKIN);
+    SetSkin(ImageIds::DEFAULT_SKIN);
     ticker.start();
     return true;
 }

@@ -34,7 +34,6 @@ public:
     static constexpr int TICK_MS = 100;
     static constexpr int CONTROL_ID = 101;
     static constexpr int CREATED_SIZE = 32;
-    static constexpr int CREATED_SKIN = 1;
     static constexpr QRgb BACKGROUND = qRgb(128, 128, 128);
     // The strong computer's wall-time cap, for slow machines; its node budget decides elsewhere.
     static constexpr std::chrono::milliseconds STRONG_TIME_CAP{1000};

@@ -126,6 +126,27 @@ TEST_F(ComputerMove, EqualScoresGoByTheParityOfRand)
     }
 }
 
+TEST(MoveSearchBoard, ChoosingLeavesTheLiveBoardAsItWas)
+{
+    // The board's own diagonal field set against the setting: the search goes
+    // by the setting and writes nothing into the board, not even that field.
+    for (const std::int32_t diagonal : {0, 1}) {
+        SCOPED_TRACE(diagonal);
+        ComputerGame game;
+        game.settings.diagonalMoves = diagonal;
+        LoadText(game,
+                 MapText(2, 3, {"111...", "......", "......", "...222"}, {"...222", "......", "......", "111..."}));
+        game.board.diagonal = 1 - diagonal;
+        const std::vector<std::uint8_t> cells = game.board.cells;
+        PieceSlot move;
+        ASSERT_TRUE(game.currentPlayer->search.ChooseMove(move));
+        EXPECT_EQ(game.board.cells, cells);
+        EXPECT_EQ(game.board.width, 6);
+        EXPECT_EQ(game.board.height, 4);
+        EXPECT_EQ(game.board.diagonal, 1 - diagonal);
+    }
+}
+
 TEST_F(ComputerMove, ABlockedPlayerDoesNothing)
 {
     ComputerGame game;

@@ -1,12 +1,14 @@
 #include "session/turndriver.h"
 
 #include "engine/cgame.h"
+#include "engine/seatkinds.h"
 #include "testmaps.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,53 @@ TEST(TurnDriver, NoComputerIsAskedForAMoveInAGameOverNorForAHumanSeat)
         EXPECT_EQ(game.random.Where(), before) << level;
         EXPECT_EQ(runner.runs, 0) << level;
     }
+}
+
+TEST(TurnDriver, EachLevelIsPlayedByTheSearchItsRowNames)
+{
+    // Each computer row's games, the driver's and one searched directly, seat
+    // by seat, so that a level played by another row's search parts them.
+    StrongSearch::Limits quick;
+    quick.work = 100'000;
+    constexpr int TURNS = 8;
+    std::vector<std::vector<std::uint8_t>> ends;
+    for (const SeatChoice& row : SEAT_CHOICES) {
+        if (row.kind != SEAT_COMPUTER)
+            continue;
+        SCOPED_TRACE(std::string(row.levelWord));
+        CGame driven;
+        CGame direct;
+        Load(driven, row.level);
+        Load(direct, row.level);
+        TurnDriver driver;
+        StrongSearch strong;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            ASSERT_EQ(driver.Move(driven, quick,
+                                  [&](const StrongSearch::Result& result, const PositionStamp&) {
+                                      ASSERT_TRUE(ApplyStrongMove(driven, result));
+                                  }),
+                      TurnDriver::Started::PLAYED);
+            switch (row.search) {
+            case SearchKind::OWN: {
+                PieceSlot move;
+                ASSERT_TRUE(direct.currentPlayer->search.ChooseMove(move));
+                direct.currentPlayer->PlayMove(move);
+                break;
+            }
+            case SearchKind::STRONG:
+                ASSERT_TRUE(strong.Load(direct));
+                ASSERT_TRUE(ApplyStrongMove(direct, strong.Search(quick)));
+                break;
+            case SearchKind::NONE: FAIL() << "a computer row with no search";
+            }
+            ASSERT_EQ(driven.board.cells, direct.board.cells) << "turn " << turn;
+            ASSERT_EQ(driven.random.Where(), direct.random.Where()) << "turn " << turn;
+        }
+        ends.push_back(driven.board.cells);
+    }
+    // The levels play this opening apart, so the check above tells their searches apart.
+    for (std::size_t level = 1; level < ends.size(); ++level)
+        EXPECT_NE(ends[level], ends[level - 1]) << level;
 }
 
 }  // namespace

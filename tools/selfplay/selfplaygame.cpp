@@ -40,12 +40,7 @@ bool SelfPlayGame::Resume(std::string_view record, std::string& error)
         return false;
     ApplyPlayerKinds({1, 1, 1, 1});
     moveCount = std::int32_t(history.Played());
-    for (std::int32_t j = 0; j < playerTotal; ++j) {
-        if (players[j].level == LEVEL_STRONG) {
-            turns.Recall(*this);
-            break;
-        }
-    }
+    turns.Recall(*this);
     return true;
 }
 
