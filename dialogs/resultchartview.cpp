@@ -1,6 +1,6 @@
 #include "resultchartview.h"
 
-#include "view/cboardview.h"
+#include "resources/imageids.h"
 #include "view/spritesheet.h"
 
 #include <QFontMetricsF>
@@ -41,7 +41,7 @@ void ResultChartView::paintEvent(QPaintEvent*)
 
 SeatColours ResultChartView::SeatColoursOf(const SpriteSheet& skin)
 {
-    if (skin.skinIndex == CBoardView::CREATED_SKIN)
+    if (skin.skinIndex == ImageIds::DEFAULT_SKIN)
         return CHART_SEAT_COLOURS;
     SeatColours colours{};
     for (std::size_t seat = 0; seat < colours.size(); ++seat)

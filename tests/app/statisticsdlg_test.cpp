@@ -253,7 +253,7 @@ TEST_F(Statistics, TheChartShowsEachSeatInItsPiecesColourOfTheSkinInUse)
         std::vector<std::uint32_t> expected;
         if (c.skin == ImageIds::CONTRAST_SKIN)
             expected = contrast;
-        else if (c.skin == CBoardView::CREATED_SKIN)
+        else if (c.skin == ImageIds::DEFAULT_SKIN)
             expected.assign(CHART_SEAT_COLOURS.begin(), CHART_SEAT_COLOURS.end());
         else
             for (int player = 1; player <= 4; ++player)
