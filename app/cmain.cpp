@@ -10,18 +10,15 @@
 #include "dialogs/resultchartview.h"
 #include "engine/gamemap.h"
 #include "engine/seatkinds.h"
-#include "filerefusal.h"
 #include "movehistorylist.h"
 #include "panestatusbar.h"
+#include "platform/filerefusal.h"
 #include "platform/images.h"
 #include "platform/messagebox.h"
 #include "platform/qtmessagebox.h"
-#include "platform/resultsfile.h"
 #include "platform/stringtable.h"
 #include "platform/textdecode.h"
 #include "platform/textfile.h"
-#include "platform/wholefile.h"
-#include "session/gamerecord.h"
 #include "session/layoutdigest.h"
 #include "settingsstore.h"
 #include "view/narration.h"
@@ -37,10 +34,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -51,12 +45,6 @@ constexpr int FIRST_PLAYER = 1;
 constexpr const char* ERROR_CAPTION = "Ошибка";
 const char* const RECORD_FILTER = QT_TRANSLATE_NOOP("CMain", "Партии Тессеры (*.tessera)");
 const QString RECORD_SUFFIX = QStringLiteral("tessera");
-// The files of the data folder: records (the kept game) and the results.
-constexpr std::string_view RECORD_FILE_END = ".tessera";
-constexpr std::string_view RESULTS_NAME = "results";
-// A write in progress touches its temporary file all the time; one left alone
-// this long was left by a write that was killed.
-constexpr std::chrono::minutes STALE_TEMPORARY_AGE{10};
 
 void ShowError(const QString& text)
 {
@@ -154,12 +142,12 @@ void CMain::Remember()
     QString why;
     if (!SettingsStore().Save(now, saved, &why)) {
         // What was not written is written with the next change.
-        failures.Failed(
+        store.Failures().Failed(
             SettingsStore::Path(), why,
             tr("Не удалось сохранить настройки в %1:\n%2").arg(QDir::toNativeSeparators(SettingsStore::Path()), why));
         return;
     }
-    failures.Written(SettingsStore::Path());
+    store.Failures().Written(SettingsStore::Path());
     saved = now;
 }
 
@@ -285,21 +273,6 @@ void CMain::MovesChanged()
     KeepUnfinished();
 }
 
-// A results file that cannot be written loses the line, never the game.
-void CMain::AppendResult(const ResultLine& line)
-{
-    const ResultsFile file;
-    std::string reason;
-    if (file.Append(FormatResultLine(line), reason)) {
-        failures.Written(file.Path());
-        return;
-    }
-    const QString why = QString::fromLocal8Bit(reason);
-    failures.Failed(
-        file.Path(), why,
-        tr("Не удалось записать результат партии в %1:\n%2").arg(QDir::toNativeSeparators(file.Path()), why));
-}
-
 void CMain::OnCommand(int command)
 {
     switch (command) {
@@ -347,7 +320,7 @@ int CMain::RunDialog(QDialog& dialog)
 
 void CMain::OnNewGame()
 {
-    kept.Remove();
+    store.DropKept();
     StartGame();
 }
 
@@ -413,7 +386,7 @@ void CMain::OnFieldSettings()
     currentMapPath = dialog.selectedPath;
     boardView.settings.diagonalMoves = dialog.diagonalOption;
     boardView.settings.showHints = dialog.hintsOption;
-    kept.Remove();
+    store.DropKept();
     StartGame();
     Remember();
 }
@@ -542,100 +515,32 @@ bool CMain::KeepUnfinished()
     return session.Moved(boardView);
 }
 
-void CMain::DropKept()
-{
-    kept.Remove();
-}
-
-bool CMain::Keep(const std::string& record)
-{
-    QString path = kept.Path().isEmpty() ? KeptGame::FirstPath() : kept.Path();
-    QString why;
-    if (kept.Write([&](const QString& owned) {
-            path = owned;
-            return WriteRecordText(owned, record, why);
-        })) {
-        failures.Written(path);
-        return true;
-    }
-    // No name could be owned, so nothing was written: the game written beside
-    // the name, and removed, draws the system's reason; a folder that takes it
-    // has every name taken.
-    if (why.isEmpty()) {
-        const std::string probe = TemporaryName(QFile::encodeName(path).toStdString());
-        std::string reason;
-        if (WriteWholeFile(probe, record, reason)) {
-            QFile::remove(QFile::decodeName(probe.c_str()));
-            reason = std::strerror(EEXIST);
-        }
-        why = QString::fromLocal8Bit(reason);
-    }
-    failures.Failed(path, why,
-                    tr("Не удалось сохранить незаконченную партию в %1:\n%2").arg(QDir::toNativeSeparators(path), why));
-    return false;
-}
-
 void CMain::CheckDataFolder()
 {
-    const QString folder = QFileInfo(UnfinishedPath()).path();
-    const std::string set = KeptGame::SetAsidePath(QString()).toStdString();
-    RemoveStaleTemporaries(
-        QFile::encodeName(folder).toStdString(),
-        [&](std::string_view name) {
-            std::string_view final;
-            return IsTemporaryName(name, final) && !name.ends_with(set) &&
-                   (final.ends_with(RECORD_FILE_END) || final == RESULTS_NAME);
-        },
-        STALE_TEMPORARY_AGE);
-    // The settings' own, from QSettings or from a save of them that was killed.
-    const QFileInfo settings(SettingsStore::Path());
-    const std::string settingsName = settings.fileName().toStdString();
-    RemoveStaleTemporaries(
-        QFile::encodeName(settings.path()).toStdString(),
-        [&](std::string_view name) {
-            std::string_view final;
-            return IsTemporaryName(name, final) && final == settingsName;
-        },
-        STALE_TEMPORARY_AGE);
-    std::string why;
-    if (!UsableFolder(QFile::encodeName(folder).toStdString(), why))
-        failures.FolderFailed(folder, tr("В папку данных %1 нельзя записать:\n%2\n"
-                                         "Незаконченная партия и результаты партий сохраняться не будут.")
-                                          .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(why)));
+    store.CheckDataFolder(SettingsStore::Path());
 }
 
 bool CMain::ResumeUnfinished()
 {
-    const bool resumed = kept.Resume([this](const QString& path) {
+    const bool resumed = store.Resume([this](const std::string& record) {
         QString why;
-        return ReadRecord(path, why);
+        return TakeRecord(record, why);
     });
     if (resumed)
         boardView.Say(Narration::Resumed(boardView));
     return resumed;
 }
 
-// A file larger than a record may be is refused by its size, unread; one byte
-// more than the limit is read, so a file grown since is refused all the same.
 bool CMain::ReadRecord(const QString& path, QString& why)
 {
-    RegularFile file;
-    if (!file.Open(QFile::encodeName(path).toStdString())) {
-        why = RefusalReason(file);
-        return false;
-    }
-    if (file.Size() > GAME_RECORD_MAX_BYTES) {
-        why = QString::fromStdString(RecordTooLargeToRead(file.Size()));
-        return false;
-    }
-    std::string bytes;
-    if (!file.Read(bytes, GAME_RECORD_MAX_BYTES + 1)) {
-        why = qt_error_string(file.SystemError());
-        return false;
-    }
-    // The game in play is left for the record's, but only once the record reads.
+    std::string record;
+    return FileStore::ReadRecord(path, record, why) && TakeRecord(record, why);
+}
+
+bool CMain::TakeRecord(const std::string& record, QString& why)
+{
     std::string refusal;
-    if (!session.Take(boardView, [&] { return boardView.OpenRecordText(bytes, refusal); })) {
+    if (!session.Take(boardView, [&] { return boardView.OpenRecordText(record, refusal); })) {
         why = QString::fromStdString(refusal);
         return false;
     }
@@ -676,29 +581,10 @@ bool CMain::OpenRecord(const QString& path)
     return false;
 }
 
-bool CMain::WriteRecord(const QString& path, QString& why) const
-{
-    return WriteRecordText(path, boardView.RecordText(), why);
-}
-
-// Whole or not at all: the file is replaced only once every byte is on the disk.
-bool CMain::WriteRecordText(const QString& path, const std::string& text, QString& why)
-{
-    if (text.size() > GAME_RECORD_MAX_BYTES) {
-        why = QString::fromStdString(RecordTooLargeToWrite(text.size()));
-        return false;
-    }
-    std::string reason;
-    if (WriteWholeFile(QFile::encodeName(path).toStdString(), text, reason))
-        return true;
-    why = QString::fromLocal8Bit(reason);
-    return false;
-}
-
 bool CMain::SaveRecord(const QString& path)
 {
     QString why;
-    if (WriteRecord(path, why))
+    if (FileStore::WriteRecord(path, boardView.RecordText(), why))
         return true;
     ShowError(tr("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;

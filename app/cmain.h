@@ -1,14 +1,13 @@
 #pragma once
 
 #include "commandmenu.h"
-#include "keptgame.h"
 #include "platform/commandhost.h"
+#include "platform/filestore.h"
 #include "platform/statusbarhost.h"
 #include "resources/imageids.h"
 #include "session/gamesession.h"
 #include "settingsstore.h"
 #include "view/cboardview.h"
-#include "writefailures.h"
 
 #include <QMainWindow>
 #include <optional>
@@ -22,7 +21,7 @@ class QDialog;
 // The main window: the menu, the board view at (2, 2) of a light-gray client
 // area, the list of moves right of it when asked for, and the two-pane status
 // bar below them. It cannot be resized; it fits itself around the board.
-class CMain : public QMainWindow, public StatusBarHost, public CommandHost, private SessionStore {
+class CMain : public QMainWindow, public StatusBarHost, public CommandHost {
     Q_OBJECT
 
 public:
@@ -112,8 +111,8 @@ private:
     void BuildFrame();
     void ShowGame();
     bool ReadRecord(const QString& path, QString& why);
-    bool WriteRecord(const QString& path, QString& why) const;
-    static bool WriteRecordText(const QString& path, const std::string& text, QString& why);
+    // The game in play is left for the record's, but only once the record reads.
+    bool TakeRecord(const std::string& record, QString& why);
     int RunDialog(QDialog& dialog);
     bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
@@ -125,10 +124,6 @@ private:
     void UpdateZoomChoices();
     int FittingZoom(int percent) const;
     QSize WindowSizeAt(int percent) const;
-    // The session's store: the results file and this window's kept game.
-    void AppendResult(const ResultLine& line) override;
-    bool Keep(const std::string& record) override;
-    void DropKept() override;
 
     CommandMenu menu;
     QWidget* client;
@@ -140,8 +135,7 @@ private:
     std::string computerLevel;                          // the settings' name of the computer's strength
     std::int32_t shownZoom = SpriteSheet::NORMAL_ZOOM;  // the zoom in use, as the settings table reads it
     RememberedSettings saved;                           // the settings file as this window last read or wrote it
-    WriteFailures failures;                             // what the player was told could not be written
-    KeptGame kept;                                      // where this window keeps its unfinished game
-    GameSession session{*this};                         // the game in play, for the results and the kept game
+    FileStore store;                                    // the results file, the kept game, the records
+    GameSession session{store};                         // the game in play, for the results and the kept game
     CBoardView boardView;
 };

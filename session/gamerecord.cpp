@@ -508,18 +508,6 @@ std::string WriteGameRecord(const CGame& game)
     return text;
 }
 
-std::string RecordTooLargeToRead(std::uint64_t bytes)
-{
-    return "the file is " + std::to_string(bytes) + " bytes long; a game record is at most " +
-           std::to_string(GAME_RECORD_MAX_BYTES) + " bytes";
-}
-
-std::string RecordTooLargeToWrite(std::uint64_t bytes)
-{
-    return "the game's record would be " + std::to_string(bytes) + " bytes long; a game record is at most " +
-           std::to_string(GAME_RECORD_MAX_BYTES) + " bytes";
-}
-
 bool ReadGameRecord(std::string_view text, CGame& into, std::string& error)
 {
     if (text.size() > GAME_RECORD_MAX_BYTES) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cgame.h"
+#include "platform/recordlimit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,9 +23,6 @@
 // the game would have made. A strong computer's memory of the game lives in
 // its search: StrongSearch::Recall builds it again from the history.
 
-// Records larger than this are refused unread, and a game whose record would
-// be larger is not written, so that every record written reads back.
-inline constexpr std::size_t GAME_RECORD_MAX_BYTES = std::size_t(8) << 20;
 inline constexpr std::string_view GAME_RECORD_FIRST_LINE = "tessera-game 1";
 
 // The game as it stands: its moves up to its position (moves taken back are
@@ -33,13 +31,6 @@ std::string WriteGameRecord(const CGame& game);
 // On refusal, false with `error` saying why ("line 12: ..."), the game untouched.
 // The game keeps its display options and its own map path when the record gives none.
 bool ReadGameRecord(std::string_view text, CGame& into, std::string& error);
-
-// Why a file of `bytes` bytes is refused as a record, by its size alone:
-// "the file is 9000000 bytes long; ...". Readers say it with the file's own
-// size, before reading it.
-std::string RecordTooLargeToRead(std::uint64_t bytes);
-// Why a game whose record would be `bytes` bytes is not written.
-std::string RecordTooLargeToWrite(std::uint64_t bytes);
 
 // A move as the record's move lines begin: "2: c3-g5".
 std::string MoveText(const MoveRecord& move);

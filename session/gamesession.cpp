@@ -1,6 +1,7 @@
 #include "gamesession.h"
 
 #include "gamerecord.h"
+#include "resultline.h"
 
 #include "engine/cgame.h"
 
@@ -49,5 +50,5 @@ bool GameSession::Take(CGame& game, const std::function<bool()>& read)
 void GameSession::Append(const std::optional<ResultLine>& line)
 {
     if (line)
-        store.AppendResult(*line);
+        store.AppendResult(FormatResultLine(*line));
 }

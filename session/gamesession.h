@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/sessionstore.h"
 #include "resulttracker.h"
-#include "sessionstore.h"
 
 #include <functional>
 

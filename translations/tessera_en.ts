@@ -180,26 +180,6 @@
         <translation>Cannot save the settings in %1:
 %2</translation>
     </message>
-    <message>
-        <source>Не удалось записать результат партии в %1:
-%2</source>
-        <translation>Cannot write the result of the game to %1:
-%2</translation>
-    </message>
-    <message>
-        <source>Не удалось сохранить незаконченную партию в %1:
-%2</source>
-        <translation>Cannot keep the unfinished game in %1:
-%2</translation>
-    </message>
-    <message>
-        <source>В папку данных %1 нельзя записать:
-%2
-Незаконченная партия и результаты партий сохраняться не будут.</source>
-        <translation>The data folder %1 cannot be written to:
-%2
-The unfinished game and the results of games will not be kept.</translation>
-    </message>
 </context>
 <context>
     <name>CPlayersDlg</name>
@@ -516,6 +496,29 @@ The unfinished game and the results of games will not be kept.</translation>
     </message>
 </context>
 <context>
+    <name>FileStore</name>
+    <message>
+        <source>Не удалось записать результат партии в %1:
+%2</source>
+        <translation>Cannot write the result of the game to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить незаконченную партию в %1:
+%2</source>
+        <translation>Cannot keep the unfinished game in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>В папку данных %1 нельзя записать:
+%2
+Незаконченная партия и результаты партий сохраняться не будут.</source>
+        <translation>The data folder %1 cannot be written to:
+%2
+The unfinished game and the results of games will not be kept.</translation>
+    </message>
+</context>
+<context>
     <name>MoveHistoryList</name>
     <message>
         <source>История ходов</source>
@@ -613,6 +616,13 @@ The unfinished game and the results of games will not be kept.</translation>
     <message>
         <source>Победил игрок %d </source>
         <translation>Player %d has won </translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailures</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,12 @@ public:
     std::vector<ResultLine::End> results;
     std::string kept;  // empty: none
 
-    void AppendResult(const ResultLine& line) override { results.push_back(line.end); }
+    void AppendResult(std::string_view text) override
+    {
+        ResultLine line;
+        ASSERT_TRUE(ParseResultLine(text, line)) << text;
+        results.push_back(line.end);
+    }
     bool Keep(const std::string& record) override
     {
         kept = record;

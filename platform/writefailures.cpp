@@ -1,6 +1,6 @@
 #include "writefailures.h"
 
-#include "platform/messagebox.h"
+#include "messagebox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* ERROR_CAPTION = QT_TRANSLATE_NOOP("CMain", "Ошибка");
+constexpr const char* ERROR_CAPTION = QT_TRANSLATE_NOOP("WriteFailures", "Ошибка");
 
 bool Within(const QString& path, const QString& folder)
 {
@@ -43,6 +43,6 @@ void WriteFailures::Written(const QString& path)
 
 void WriteFailures::Tell(const QString& message)
 {
-    ShowMessageBox(message.toStdString(), QCoreApplication::translate("CMain", ERROR_CAPTION).toStdString(),
+    ShowMessageBox(message.toStdString(), QCoreApplication::translate("WriteFailures", ERROR_CAPTION).toStdString(),
                    MessageIcon::Stop);
 }
