@@ -42,13 +42,14 @@ const QColor CLIENT_BACKGROUND(192, 192, 192);
 constexpr int PANE_TURN_RIGHT = 120;
 constexpr int PANE_MAP_RIGHT = 3000;  // beyond any window: the pane runs to the right end
 constexpr int FIRST_PLAYER = 1;
-constexpr const char* ERROR_CAPTION = "Ошибка";
+constexpr const char* ERROR_CAPTION = QT_TRANSLATE_NOOP("CMain", "Ошибка");
 const char* const RECORD_FILTER = QT_TRANSLATE_NOOP("CMain", "Партии Тессеры (*.tessera)");
 const QString RECORD_SUFFIX = QStringLiteral("tessera");
 
 void ShowError(const QString& text)
 {
-    ShowMessageBox(text.toStdString(), ERROR_CAPTION, MessageIcon::Stop);
+    ShowMessageBox(text.toStdString(), QCoreApplication::translate("CMain", ERROR_CAPTION).toStdString(),
+                   MessageIcon::Stop);
 }
 
 constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -216,6 +216,20 @@ TEST_F(English, TheWinIsAnnouncedInEnglish)
     EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_TURN), QStringLiteral("Player 1 has won "));
 }
 
+TEST_F(English, ARecordThatDoesNotOpenIsAnEnglishError)
+{
+    const auto window = Window();
+    QString seen;
+    WhenModalOpens([&seen](QDialog& d) {
+        auto& box = static_cast<QMessageBox&>(d);
+        seen = box.windowTitle() + "|" + box.text().section(QLatin1Char(':'), 0, 0);
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(window->OpenRecord(QDir(folder.Path()).filePath("missing.tessera")));
+    EXPECT_TRUE(seen.startsWith(QStringLiteral("Error|"))) << seen.toStdString();
+    EXPECT_FALSE(HasCyrillic(seen)) << seen.toStdString();
+}
+
 TEST_F(English, EveryDialogIsEnglishAndEachTextFitsItsControl)
 {
     folder.Write("map/std.map", NARROW_MAP);
