@@ -51,7 +51,7 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent, ResultMap inPlay, ResultsFile re
     connect(setupBox, &QComboBox::currentIndexChanged, this, &CStatisticsDlg::ShowTally);
     // A closed list changed by the arrows is silent in a screen reader; what it names is said.
     spoken = new SpokenLabel(this);
-    for (auto [label, box] : {std::pair{mapLabel, mapBox}, std::pair{setupLabel, setupBox}})
+    for (auto [label, box] : Choices())
         connect(box, &QComboBox::activated, this, [this, label] { spoken->Say(label->accessibleName()); });
 }
 
@@ -95,10 +95,9 @@ void CStatisticsDlg::ShowMaps()
 
 QString CStatisticsDlg::SetupText(const ResultLine& setup) const
 {
-    const QString kinds[] = {tr("человек"), tr("простой"), tr("сильный")};
     QStringList seats;
     for (std::size_t seat = 0; seat < setup.seats.size(); ++seat)
-        seats << QStringLiteral("%1 %2").arg(seat + 1).arg(kinds[std::size_t(setup.seats[seat])]);
+        seats << QStringLiteral("%1 %2").arg(seat + 1).arg(tr(SeatChoiceOf(setup.seats[seat]).statisticsName));
     QString text = seats.join(QStringLiteral(", "));
     if (setup.diagonal == 0)
         text += tr(", без диагональных ходов");
@@ -139,7 +138,7 @@ void CStatisticsDlg::AddFigure(const QString& name, const QString& value)
 // reads the label it is named by: the label carries the choice for it.
 void CStatisticsDlg::TellChoices()
 {
-    for (auto [label, box] : {std::pair{mapLabel, mapBox}, std::pair{setupLabel, setupBox}})
+    for (auto [label, box] : Choices())
         label->setAccessibleName(box->currentIndex() < 0 ? QString()
                                                          : label->text() + QLatin1Char(' ') + box->currentText());
 }

@@ -5,6 +5,8 @@
 #include "session/resulttally.h"
 #include "templatedialog.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -42,6 +44,11 @@ protected:
     void OnInitDialog() override;
 
 private:
+    // Each choice with the label it is named by.
+    std::array<std::pair<QLabel*, QComboBox*>, 2> Choices() const
+    {
+        return {{{mapLabel, mapBox}, {setupLabel, setupBox}}};
+    }
     void Load();
     void ShowMaps();
     void ShowSetups();

@@ -434,14 +434,19 @@ bool RecordReader::CheckResult(const ReplayGame& staged)
 
 }  // namespace
 
+std::string MoveEnds(const MoveRecord& move)
+{
+    return SquareName(move.from) + "-" + SquareName(move.to);
+}
+
 std::string MoveText(const MoveRecord& move)
 {
-    return std::to_string(move.mover) + ": " + SquareName(move.from) + "-" + SquareName(move.to);
+    return std::to_string(move.mover) + ": " + MoveEnds(move);
 }
 
 std::string MovePathText(const CellGrid& after, const MoveRecord& move, std::int32_t diagonalMoves)
 {
-    const std::string ends = SquareName(move.from) + "-" + SquareName(move.to);
+    const std::string ends = MoveEnds(move);
     if (after.Get(move.to.x, move.to.y) != static_cast<std::uint8_t>(move.mover) ||
         after.Get(move.from.x, move.from.y) != CELL_EMPTY)
         return ends;

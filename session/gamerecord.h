@@ -34,6 +34,8 @@ bool ReadGameRecord(std::string_view text, CGame& into, std::string& error);
 
 // A move as the record's move lines begin: "2: c3-g5".
 std::string MoveText(const MoveRecord& move);
+// A move's two ends, "c3-g5".
+std::string MoveEnds(const MoveRecord& move);
 // The squares a move passed, from its origin: "g7-e5-c3" for two jumps, the
 // path the game shows for it. `after` is the board just after the move; a
 // move the board no longer fits reads as its two ends.

@@ -56,13 +56,13 @@ QString Narration::Move(const CGame& game, const MoveRecord& move)
 
 QString Narration::MoveLine(std::size_t number, const MoveRecord& move)
 {
-    const QString ends = Square(move.from) + QLatin1Char('-') + Square(move.to);
+    const QString ends = QString::fromStdString(MoveEnds(move));
     if (move.byHuman)
         return tr("Ход %1, игрок %2: %3").arg(number).arg(move.mover).arg(ends);
     return tr("Ход %1, игрок %2, компьютер: %3").arg(number).arg(move.mover).arg(ends);
 }
 
-QString Narration::Turn(CGame& game)
+QString Narration::Turn(const CGame& game)
 {
     if (game.currentPlayer == nullptr)
         return {};
@@ -84,7 +84,7 @@ QString Narration::Hint(CellPos piece, CellPos to)
     return tr("Подсказка: фишка %1 на %2").arg(Square(piece), Square(to));
 }
 
-QString Narration::Situation(CGame& game)
+QString Narration::Situation(const CGame& game)
 {
     const MoveRecord* last = game.history.LastPlayed();
     if (last == nullptr)
@@ -108,29 +108,29 @@ QString Narration::Board(const CGame& game)
     return Sentences(players);
 }
 
-QString Narration::Undone(CGame& game)
+QString Narration::Undone(const CGame& game)
 {
     return Sentences({tr("Ход отменён"), Turn(game)});
 }
 
-QString Narration::Redone(CGame& game)
+QString Narration::Redone(const CGame& game)
 {
     return Sentences({tr("Ход повторён"), Turn(game)});
 }
 
-QString Narration::NewGame(CGame& game)
+QString Narration::NewGame(const CGame& game)
 {
     return Sentences({tr("Новая игра на поле «%1»").arg(MapName(game)), Turn(game)});
 }
 
-QString Narration::Opened(CGame& game)
+QString Narration::Opened(const CGame& game)
 {
     return Sentences(
         {tr("Открыта партия на поле «%1», сыграно ходов: %2").arg(MapName(game)).arg(game.history.Played()),
          Turn(game)});
 }
 
-QString Narration::Resumed(CGame& game)
+QString Narration::Resumed(const CGame& game)
 {
     return Sentences({tr("Продолжена прерванная партия на поле «%1», сыграно ходов: %2")
                           .arg(MapName(game))

@@ -22,19 +22,19 @@ public:
     static QString MoveLine(std::size_t number, const MoveRecord& move);
     // Whose turn it is as the turn pane says it, the winner once the game is
     // won, or that the player to move has no move.
-    static QString Turn(CGame& game);
-    static QString Stuck(std::int32_t player);
+    static QString Turn(const CGame& game);
     static QString Hint(CellPos piece, CellPos to);
     // The turn and the last move played, for the player who asks.
-    static QString Situation(CGame& game);
+    static QString Situation(const CGame& game);
     // Every player's pieces, then the target squares still empty.
     static QString Board(const CGame& game);
-    static QString Undone(CGame& game);
-    static QString Redone(CGame& game);
-    static QString NewGame(CGame& game);
-    static QString Opened(CGame& game);
-    static QString Resumed(CGame& game);
+    static QString Undone(const CGame& game);
+    static QString Redone(const CGame& game);
+    static QString NewGame(const CGame& game);
+    static QString Opened(const CGame& game);
+    static QString Resumed(const CGame& game);
 
 private:
+    static QString Stuck(std::int32_t player);
     static QString MapName(const CGame& game);
 };
