@@ -143,6 +143,8 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
             tally.times.Add(times[std::size_t(seat)]);
         },
         [&](SelfPlayGame& game) {
+            if (pairing.seat != Kind::SPARRING && pairing.others != Kind::SPARRING)
+                return;
             // One partner for all its seats of a game, as the game has one search for its strong seats.
             const auto partner = std::make_shared<StrongSearch>(SparringPartner::Style());
             for (std::int32_t j = 0; j < players; ++j)

@@ -109,8 +109,6 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     bool CanHint() const;
-    // Whether the player to move has a move; false without players.
-    bool CanMove();
     // How the game stands since the last change of its position.
     const GameStanding& Standing() const { return standing; }
     // Takes back the last human move and every computer move after it, so
@@ -141,6 +139,8 @@ private:
     void Turn(std::int8_t number);
     // Works out how the game stands from its position and who is to move.
     void Stand();
+    // Whether the player to move has a move; false without players.
+    bool CanMove();
 
     CellPos suggestedTo;
     std::int8_t suggestedFor = 0;  // the player the suggestion is for, 0 while none shows

@@ -19,7 +19,7 @@ bool GameSession::Moved(const CGame& game)
     return store.Keep(WriteGameRecord(game));
 }
 
-void GameSession::Over(CGame& game)
+void GameSession::Over(const CGame& game)
 {
     // Timed by the last move, before the winner's message.
     const std::optional<ResultLine> ended = results.Observe(game, ResultTracker::Clock::now());

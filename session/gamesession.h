@@ -21,7 +21,7 @@ public:
     // game goes; true when the game was kept.
     bool Moved(const CGame& game);
     // The game has just ended: its line, once; a win is kept no more.
-    void Over(CGame& game);
+    void Over(const CGame& game);
     // The game is left part-way: its line when moves were made and it had not ended.
     void Left(const CGame& game);
     // The game in play is left for the one `read` reads into it, if it reads:

@@ -9,13 +9,13 @@ void ResultTracker::Start(Clock::time_point now)
     recorded = false;
 }
 
-void ResultTracker::Resume(CGame& game, Clock::time_point now)
+void ResultTracker::Resume(const CGame& game, Clock::time_point now)
 {
     started = now;
     recorded = game.currentPlayer != nullptr && game.history.Played() > 0 && game.Standing().Over();
 }
 
-std::optional<ResultLine> ResultTracker::Observe(CGame& game, Clock::time_point now)
+std::optional<ResultLine> ResultTracker::Observe(const CGame& game, Clock::time_point now)
 {
     if (recorded || game.currentPlayer == nullptr || game.history.Played() == 0)
         return std::nullopt;

@@ -17,9 +17,9 @@ public:
     void Start(Clock::time_point now);
     // A game taken over part-way, from a record: timed from now, and one that
     // had already ended gives no line, now or when it is left.
-    void Resume(CGame& game, Clock::time_point now);
+    void Resume(const CGame& game, Clock::time_point now);
     // After any move or change of the game: the line of a game that has just ended.
-    std::optional<ResultLine> Observe(CGame& game, Clock::time_point now);
+    std::optional<ResultLine> Observe(const CGame& game, Clock::time_point now);
     // The game is left: its line when moves were made and it had not ended.
     std::optional<ResultLine> GiveUp(const CGame& game, Clock::time_point now);
 
