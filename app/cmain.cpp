@@ -140,15 +140,15 @@ void CMain::Recall(const RememberedSettings& remembered)
 void CMain::Remember()
 {
     const RememberedSettings now = SettingsStore::Take(Live());
+    const QString path = SettingsStore::Path();
     QString why;
     if (!SettingsStore().Save(now, saved, &why)) {
         // What was not written is written with the next change.
         store.Failures().Failed(
-            SettingsStore::Path(), why,
-            tr("Не удалось сохранить настройки в %1:\n%2").arg(QDir::toNativeSeparators(SettingsStore::Path()), why));
+            path, why, tr("Не удалось сохранить настройки в %1:\n%2").arg(QDir::toNativeSeparators(path), why));
         return;
     }
-    store.Failures().Written(SettingsStore::Path());
+    store.Failures().Written(path);
     saved = now;
 }
 

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -223,10 +222,8 @@ bool Write(const std::function<void(QVariantMap&)>& change, QString* why)
         return true;
     // QSettings tells no reason; a file of the same size written beside it,
     // and removed, draws the system's.
-    const std::string probe = TemporaryName(native);
-    if (reason.empty() &&
-        WriteWholeFile(probe, std::string(std::max(PROBE_BYTES, std::size_t(bytes.size())), '\n'), reason))
-        ::unlink(probe.c_str());
+    if (reason.empty())
+        reason = WriteFailureReason(native, std::string(std::max(PROBE_BYTES, std::size_t(bytes.size())), '\n'));
     if (why != nullptr)
         *why = reason.empty() ? QCoreApplication::translate("SettingsStore", "записанное не читается")
                               : QString::fromLocal8Bit(reason);

@@ -54,13 +54,8 @@ bool FileStore::Keep(const std::string& record)
     // the name, and removed, draws the system's reason; a folder that takes it
     // has every name taken.
     if (why.isEmpty()) {
-        const std::string probe = TemporaryName(QFile::encodeName(path).toStdString());
-        std::string reason;
-        if (WriteWholeFile(probe, record, reason)) {
-            QFile::remove(QFile::decodeName(probe.c_str()));
-            reason = std::strerror(EEXIST);
-        }
-        why = QString::fromLocal8Bit(reason);
+        const std::string reason = WriteFailureReason(QFile::encodeName(path).toStdString(), record);
+        why = QString::fromLocal8Bit(reason.empty() ? std::strerror(EEXIST) : reason.c_str());
     }
     failures.Failed(path, why,
                     tr("Не удалось сохранить незаконченную партию в %1:\n%2").arg(QDir::toNativeSeparators(path), why));
@@ -110,24 +105,16 @@ void FileStore::CheckDataFolder(const QString& settingsPath)
                                           .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(why)));
 }
 
-// A file larger than a record may be is refused by its size, unread; one byte
-// more than the limit is read, so a file grown since is refused all the same.
 bool FileStore::ReadRecord(const QString& path, std::string& record, QString& why)
 {
     RegularFile file;
-    if (!file.Open(QFile::encodeName(path).toStdString())) {
-        why = RefusalReason(file);
-        return false;
+    switch (ReadRecordFile(QFile::encodeName(path).toStdString(), file, record)) {
+    case RecordFileRead::READ: return true;
+    case RecordFileRead::REFUSED: why = RefusalReason(file); break;
+    case RecordFileRead::TOO_LARGE: why = QString::fromStdString(RecordTooLargeToRead(file.Size())); break;
+    case RecordFileRead::FAILED: why = qt_error_string(file.SystemError()); break;
     }
-    if (file.Size() > GAME_RECORD_MAX_BYTES) {
-        why = QString::fromStdString(RecordTooLargeToRead(file.Size()));
-        return false;
-    }
-    if (!file.Read(record, GAME_RECORD_MAX_BYTES + 1)) {
-        why = qt_error_string(file.SystemError());
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool FileStore::WriteRecord(const QString& path, const std::string& record, QString& why)

@@ -87,6 +87,15 @@ std::string TemporaryName(const std::string& path)
     return name;
 }
 
+std::string WriteFailureReason(const std::string& path, std::string_view bytes)
+{
+    const std::string probe = TemporaryName(path);
+    std::string why;
+    if (WriteWholeFile(probe, bytes, why))
+        ::unlink(probe.c_str());
+    return why;
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why)
 {
     const std::string destination = Destination(path);

@@ -15,6 +15,10 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
 // A name for a temporary file of `path`, beside it; no file of that name is made.
 std::string TemporaryName(const std::string& path);
 
+// Writes `bytes` beside `path` under a temporary name and removes it again:
+// the system's reason a write there fails, or empty when it does not.
+std::string WriteFailureReason(const std::string& path, std::string_view bytes);
+
 // Adds `line` and its line end to the file, made when missing. A file whose
 // last line has no line end gets one first, so a cut line never swallows the
 // new one; a failed append takes back what it wrote.

@@ -32,24 +32,18 @@ int Refused(const std::string& map, const std::string& why)
 
 constexpr const char* CANNOT_READ = "cannot be read";
 
-// A file larger than a record may be is refused by its size, unread; one byte
-// more than the limit is read, so a file grown since is refused all the same.
-bool ReadRecordFile(const std::string& path, std::string& text, std::string& why)
+bool ReadRecord(const std::string& path, std::string& text, std::string& why)
 {
     RegularFile file;
-    if (!file.Open(path)) {
+    switch (ReadRecordFile(path, file, text)) {
+    case RecordFileRead::READ: return true;
+    case RecordFileRead::REFUSED:
         why = file.Why() == RegularFile::Refusal::CANNOT_OPEN ? CANNOT_READ : RefusalText(file.Why());
-        return false;
+        break;
+    case RecordFileRead::TOO_LARGE: why = RecordTooLargeToRead(file.Size()); break;
+    case RecordFileRead::FAILED: why = CANNOT_READ; break;
     }
-    if (file.Size() > GAME_RECORD_MAX_BYTES) {
-        why = RecordTooLargeToRead(file.Size());
-        return false;
-    }
-    if (!file.Read(text, GAME_RECORD_MAX_BYTES + 1)) {
-        why = CANNOT_READ;
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // The reason the system gave follows the file's name.
@@ -126,7 +120,7 @@ int main(int argc, char** argv)
     if (!options.resume.empty()) {
         std::string text;
         std::string why;
-        if (!ReadRecordFile(options.resume, text, why) || !game.Resume(text, why))
+        if (!ReadRecord(options.resume, text, why) || !game.Resume(text, why))
             return Refused(options.resume, why);
     } else {
         game.settings.diagonalMoves = options.diagonal;
