@@ -36,11 +36,10 @@ bool EasySearch::Load(const CGame& game)
             const std::uint8_t target = game.targetLayout.Get(x, y);
             if (target >= 1 && target <= game.playerTotal)
                 targetOf[std::size_t(cell)] = target;
-            // The players' pieces come and go; a piece of no player stays where it is.
-            if (code == CELL_EMPTY || code <= game.playerTotal)
+            // A beginner counts squares: every piece, of a player or of none,
+            // stands on a square that counts as any other.
+            if (code != CELL_NONE)
                 kinds[std::size_t(cell)] = GoalField::SQUARE;
-            else if (code != CELL_NONE)
-                kinds[std::size_t(cell)] = GoalField::HURDLE;
         }
     }
     const std::int32_t diagonal = game.settings.diagonalMoves;
@@ -57,10 +56,28 @@ bool EasySearch::Load(const CGame& game)
         builtDiagonal = diagonal;
     }
     player = game.currentPlayer->number - 1;
+    if (player < 0 || player >= game.playerTotal)
+        return false;
     const Player& own = *game.currentPlayer;
     for (std::int32_t i = 0; i < own.pieceCount; ++i)
         ownHere[std::size_t(Index(own.pieces[i].x, own.pieces[i].y))] = 1;
-    return player >= 0 && player < game.playerTotal;
+    blocker.assign(std::size_t(size), 0);
+    for (int cell = 0; cell < size; ++cell) {
+        const std::uint8_t code = cells[std::size_t(cell)];
+        blocker[std::size_t(cell)] = builtTargets[std::size_t(cell)] == player + 1 && code != CELL_EMPTY &&
+                                     code <= game.playerTotal && code != player + 1;
+    }
+    return true;
+}
+
+bool EasySearch::NearBlocker(int cell) const
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (const int at = cell + dy * stride + dx;
+                at >= 0 && at < int(cells.size()) && blocker[std::size_t(at)] != 0)
+                return true;
+    return false;
 }
 
 std::int32_t EasySearch::ToOpenTarget(int cell, int from) const
@@ -75,15 +92,16 @@ std::int32_t EasySearch::ToOpenTarget(int cell, int from) const
     return nearest;
 }
 
-void EasySearch::AddMoves(std::int32_t piece, int from)
+void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
 {
     const GoalField& field = fields[std::size_t(player)];
     const std::int32_t open = ToOpenTarget(from, from);
     const auto add = [&](int to) {
         const CellPos square = Square(to);
-        const std::int32_t score =
-            AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
-        candidates.push_back({{square.x, square.y, piece}, score});
+        std::int32_t score = AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
+        if (hindmost && score > 0)
+            score += HINDMOST_BONUS;
+        candidates.push_back({{square.x, square.y, piece}, score, NearBlocker(from)});
     };
     for (const Direction& d : DirectionTable)
         if (const int to = from + d.dy * stride + d.dx; cells[std::size_t(to)] == CELL_EMPTY)
@@ -121,13 +139,28 @@ bool EasySearch::ChooseMove(const CGame& game, GameRandom& random, PieceSlot& mo
         return false;
     candidates.clear();
     const Player& own = *game.currentPlayer;
+    const GoalField& field = fields[std::size_t(player)];
+    std::int32_t behind = 0;
     for (std::int32_t i = 0; i < own.pieceCount; ++i)
-        AddMoves(i, Index(own.pieces[i].x, own.pieces[i].y));
+        behind = std::max(behind, field.At(Index(own.pieces[i].x, own.pieces[i].y)));
+    for (std::int32_t i = 0; i < own.pieceCount; ++i) {
+        const int from = Index(own.pieces[i].x, own.pieces[i].y);
+        AddMoves(i, from, behind > 0 && field.At(from) == behind);
+    }
     if (candidates.empty())
         return false;
     std::int32_t best = candidates.front().score;
     for (const Candidate& candidate : candidates)
         best = std::max(best, candidate.score);
+    if (best <= 0 &&
+        std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.makesRoom; })) {
+        // Nothing gains: make room for another player's piece that sits on a
+        // target, so that it can leave.
+        std::erase_if(candidates, [](const Candidate& candidate) { return !candidate.makesRoom; });
+        best = candidates.front().score;
+        for (const Candidate& candidate : candidates)
+            best = std::max(best, candidate.score);
+    }
     // Never a move that gains nothing while one gains something; without one,
     // only the least bad.
     const std::int32_t least = best > 0 ? std::max(1, best - NEAR) : best;

@@ -34,10 +34,8 @@ struct Pairing {
 // The easy level is measured against the simple one where a beginner plays a
 // single opponent, and against a player moving at random everywhere.
 constexpr Pairing PAIRINGS[] = {
-    {"strong-simple", Kind::STRONG, Kind::SIMPLE},
-    {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
-    {"strong-sparring", Kind::STRONG, Kind::SPARRING},
-    {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
+    {"strong-simple", Kind::STRONG, Kind::SIMPLE},     {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
+    {"strong-sparring", Kind::STRONG, Kind::SPARRING}, {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
     {"easy-random", Kind::EASY, Kind::RANDOM},
 };
 
