@@ -32,11 +32,13 @@ struct Pairing {
 };
 
 // The easy level is measured against the simple one where a beginner plays a
-// single opponent, and against a player moving at random everywhere.
+// single opponent, and against a player moving at random everywhere, as the
+// simple level is for comparison: where random pieces stay on a player's
+// targets, no level finishes.
 constexpr Pairing PAIRINGS[] = {
     {"strong-simple", Kind::STRONG, Kind::SIMPLE},     {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
     {"strong-sparring", Kind::STRONG, Kind::SPARRING}, {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
-    {"easy-random", Kind::EASY, Kind::RANDOM},
+    {"easy-random", Kind::EASY, Kind::RANDOM},         {"simple-random", Kind::SIMPLE, Kind::RANDOM},
 };
 
 constexpr std::int32_t DEFAULT_GAMES = 100;
@@ -47,8 +49,8 @@ constexpr int EXIT_USAGE = 2;
 const char* const USAGE =
     "usage: tessera-tournament [--games N] [--two-player-games N] [--jobs J] [--seed S] [--pairs P1,P2,...] [--seat N] "
     "[--diagonal 0|1] [MAP...]\n"
-    "  pairs: strong-simple, sparring-simple, strong-sparring, easy-simple (two players only), easy-random (all by "
-    "default);\n"
+    "  pairs: strong-simple, sparring-simple, strong-sparring, easy-simple (two players only), easy-random, "
+    "simple-random (all by default);\n"
     "  maps: the shipped maps by default; --seat plays only that seat, --diagonal only that setting\n";
 
 struct Options {
