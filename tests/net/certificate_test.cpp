@@ -1,14 +1,14 @@
+#include "waitfor.h"
+
 #include "net/certificate.h"
 #include "net/certificatepin.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <gtest/gtest.h>
@@ -142,19 +142,6 @@ struct Trust {
     QList<QSslCertificate> authorities;  // beside the system's; empty for the system's alone
 };
 
-void WaitFor(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(HANDSHAKE_MS, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 QSslConfiguration ClientConfiguration(const Trust& trust)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -186,9 +173,11 @@ bool HeardOverTls(const Certificate& served, const Trust& trust)
     bool failed = false;
     QObject::connect(&client, &QSslSocket::errorOccurred, &client, [&failed] { failed = true; });
     client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
-    WaitFor([&] {
-        return heard == HELLO.toLatin1() || failed || ended || client.state() == QAbstractSocket::UnconnectedState;
-    });
+    WaitFor(
+        [&] {
+            return heard == HELLO.toLatin1() || failed || ended || client.state() == QAbstractSocket::UnconnectedState;
+        },
+        HANDSHAKE_MS);
     return heard == HELLO.toLatin1();
 }
 
@@ -210,7 +199,8 @@ bool HeardOverWebSocket(const Certificate& served, const Trust& trust)
         &client, &QWebSocket::connected, &client, [&client] { client.sendTextMessage(HELLO); });
     QObject::connect(&client, &QWebSocket::disconnected, &client, [&ended] { ended = true; });
     client.open(QUrl(QStringLiteral("wss://127.0.0.1:%1/").arg(server.serverPort())));
-    WaitFor([&] { return heard == HELLO || ended || client.state() == QAbstractSocket::UnconnectedState; });
+    WaitFor([&] { return heard == HELLO || ended || client.state() == QAbstractSocket::UnconnectedState; },
+            HANDSHAKE_MS);
     return heard == HELLO;
 }
 
