@@ -17,6 +17,8 @@ const QStringList SYSTEM_PATHS = {QStringLiteral("/usr/sbin"), QStringLiteral("/
                                   QStringLiteral("/bin")};
 const QString LINK_NET = QStringLiteral("10.77.0.%1");
 constexpr int LINK_PREFIX = 24;
+// Loopback up and a /run of the host's own, for the daemon's pid file and socket.
+const QString HOST_SETUP = QStringLiteral("ip link set lo up && mount -t tmpfs tmpfs /run");
 
 QString Program(const QString& name)
 {
@@ -92,8 +94,9 @@ QString LanHost::WhyNot()
     for (const QString& program : PROGRAMS)
         if (Program(program).isEmpty())
             return program + QStringLiteral(" is not installed (scripts/install-deps installs it)");
-    const QString refused = Run(QStringLiteral("unshare"),
-                                {QStringLiteral("-n"), QStringLiteral("-m"), QStringLiteral("true")});
+    // What a host's start does, tried where it changes nothing.
+    const QString refused = Run(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("-m"),
+                                                            QStringLiteral("sh"), QStringLiteral("-c"), HOST_SETUP});
     if (!refused.isEmpty())
         return QStringLiteral("network and mount namespaces cannot be made here: ") + refused;
     return {};
@@ -128,9 +131,8 @@ bool LanHost::StartDaemon(QString& why)
 {
     const QString configuration = QDir(folder.path()).filePath(QStringLiteral("avahi-daemon.conf"));
     Write(configuration, DaemonConfiguration(hostName, link));
-    const QString script = QStringLiteral("ip link set lo up && mount -t tmpfs tmpfs /run && "
-                                          "mkdir /run/avahi-daemon && "
-                                          "exec \"$0\" -f \"$1\" --no-drop-root --no-chroot --no-rlimits");
+    const QString script = HOST_SETUP + QStringLiteral(" && mkdir /run/avahi-daemon && "
+                                                       "exec \"$0\" -f \"$1\" --no-drop-root --no-chroot --no-rlimits");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromUtf8(BusAddress()));
     daemon.setProcessEnvironment(environment);
