@@ -189,6 +189,7 @@ bool HeardOverWebSocket(const Certificate& served, const Trust& trust)
     QString heard;
     QObject::connect(&server, &QWebSocketServer::newConnection, &server, [&] {
         QWebSocket* peer = server.nextPendingConnection();
+        peer->setParent(&server);
         QObject::connect(peer, &QWebSocket::textMessageReceived, peer, [&heard](const QString& text) { heard = text; });
     });
     QWebSocket client;
