@@ -1,12 +1,18 @@
 #pragma once
 
+#include "net/invite.h"
+
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QCoreApplication;
 
 // The game's command line: --help, --version and at most one file, a game
-// record (*.tessera) to open or a map (*.map) to start on. Help, version and
-// mistakes are answered on the terminal and end the program.
+// record (*.tessera) to open or a map (*.map) to start on, given as a path or
+// as a file: URL, as a desktop hands it over, or an invitation to a table on
+// another machine (tessera://...). Help, version and mistakes, a malformed
+// invitation among them, are answered on the terminal and end the program.
 class CommandLine {
 public:
     static constexpr int EXIT_USAGE = 2;
@@ -16,7 +22,10 @@ public:
     // Reads the application's arguments; a relative file is taken from `startFolder`,
     // the folder the program was started in.
     static CommandLine Parse(const QCoreApplication& app, const QString& startFolder);
+    // The same for `arguments`, the program's name first.
+    static CommandLine Parse(const QStringList& arguments, const QString& startFolder);
 
     QString file;  // absolute; empty when none is given
+    std::optional<Invite> invite;
     bool IsRecord() const;
 };
