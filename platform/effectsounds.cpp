@@ -1,0 +1,31 @@
+#include "effectsounds.h"
+
+#include <QSoundEffect>
+#include <QString>
+#include <QUrl>
+
+EffectSounds::EffectSounds() : home(new QObject)
+{
+    worker.setObjectName(QStringLiteral("sounds"));
+    home->moveToThread(&worker);
+    QObject::connect(&worker, &QThread::finished, home, &QObject::deleteLater);
+    worker.start();
+    // Loading reads the files on the worker; a cue asked for meanwhile plays once it is loaded.
+    QMetaObject::invokeMethod(home, [this] {
+        for (std::size_t cue = 0; cue < SOUND_CUE_COUNT; ++cue) {
+            effects[cue] = new QSoundEffect(home);
+            effects[cue]->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(SOUND_CUE_NAMES[cue])));
+        }
+    });
+}
+
+EffectSounds::~EffectSounds()
+{
+    worker.quit();
+    worker.wait();
+}
+
+void EffectSounds::Play(SoundCue cue)
+{
+    QMetaObject::invokeMethod(home, [this, cue] { effects[static_cast<std::size_t>(cue)]->play(); });
+}
