@@ -157,8 +157,10 @@ void CMain::Remember()
 LiveSettings CMain::Live()
 {
     shownZoom = boardView.sprites.Zoom();
-    return {boardView.settings, boardView.sprites.skinIndex, currentMapPath, computerLevel, shownZoom, showHistory,
-            recordFolder, soundOn};
+    return {boardView.settings, boardView.sprites.skinIndex,
+            currentMapPath,     computerLevel,
+            shownZoom,          showHistory,
+            recordFolder,       soundOn};
 }
 
 void CMain::StartGame()

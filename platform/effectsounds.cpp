@@ -13,8 +13,11 @@ EffectSounds::EffectSounds() : home(new QObject)
     // Loading reads the files on the worker; a cue asked for meanwhile plays once it is loaded.
     QMetaObject::invokeMethod(home, [this] {
         for (std::size_t cue = 0; cue < SOUND_CUE_COUNT; ++cue) {
-            effects[cue] = new QSoundEffect(home);
-            effects[cue]->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(SOUND_CUE_NAMES[cue])));
+            const QUrl source(QStringLiteral("qrc:/sounds/%1.wav").arg(SOUND_CUE_NAMES[cue]));
+            for (QSoundEffect*& effect : cues[cue].effects) {
+                effect = new QSoundEffect(home);
+                effect->setSource(source);
+            }
         }
     });
 }
@@ -27,5 +30,11 @@ EffectSounds::~EffectSounds()
 
 void EffectSounds::Play(SoundCue cue)
 {
-    QMetaObject::invokeMethod(home, [this, cue] { effects[static_cast<std::size_t>(cue)]->play(); });
+    QMetaObject::invokeMethod(
+        home,
+        [this, cue] {
+            Voices& voices = cues[static_cast<std::size_t>(cue)];
+            voices.effects[voices.next]->play();
+            voices.next = (voices.next + 1) % VOICES;
+        });
 }

@@ -8,10 +8,12 @@
 class QSoundEffect;
 
 // The cues played by Qt Multimedia, each loaded once from the game's
-// resources (":/sounds/NAME.wav") and played over the others. The effects
-// live on a thread of their own, so that reaching the sound server, or
-// finding none, never holds up the window; without a device nothing is heard
-// and nothing is said.
+// resources (":/sounds/NAME.wav") and played over the others. A cue has a few
+// voices, taken in turn, that share its loaded sound: an effect started again
+// before its stream got going is not heard at all, and computers moving on
+// every tick would silence their own cue. The effects live on a thread of
+// their own, so that reaching the sound server, or finding none, never holds
+// up the window; without a device nothing is heard and nothing is said.
 class EffectSounds : public SoundOutput {
 public:
     EffectSounds();
@@ -22,7 +24,14 @@ public:
     void Play(SoundCue cue) override;
 
 private:
+    static constexpr std::size_t VOICES = 3;
+
+    struct Voices {
+        std::array<QSoundEffect*, VOICES> effects = {};
+        std::size_t next = 0;
+    };
+
     QThread worker;
-    QObject* home;                                            // on the worker: the effects' parent
-    std::array<QSoundEffect*, SOUND_CUE_COUNT> effects = {};  // touched on the worker only
+    QObject* home;                                  // on the worker: the effects' parent
+    std::array<Voices, SOUND_CUE_COUNT> cues = {};  // touched on the worker only
 };

@@ -471,6 +471,10 @@
         <source>Статистика…</source>
         <translation>Statistics…</translation>
     </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>FileRefusal</name>

@@ -22,6 +22,9 @@ constexpr double FADE_S = 0.008;    // the last of a note goes to silence
 constexpr double DECAYS_PER_NOTE = 5.0;
 constexpr double OCTAVE_LEVEL = 0.3;
 constexpr double FULL_SCALE = 32767.0;
+// A sound server may hold a stream back until this much of it is buffered:
+// a shorter cue is padded with silence, or it would never be heard.
+constexpr double SHORTEST_S = 0.25;
 
 }  // namespace
 
@@ -33,7 +36,8 @@ std::vector<CueSynth::Note> CueSynth::NotesOf(SoundCue cue)
     case SoundCue::HOP: return {{0.0, G5, 0.12, 0.30}};
     // Lower, and a hollow fifth: the computer's moves stand apart from a human's.
     case SoundCue::COMPUTER: return {{0.0, G4, 0.16, 0.26}, {0.0, D5, 0.16, 0.12}};
-    case SoundCue::WIN: return {{0.0, C5, 0.5, 0.22}, {0.11, E5, 0.5, 0.22}, {0.22, G5, 0.5, 0.22}, {0.33, C6, 0.5, 0.22}};
+    case SoundCue::WIN:
+        return {{0.0, C5, 0.5, 0.22}, {0.11, E5, 0.5, 0.22}, {0.22, G5, 0.5, 0.22}, {0.33, C6, 0.5, 0.22}};
     case SoundCue::LOSS: return {{0.0, G4, 0.5, 0.25}, {0.15, E4, 0.5, 0.25}, {0.30, C4, 0.5, 0.25}};
     case SoundCue::REFUSED: return {{0.0, A3, 0.09, 0.14}};
     }
@@ -56,7 +60,7 @@ double CueSynth::Tone(const Note& note, double t)
 std::vector<std::int16_t> CueSynth::Render(SoundCue cue)
 {
     const std::vector<Note> notes = NotesOf(cue);
-    double length = 0.0;
+    double length = SHORTEST_S;
     for (const Note& note : notes)
         length = std::max(length, note.start + note.length);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(std::ceil(length * SAMPLE_RATE)));
