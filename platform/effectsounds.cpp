@@ -4,19 +4,24 @@
 #include <QString>
 #include <QUrl>
 
-EffectSounds::EffectSounds() : home(new QObject)
+EffectSounds::EffectSounds(Started started) : home(new QObject)
 {
     worker.setObjectName(QStringLiteral("sounds"));
     home->moveToThread(&worker);
     QObject::connect(&worker, &QThread::finished, home, &QObject::deleteLater);
     worker.start();
     // Loading reads the files on the worker; a cue asked for meanwhile plays once it is loaded.
-    QMetaObject::invokeMethod(home, [this] {
+    QMetaObject::invokeMethod(home, [this, started = std::move(started)] {
         for (std::size_t cue = 0; cue < SOUND_CUE_COUNT; ++cue) {
             const QUrl source(QStringLiteral("qrc:/sounds/%1.wav").arg(SOUND_CUE_NAMES[cue]));
             for (QSoundEffect*& effect : cues[cue].effects) {
                 effect = new QSoundEffect(home);
                 effect->setSource(source);
+                if (started)
+                    QObject::connect(effect, &QSoundEffect::playingChanged, home, [effect, started, cue] {
+                        if (effect->isPlaying())
+                            started(static_cast<SoundCue>(cue));
+                    });
             }
         }
     });

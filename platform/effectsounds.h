@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <array>
+#include <functional>
 
 class QSoundEffect;
 
@@ -16,7 +17,10 @@ class QSoundEffect;
 // up the window; without a device nothing is heard and nothing is said.
 class EffectSounds : public SoundOutput {
 public:
-    EffectSounds();
+    // Told, on the sounds' thread, each time a cue's effect starts playing.
+    using Started = std::function<void(SoundCue cue)>;
+
+    explicit EffectSounds(Started started = {});
     ~EffectSounds() override;
     EffectSounds(const EffectSounds&) = delete;
     EffectSounds& operator=(const EffectSounds&) = delete;
