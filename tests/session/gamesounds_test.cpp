@@ -87,8 +87,12 @@ TEST_F(Sounds, AMoveSoundsAtOnceWithoutItsPathAndOnEachLandingWithIt)
         {"a human's jump chain, its path", HUMANS, 1, {4, 0}, {{SoundCue::HOP, 1}, {SoundCue::HOP, 1}}, {3, 5}},
         {"a human's single jump, its path", HUMANS, 1, {2, 0}, {{SoundCue::HOP, 1}}, {3}},
         {"the computer's jump chain, no path", COMPUTER_FIRST, 0, {4, 0}, {{SoundCue::COMPUTER, 1}}, {0}},
-        {"the computer's jump chain, its path", COMPUTER_FIRST, 1, {4, 0},
-         {{SoundCue::COMPUTER, 1}, {SoundCue::COMPUTER, 1}}, {3, 5}},
+        {"the computer's jump chain, its path",
+         COMPUTER_FIRST,
+         1,
+         {4, 0},
+         {{SoundCue::COMPUTER, 1}, {SoundCue::COMPUTER, 1}},
+         {3, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
