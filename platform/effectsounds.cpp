@@ -1,5 +1,7 @@
 #include "effectsounds.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QString>
 #include <QUrl>
@@ -12,6 +14,9 @@ EffectSounds::EffectSounds(Started started) : home(new QObject)
     worker.start();
     // Loading reads the files on the worker; a cue asked for meanwhile plays once it is loaded.
     QMetaObject::invokeMethod(home, [this, started = std::move(started)] {
+        // Without a device each effect would say so; the game stays silent instead.
+        if (QMediaDevices::audioOutputs().isEmpty())
+            return;
         for (std::size_t cue = 0; cue < SOUND_CUE_COUNT; ++cue) {
             const QUrl source(QStringLiteral("qrc:/sounds/%1.wav").arg(SOUND_CUE_NAMES[cue]));
             for (QSoundEffect*& effect : cues[cue].effects) {
@@ -39,6 +44,8 @@ void EffectSounds::Play(SoundCue cue)
         home,
         [this, cue] {
             Voices& voices = cues[static_cast<std::size_t>(cue)];
+            if (voices.effects[voices.next] == nullptr)
+                return;
             voices.effects[voices.next]->play();
             voices.next = (voices.next + 1) % VOICES;
         });

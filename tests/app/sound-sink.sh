@@ -107,13 +107,17 @@ fi
 [ "$clients" -eq 0 ] || { echo "FAIL: with the sound off the game connected to the server" >&2; status=1; }
 [ "$(kept_moves off)" -ge 5 ] || { echo "FAIL: with the sound off the game did not play" >&2; status=1; }
 
-# No server: the game plays as fast as with one, and says nothing of it but Qt's own lines.
+# No server: the game plays as fast as with one, and says nothing of it but Qt's own line.
 kill "$daemon"
 wait "$daemon" 2>/dev/null || true
 daemon=
 play alone true
 echo "sound on, no server: moves $(kept_moves alone)"
 [ "$(kept_moves alone)" -ge 5 ] || { echo "FAIL: without a server the game did not play" >&2; status=1; }
+if grep -v '^PulseAudioService:' "$work/alone.log" >&2; then
+  echo "FAIL: without a server the game said more than Qt's line about it" >&2
+  status=1
+fi
 
 [ $status -eq 0 ] || for log in "$work"/*.log; do echo "== $log" >&2; cat "$log" >&2; done
 exit $status
