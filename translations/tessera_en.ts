@@ -483,6 +483,10 @@
         <source>Лёгкий</source>
         <translation>Easy</translation>
     </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 <context>
     <name>FileRefusal</name>
