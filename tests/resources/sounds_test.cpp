@@ -55,9 +55,7 @@ TEST(Sounds, EachCueIsAShortQuietMono16BitPcmWav)
         EXPECT_LT(peak, QUIET * INT16_MAX);
         EXPECT_GE(double(samples) / RATE, SHORTEST_FILE_S);
         const bool end = cue == std::size_t(SoundCue::WIN) || cue == std::size_t(SoundCue::LOSS);
-        if (!end) {
-            EXPECT_LT(double(lastAudible) / RATE, SHORT_S);
-        }
+        EXPECT_LT(end ? 0.0 : double(lastAudible) / RATE, SHORT_S) << "cue " << cue;
     }
 }
 
