@@ -199,22 +199,19 @@ bool EasySearch::ChooseMove(const CGame& game, GameRandom& random, PieceSlot& mo
     std::int32_t best = candidates.front().score;
     for (const Candidate& candidate : candidates)
         best = std::max(best, candidate.score);
-    if ((best <= 0 || targetsTaken) &&
-        std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.freesBlocker; })) {
-        // Open a way out for another player's piece shut in on a target.
-        std::erase_if(candidates, [](const Candidate& candidate) { return !candidate.freesBlocker; });
+    // Nothing gains: open a way out for another player's piece shut in on a
+    // target, or else make room near one so that it can leave.
+    const auto keepOnly = [&](bool Candidate::*flag) {
+        if (std::none_of(candidates.begin(), candidates.end(), [flag](const Candidate& c) { return c.*flag; }))
+            return false;
+        std::erase_if(candidates, [flag](const Candidate& candidate) { return !(candidate.*flag); });
         best = candidates.front().score;
         for (const Candidate& candidate : candidates)
             best = std::max(best, candidate.score);
-    } else if (best <= 0 &&
-               std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.makesRoom; })) {
-        // Nothing gains: make room for another player's piece that sits on a
-        // target, so that it can leave.
-        std::erase_if(candidates, [](const Candidate& candidate) { return !candidate.makesRoom; });
-        best = candidates.front().score;
-        for (const Candidate& candidate : candidates)
-            best = std::max(best, candidate.score);
-    }
+        return true;
+    };
+    if (best <= 0 && !keepOnly(&Candidate::freesBlocker))
+        keepOnly(&Candidate::makesRoom);
     // Never a move that gains nothing while one gains something; without one,
     // only the least bad.
     const std::int32_t least = best > 0 ? std::max(1, best - NEAR) : best;

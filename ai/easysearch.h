@@ -23,9 +23,10 @@ class GameRandom;
 // come to an end.
 //
 // Another player's piece that stands on one of its targets has to be let out:
-// a move that leaves such a piece without any move gains nothing, and while
-// every target square is taken, or nothing gains, it frees one that is shut
-// in, and its pieces outside the area wait STAND_BACK squares off.
+// a move that leaves such a piece without any move is worse than one that
+// gains nothing, when nothing gains it frees one that is shut in, and while
+// every target square is taken its pieces outside the area wait STAND_BACK
+// squares off.
 //
 // It reads the game and nothing else: the other players and the simple
 // level's look-ahead never see it, and a game without an easy seat draws no
