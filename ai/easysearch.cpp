@@ -4,6 +4,7 @@
 #include "engine/directiontable.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -62,11 +63,21 @@ bool EasySearch::Load(const CGame& game)
     for (std::int32_t i = 0; i < own.pieceCount; ++i)
         ownHere[std::size_t(Index(own.pieces[i].x, own.pieces[i].y))] = 1;
     blocker.assign(std::size_t(size), 0);
+    blockers.clear();
+    bool anyEmpty = false;
+    bool anyOwn = false;
     for (int cell = 0; cell < size; ++cell) {
         const std::uint8_t code = cells[std::size_t(cell)];
-        blocker[std::size_t(cell)] = builtTargets[std::size_t(cell)] == player + 1 && code != CELL_EMPTY &&
-                                     code <= game.playerTotal && code != player + 1;
+        const bool target = builtTargets[std::size_t(cell)] == player + 1;
+        blocker[std::size_t(cell)] = target && code != CELL_EMPTY && code <= game.playerTotal && code != player + 1;
+        if (blocker[std::size_t(cell)] != 0)
+            blockers.push_back(cell);
+        anyEmpty = anyEmpty || (target && code == CELL_EMPTY);
+        anyOwn = anyOwn || (target && code == player + 1);
     }
+    // Only once its own pieces have come in: at the start the others have yet to set out.
+    targetsTaken = anyOwn && !anyEmpty;
+    shutIn = ShutIn();
     return true;
 }
 
@@ -78,6 +89,24 @@ bool EasySearch::NearBlocker(int cell) const
                 at >= 0 && at < int(cells.size()) && blocker[std::size_t(at)] != 0)
                 return true;
     return false;
+}
+
+bool EasySearch::CanMove(int cell) const
+{
+    for (int i = 0; i < int(DirectionTable.size()); ++i) {
+        const int step = DirectionTable[std::size_t(i)].dy * stride + DirectionTable[std::size_t(i)].dx;
+        const std::uint8_t next = cells[std::size_t(cell + step)];
+        if (next == CELL_EMPTY ||
+            (i >= firstJump && IsPiece(next) && cells[std::size_t(cell + 2 * step)] == CELL_EMPTY))
+            return true;
+    }
+    return false;
+}
+
+int EasySearch::ShutIn() const
+{
+    return int(std::count_if(
+        blockers.begin(), blockers.end(), [this](int cell) { return !CanMove(cell); }));
 }
 
 std::int32_t EasySearch::ToOpenTarget(int cell, int from) const
@@ -98,10 +127,28 @@ void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
     const std::int32_t open = ToOpenTarget(from, from);
     const auto add = [&](int to) {
         const CellPos square = Square(to);
-        std::int32_t score = AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
-        if (hindmost && score > 0)
-            score += HINDMOST_BONUS;
-        candidates.push_back({{square.x, square.y, piece}, score, NearBlocker(from)});
+        std::int32_t score = 0;
+        if (targetsTaken && field.At(from) > 0) {
+            // Nothing to fill: nearer the waiting ring is better, from either side.
+            score = std::abs(field.At(from) - STAND_BACK) - std::abs(field.At(to) - STAND_BACK);
+        } else {
+            score = AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
+            if (hindmost && score > 0)
+                score += HINDMOST_BONUS;
+        }
+        bool frees = false;
+        if (!blockers.empty()) {
+            cells[std::size_t(from)] = CELL_EMPTY;
+            cells[std::size_t(to)] = std::uint8_t(player + 1);
+            const int after = ShutIn();
+            cells[std::size_t(to)] = CELL_EMPTY;
+            cells[std::size_t(from)] = std::uint8_t(player + 1);
+            // A piece shut in on a target never leaves it: worse than a move that gains nothing.
+            if (after > shutIn)
+                score = std::min(score, -1);
+            frees = after < shutIn;
+        }
+        candidates.push_back({{square.x, square.y, piece}, score, NearBlocker(from), frees});
     };
     for (const Direction& d : DirectionTable)
         if (const int to = from + d.dy * stride + d.dx; cells[std::size_t(to)] == CELL_EMPTY)
@@ -152,15 +199,19 @@ bool EasySearch::ChooseMove(const CGame& game, GameRandom& random, PieceSlot& mo
     std::int32_t best = candidates.front().score;
     for (const Candidate& candidate : candidates)
         best = std::max(best, candidate.score);
-    if (best <= 0 &&
-        std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.makesRoom; })) {
-        // Nothing gains: make room for another player's piece that sits on a
-        // target, so that it can leave.
-        std::erase_if(candidates, [](const Candidate& candidate) { return !candidate.makesRoom; });
+    // Nothing gains: open a way out for another player's piece shut in on a
+    // target, or else make room near one so that it can leave.
+    const auto keepOnly = [&](bool Candidate::*flag) {
+        if (std::none_of(candidates.begin(), candidates.end(), [flag](const Candidate& c) { return c.*flag; }))
+            return false;
+        std::erase_if(candidates, [flag](const Candidate& candidate) { return !(candidate.*flag); });
         best = candidates.front().score;
         for (const Candidate& candidate : candidates)
             best = std::max(best, candidate.score);
-    }
+        return true;
+    };
+    if (best <= 0 && !keepOnly(&Candidate::freesBlocker))
+        keepOnly(&Candidate::makesRoom);
     // Never a move that gains nothing while one gains something; without one,
     // only the least bad.
     const std::int32_t least = best > 0 ? std::max(1, best - NEAR) : best;

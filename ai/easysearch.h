@@ -16,10 +16,17 @@ class GameRandom;
 // ahead and judges a move by how far the moved piece gets toward its targets
 // alone, counted in steps over the squares as GoalField counts them (so deeper
 // into the target area is further, and no jump is foreseen), and a little by
-// how much nearer it comes to a target its own pieces have not filled yet. It sees jump chains of at most MAX_HOPS
-// hops, and of the moves within NEAR of the best it takes one at random, one
-// draw of the game's generator. A move that gains nothing is played only when
-// none gains anything, so its games come to an end.
+// how much nearer it comes to a target its own pieces have not filled yet. It
+// sees jump chains of at most MAX_HOPS hops, and of the moves within NEAR of
+// the best it takes one at random, one draw of the game's generator. A move
+// that gains nothing is played only when none gains anything, so its games
+// come to an end.
+//
+// Another player's piece that stands on one of its targets has to be let out:
+// a move that leaves such a piece without any move is worse than one that
+// gains nothing, when nothing gains it frees one that is shut in, and while
+// every target square is taken its pieces outside the area wait STAND_BACK
+// squares off.
 //
 // It reads the game and nothing else: the other players and the simple
 // level's look-ahead never see it, and a game without an easy seat draws no
@@ -35,7 +42,11 @@ public:
     static constexpr std::int32_t NEAR = 3;
     // What advancing the piece farthest from the targets earns on top, so
     // that none is left behind where the others fill up around it.
-    static constexpr std::int32_t HINDMOST_BONUS = 2;
+    static constexpr std::int32_t HINDMOST_BONUS = 8;
+    // While every target square is taken, some by other players, the pieces
+    // outside wait this many squares from the area, out of the way of those
+    // that must leave it.
+    static constexpr std::int32_t STAND_BACK = 6;
 
     // A move of the game's player to move, drawing from `random` when there
     // is a choice; false when no piece can move.
@@ -45,7 +56,8 @@ private:
     struct Candidate {
         PieceSlot move;
         std::int32_t score = 0;
-        bool makesRoom = false;  // it leaves a square near another player's piece on a target
+        bool makesRoom = false;     // it leaves a square near another player's piece on a target
+        bool freesBlocker = false;  // a piece of another player on a target that could not move now can
     };
 
     // Lays the bordered copy of the board out and remakes the players'
@@ -60,6 +72,10 @@ private:
     // Moves from the cell to the nearest target that no other piece of the
     // player holds.
     std::int32_t ToOpenTarget(int cell, int from) const;
+    // Whether the piece on the cell has a step or a jump.
+    bool CanMove(int cell) const;
+    // How many of the other players' pieces on targets of the player to move have no move.
+    int ShutIn() const;
     int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
     CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
 
@@ -71,6 +87,9 @@ private:
     std::vector<std::uint8_t> cells;
     std::vector<std::uint8_t> ownHere;  // 1 where a piece of the player to move stands
     std::vector<std::uint8_t> blocker;  // 1 where another player's piece stands on one of its targets
+    std::vector<int> blockers;          // those cells
+    int shutIn = 0;                     // how many of them have no move before the move
+    bool targetsTaken = false;          // no target square of the player to move is empty
     std::vector<int> reached;           // the hop count per cell of the piece being listed, or -1
     std::vector<int> frontier;
     std::vector<Candidate> candidates;

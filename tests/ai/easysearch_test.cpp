@@ -123,3 +123,67 @@ TEST(EasySearch, ReplaysASeedExactly)
     }
     EXPECT_GT(ends.size(), 1u);
 }
+
+// Another player's piece on (5,0), one of player 1's targets, can leave only
+// by (4,0): player 1 never steps in there, though it is a target, while the
+// wall at (3,0) would leave no jump out over it; with a square there, it does.
+TEST(EasySearch, LeavesAWayOutForAPieceOnItsTargets)
+{
+    const std::vector<std::string> target = {"xxxx11", "22...1", "2....x"};
+    const Played shutting{{3, 1}, {4, 0}};
+    for (const bool wall : {true, false}) {
+        const std::vector<std::string> start = {wall ? "xxxx.2" : "xxx..2", "...1x1", "22..1x"};
+        int shut = 0;
+        for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+            EasyGame game;
+            game.random.Seed(seed);
+            LoadText(game, MapText(2, 3, start, target));
+            EasySearch search;
+            shut += PlayEasy(game, search) == shutting ? 1 : 0;
+        }
+        if (wall)
+            EXPECT_EQ(shut, 0);
+        else
+            EXPECT_GT(shut, 0);
+    }
+}
+
+// Every target square of player 1 is taken, the corner (4,0) by another
+// player's piece that its pieces on (3,0) and (4,1) shut in; one of them steps
+// aside to let it out rather than the piece outside coming nearer.
+TEST(EasySearch, StepsAsideForAPieceShutInOnItsTargets)
+{
+    const std::vector<std::string> start = {"22x12", "...x1", "1...x"};
+    const std::vector<std::string> target = {"..x11", "2..x1", "22..x"};
+    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EasyGame game;
+        game.random.Seed(seed);
+        LoadText(game, MapText(2, 3, start, target));
+        EasySearch search;
+        const Played played = PlayEasy(game, search);
+        EXPECT_NE(played.from, (CellPos{0, 2}));
+        MoveList moves;
+        game.board.GenerateMoves({4, 0}, moves, 1);
+        EXPECT_GT(moves.nodes.count, 0);
+    }
+}
+
+// Every target square of player 1 is taken, (7,0) by another player's piece
+// that can leave: the piece outside on (4,1) steps back out of its way
+// instead of crowding the area.
+TEST(EasySearch, WaitsOffWhileItsTargetsAreTaken)
+{
+    const std::vector<std::string> start = {"2.....12", "....1..1", "2......."};
+    const std::vector<std::string> target = {"2.....11", "2......1", "2......."};
+    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EasyGame game;
+        game.random.Seed(seed);
+        LoadText(game, MapText(2, 3, start, target));
+        EasySearch search;
+        const Played played = PlayEasy(game, search);
+        EXPECT_EQ(played.from, (CellPos{4, 1}));
+        EXPECT_EQ(played.to.x, 3);
+    }
+}
