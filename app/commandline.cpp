@@ -38,6 +38,8 @@ CommandLine CommandLine::Parse(const QCoreApplication& app, const QString& start
                                                     "with a map, a new game starts on that board."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption edit(QStringLiteral("edit"), QStringLiteral("Open the map editor, on the map FILE if given."));
+    parser.addOption(edit);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a game record (*.tessera) or a map (*.map)"),
                                  QStringLiteral("[FILE]"));
     if (!parser.parse(app.arguments()))
@@ -51,8 +53,11 @@ CommandLine CommandLine::Parse(const QCoreApplication& app, const QString& start
     if (files.size() > 1)
         Refuse(QStringLiteral("one file at most, not %1").arg(files.size()));
     CommandLine line;
+    line.edit = parser.isSet(edit);
     if (!files.isEmpty())
         line.file = QDir::cleanPath(QDir(startFolder).absoluteFilePath(files.front()));
+    if (line.edit && line.IsRecord())
+        Refuse(QStringLiteral("--edit takes a map, not a game record"));
     return line;
 }
 
