@@ -3,8 +3,8 @@
 #include "classicstyle.h"
 #include "cmain.h"
 #include "commandline.h"
-#include "translations.h"
 #include "editor/canvasaccessible.h"
+#include "translations.h"
 #include "view/boardaccessible.h"
 #include "view/notificationaccessible.h"
 

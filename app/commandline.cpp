@@ -38,7 +38,8 @@ CommandLine CommandLine::Parse(const QCoreApplication& app, const QString& start
                                                     "with a map, a new game starts on that board."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption edit(QStringLiteral("edit"), QStringLiteral("Open the map editor, on the map FILE if given."));
+    const QCommandLineOption edit(QStringLiteral("edit"),
+                                  QStringLiteral("Open the map editor, on the map FILE if given."));
     parser.addOption(edit);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a game record (*.tessera) or a map (*.map)"),
                                  QStringLiteral("[FILE]"));

@@ -71,9 +71,8 @@ std::string NameBytes(const QString& text)
 }  // namespace
 
 MapEditWindow::MapEditWindow(TryHandler tryHandler)
-    : onTry(std::move(tryHandler)), canvas(new MapCanvas([this](CellPos square, bool newStroke) {
-          PaintAt(square, newStroke);
-      }))
+    : onTry(std::move(tryHandler)),
+      canvas(new MapCanvas([this](CellPos square, bool newStroke) { PaintAt(square, newStroke); }))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* central = new QWidget(this);
@@ -105,9 +104,12 @@ std::vector<MapBrush> MapEditWindow::Brushes()
 void MapEditWindow::BuildMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("Поле"));
-    file->addAction(tr("Новое…"), QKeySequence::New, this, [this] { OnNew(); });
-    file->addAction(tr("Открыть…"), QKeySequence::Open, this, [this] { OnOpen(); });
-    file->addAction(tr("Сохранить"), QKeySequence::Save, this, [this] { OnSave(); });
+    file->addAction(
+        tr("Новое…"), QKeySequence::New, this, [this] { OnNew(); });
+    file->addAction(
+        tr("Открыть…"), QKeySequence::Open, this, [this] { OnOpen(); });
+    file->addAction(
+        tr("Сохранить"), QKeySequence::Save, this, [this] { OnSave(); });
     file->addAction(tr("Сохранить как…"), QKeySequence::SaveAs, this, [this] { OnSaveAs(); });
     file->addSeparator();
     file->addAction(tr("Попробовать"), QKeySequence(Qt::Key_F5), this, [this] { Try(); });
@@ -156,7 +158,8 @@ void MapEditWindow::BuildMenus()
     QMenu* view = menuBar()->addMenu(tr("Вид"));
     auto* zoomGroup = new QActionGroup(view);
     for (int percent : ZOOM_PERCENTS) {
-        QAction* action = view->addAction(QStringLiteral("%1 %").arg(percent), this, [this, percent] { SetZoom(percent); });
+        QAction* action = view->addAction(QStringLiteral("%1 %").arg(percent), this,
+                                          [this, percent] { SetZoom(percent); });
         action->setCheckable(true);
         action->setChecked(percent == NORMAL_ZOOM);
         zoomGroup->addAction(action);
@@ -171,10 +174,12 @@ QWidget* MapEditWindow::BuildPanel()
     auto* column = new QVBoxLayout(panel);
     auto* form = new QFormLayout;
     nameBox = new QLineEdit(panel);
+    nameBox->setObjectName(NAME_BOX);
     nameBox->setMaxLength(MAP_NAME_MAX);
     form->addRow(tr("Название:"), nameBox);
     connect(nameBox, &QLineEdit::editingFinished, this, [this] { TakeName(); });
     playersBox = new QSpinBox(panel);
+    playersBox->setObjectName(PLAYERS_BOX);
     playersBox->setRange(MIN_PLAYERS, MAX_PLAYERS);
     form->addRow(tr("Игроков:"), playersBox);
     connect(playersBox, &QSpinBox::valueChanged, this, [this](int players) {
@@ -183,6 +188,7 @@ QWidget* MapEditWindow::BuildPanel()
         Change(tr("Число игроков"), after);
     });
     piecesBox = new QSpinBox(panel);
+    piecesBox->setObjectName(PIECES_BOX);
     piecesBox->setRange(1, MOST_PIECES);
     form->addRow(tr("Фишек у каждого:"), piecesBox);
     connect(piecesBox, &QSpinBox::valueChanged, this, [this](int pieces) {
@@ -212,6 +218,7 @@ QWidget* MapEditWindow::BuildPanel()
     checkTitle->setBuddy(checkList);
     column->addWidget(checkList, 1);
     tryButton = new QPushButton(tr("Попробовать"), panel);
+    tryButton->setObjectName(TRY_BUTTON);
     tryButton->setAutoDefault(false);
     connect(tryButton, &QPushButton::clicked, this, [this] { Try(); });
     column->addWidget(tryButton);
@@ -234,8 +241,9 @@ bool MapEditWindow::Open(const QString& path)
     GameMap read;
     const std::string why = read.Read(NativePath(QFile::encodeName(path).toStdString()));
     if (!why.empty()) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Не удалось открыть поле %1:\n%2").arg(QDir::toNativeSeparators(path), DecodeText(why)));
+        QMessageBox::warning(
+            this, windowTitle(),
+            tr("Не удалось открыть поле %1:\n%2").arg(QDir::toNativeSeparators(path), DecodeText(why)));
         return false;
     }
     changes.clear();
@@ -291,7 +299,8 @@ void MapEditWindow::Change(const QString& text, const GameMap& after, int stroke
 {
     if (after == map)
         return;
-    changes.push(new MapChange(text, map, after, [this](const GameMap& shown) { Show(shown); }, stroke));
+    changes.push(new MapChange(
+        text, map, after, [this](const GameMap& shown) { Show(shown); }, stroke));
 }
 
 MapBrush MapEditWindow::Brush() const

@@ -29,6 +29,12 @@ public:
     // Starts a game on a map that is not saved, with the seats as they are set.
     using TryHandler = std::function<void(const GameMap&)>;
 
+    // The controls beside the canvas, by object name.
+    static constexpr const char* NAME_BOX = "name";
+    static constexpr const char* PLAYERS_BOX = "players";
+    static constexpr const char* PIECES_BOX = "pieces";
+    static constexpr const char* TRY_BUTTON = "try";
+
     explicit MapEditWindow(TryHandler onTry);
 
     // Edits a map file; false, with the map drawn so far kept, when the loader refuses it.
