@@ -30,6 +30,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -165,6 +166,23 @@ void MapEditWindow::BuildMenus()
         zoomGroup->addAction(action);
         zoomActions.push_back(action);
     }
+    // The board's keys for the next size up and down and back to the pictures' own.
+    const auto zoomKey = [this](const QList<QKeySequence>& keys, int step) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, step] { StepZoom(step); });
+        addAction(action);
+    };
+    zoomKey({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)}, 1);
+    zoomKey({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    zoomKey({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+}
+
+void MapEditWindow::StepZoom(int step)
+{
+    const auto* at = std::find(ZOOM_PERCENTS.begin(), ZOOM_PERCENTS.end(), canvas->sprites.Zoom());
+    const auto index = std::clamp(int(at - ZOOM_PERCENTS.begin()) + step, 0, int(ZOOM_PERCENTS.size()) - 1);
+    SetZoom(step == 0 ? NORMAL_ZOOM : ZOOM_PERCENTS[std::size_t(index)]);
 }
 
 QWidget* MapEditWindow::BuildPanel()

@@ -55,6 +55,8 @@ public:
     void Mirror(MapSymmetry symmetry);
     void Resize(std::int32_t width, std::int32_t height);
     void SetZoom(int percent);
+    // One size up or down the zoom's list, or back to 100 % for 0.
+    void StepZoom(int step);
     // The checks as the window shows them.
     QStringList CheckLines() const;
     bool CanTry() const;

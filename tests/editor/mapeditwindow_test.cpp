@@ -217,10 +217,15 @@ TEST_F(MapEditor, ShowsWhatTheLoaderCannotKnowAndTheCountsFollowTheBoxes)
 TEST_F(MapEditor, ResizesZoomsAndSavesTheLoadersText)
 {
     ASSERT_TRUE(window->Open(folder.Path() + "/map/duel.map"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, WAIT_MS));
     const QSize normal = Canvas().size();
     window->SetZoom(200);
     EXPECT_EQ(Canvas().size(), normal * 2);
-    window->SetZoom(100);
+    Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Canvas().size(), normal * 3 / 2);
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(Canvas().size(), normal);
     window->Resize(7, 5);
     EXPECT_EQ(Rows(window->Map().start)[0], "11x....");
     EXPECT_EQ(Canvas().size(), QSize(normal.width() * 7 / 6, normal.height()));
