@@ -15,9 +15,10 @@ struct MapCheck {
         enum Kind : std::int32_t {
             LOADER_REFUSES,    // text: the loader's reason
             READS_BACK_OTHER,  // the written map reads back as another map
-            COUNTS_DIFFER,     // player: starts and targets, its squares
-            PIECES_DIFFER,     // player: starts, against player 1's firstStarts
-            UNREACHABLE,       // player: the piece on square reaches no target of its own; diagonal: with jumps so
+            COUNTS_DIFFER,     // player: its numbers of starts and targets differ
+            PIECES_DIFFER,     // player: its starts differ in number from player 1's firstStarts
+            UNREACHABLE,       // player: the piece on square reaches no target of its own, with
+                               // diagonal jumps or, when diagonal is 0, without them
         };
         Kind kind = LOADER_REFUSES;
         std::string text;
