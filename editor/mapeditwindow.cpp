@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -300,10 +301,16 @@ void MapEditWindow::Show(const GameMap& shown)
     if (NameBytes(nameBox->text()) != map.name)
         nameBox->setText(DecodeText(map.name));
     sizeLabel->setText(tr("%1 × %2").arg(map.Width()).arg(map.Height()));
+    // Only the map's players have tools; a hidden tool in use gives way to the first.
+    const std::vector<MapBrush> brushes = Brushes();
+    auto* toolList = qobject_cast<QListView*>(toolBox->view());
     for (std::size_t i = 0; i < toolActions.size(); ++i) {
-        const bool shownTool = Brushes()[i].player <= map.playerCount;
+        const bool shownTool = brushes[i].player <= map.playerCount;
         toolActions[i]->setVisible(shownTool);
+        toolList->setRowHidden(int(i), !shownTool);
     }
+    if (brushes[std::size_t(toolBox->currentIndex())].player > map.playerCount)
+        toolBox->setCurrentIndex(0);
     const MapCheck check = CheckMap(map);
     checkList->clear();
     checkList->addItems(CheckTexts::Lines(check));

@@ -8,6 +8,7 @@
 #include "workfolder.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,9 +208,11 @@ TEST_F(MapEditor, ShowsWhatTheLoaderCannotKnowAndTheCountsFollowTheBoxes)
     Get<QSpinBox>(MapEditWindow::PLAYERS_BOX)->setValue(3);
     EXPECT_EQ(window->Map().playerCount, 3);
     EXPECT_FALSE(window->CanTry());
+    window->SelectBrush({MapBrush::TARGET, 3});
     window->Changes().undo();
     EXPECT_EQ(window->Map().playerCount, 2);
     EXPECT_EQ(Get<QSpinBox>(MapEditWindow::PLAYERS_BOX)->value(), 2);
+    EXPECT_EQ(window->Brush(), MapBrush{MapBrush::EMPTY});
 }
 
 // Resizing keeps what fits, zoom scales the canvas as the board's, and a
@@ -255,4 +258,43 @@ TEST_F(MapEditor, RefusesAMapFileTheLoaderRefuses)
     EXPECT_FALSE(window->Open(folder.Path() + "/map/bad.map"));
     EXPECT_TRUE(said.contains(QStringLiteral("line 4 gives 5 players"))) << said.toStdString();
     EXPECT_TRUE(window->Map() == before);
+}
+
+// "Новое…" asks for the map through its dialog; a window with changes asks
+// before it closes, and Cancel keeps it open.
+TEST_F(MapEditor, ANewMapComesFromItsDialogAndChangesAreNotDroppedUnasked)
+{
+    QAction* fresh = nullptr;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Новое…"))
+            fresh = action;
+    ASSERT_NE(fresh, nullptr);
+    WhenModalOpens([](QDialog& dialog) {
+        const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+        ASSERT_EQ(boxes.size(), 4);
+        boxes[0]->setValue(20);
+        boxes[1]->setValue(15);
+        boxes[2]->setValue(4);
+        boxes[3]->setValue(10);
+        dialog.findChild<QLineEdit*>()->setText(QStringLiteral("Большое"));
+        dialog.accept();
+    });
+    fresh->trigger();
+    EXPECT_EQ(window->Map().Width(), 20);
+    EXPECT_EQ(window->Map().Height(), 15);
+    EXPECT_EQ(window->Map().playerCount, 4);
+    EXPECT_EQ(window->Map().piecesPerPlayer, 10);
+    EXPECT_EQ(window->Map().name, "\xc1\xee\xeb\xfc\xf8\xee\xe5");
+    EXPECT_TRUE(window->Changes().isClean());
+
+    window->SelectBrush({MapBrush::START, 4});
+    Click({0, 0});
+    bool asked = false;
+    WhenModalOpens([&asked](QDialog& box) {
+        asked = true;
+        box.reject();
+    });
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(window->isVisible());
 }
