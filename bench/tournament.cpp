@@ -1,4 +1,5 @@
 #include "benchgame.h"
+#include "randomplayer.h"
 #include "sparringpartner.h"
 
 #include "batchrun.h"
@@ -21,18 +22,23 @@
 // thread count; only the times differ.
 namespace {
 
-enum class Kind { SIMPLE, STRONG, SPARRING };
+enum class Kind { EASY, SIMPLE, STRONG, SPARRING, RANDOM };
 
 struct Pairing {
     std::string_view name;
     Kind seat;
     Kind others;
+    std::int32_t mostPlayers = MAX_PLAYERS;  // maps with more players are left out
 };
 
+// The easy level is measured against the simple one where a beginner plays a
+// single opponent, and against a player moving at random everywhere, as the
+// simple level is for comparison: where random pieces stay on a player's
+// targets, no level finishes.
 constexpr Pairing PAIRINGS[] = {
-    {"strong-simple", Kind::STRONG, Kind::SIMPLE},
-    {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
-    {"strong-sparring", Kind::STRONG, Kind::SPARRING},
+    {"strong-simple", Kind::STRONG, Kind::SIMPLE},     {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
+    {"strong-sparring", Kind::STRONG, Kind::SPARRING}, {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
+    {"easy-random", Kind::EASY, Kind::RANDOM},         {"simple-random", Kind::SIMPLE, Kind::RANDOM},
 };
 
 constexpr std::int32_t DEFAULT_GAMES = 100;
@@ -43,7 +49,8 @@ constexpr int EXIT_USAGE = 2;
 const char* const USAGE =
     "usage: tessera-tournament [--games N] [--two-player-games N] [--jobs J] [--seed S] [--pairs P1,P2,...] [--seat N] "
     "[--diagonal 0|1] [MAP...]\n"
-    "  pairs: strong-simple, sparring-simple, strong-sparring (all by default);\n"
+    "  pairs: strong-simple, sparring-simple, strong-sparring, easy-simple (two players only), easy-random, "
+    "simple-random (all by default);\n"
     "  maps: the shipped maps by default; --seat plays only that seat, --diagonal only that setting\n";
 
 struct Options {
@@ -116,9 +123,17 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
+// The level of a seat; a sparring or random seat is played by its mover instead.
 std::int32_t LevelOf(Kind kind)
 {
-    return kind == Kind::SIMPLE ? LEVEL_SIMPLE : LEVEL_STRONG;
+    switch (kind) {
+    case Kind::EASY: return LEVEL_EASY;
+    case Kind::SIMPLE: return LEVEL_SIMPLE;
+    case Kind::STRONG:
+    case Kind::SPARRING:
+    case Kind::RANDOM: break;
+    }
+    return LEVEL_STRONG;
 }
 
 // The games of one seat of one pairing on one map and setting.
@@ -143,14 +158,19 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
             tally.times.Add(times[std::size_t(seat)]);
         },
         [&](SelfPlayGame& game) {
-            if (pairing.seat != Kind::SPARRING && pairing.others != Kind::SPARRING)
-                return;
             // One partner for all its seats of a game, as the game has one search for its strong seats.
-            const auto partner = std::make_shared<StrongSearch>(SparringPartner::Style());
-            for (std::int32_t j = 0; j < players; ++j)
-                if ((j == seat ? pairing.seat : pairing.others) == Kind::SPARRING)
+            std::shared_ptr<StrongSearch> partner;
+            for (std::int32_t j = 0; j < players; ++j) {
+                const Kind kind = j == seat ? pairing.seat : pairing.others;
+                if (kind == Kind::RANDOM) {
+                    game.SetSeatMover(j, [](CGame& played) { RandomPlayer::Move(played); });
+                } else if (kind == Kind::SPARRING) {
+                    if (!partner)
+                        partner = std::make_shared<StrongSearch>(SparringPartner::Style());
                     game.SetSeatMover(
                         j, [partner](CGame& played) { PlayStrongMove(played, *partner, SparringPartner::Limits()); });
+                }
+            }
         });
     run.Play(options.jobs);
     if (!run.LoadError().empty()) {
@@ -198,6 +218,8 @@ int main(int argc, char** argv)
         const std::string name = map.stem().string();
         for (const std::int32_t diagonal : options.diagonals) {
             for (const Pairing* pairing : options.pairings) {
+                if (loaded.playerTotal > pairing->mostPlayers)
+                    continue;
                 Tally all;
                 for (std::int32_t seat = 0; seat < loaded.playerTotal; ++seat) {
                     if (options.seat != 0 && options.seat != seat + 1)

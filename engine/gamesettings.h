@@ -16,10 +16,12 @@ inline constexpr std::int32_t MAX_BOARD_HEIGHT = 15;
 // Who plays a seat: a person at the board or the computer.
 enum SeatKind : std::int32_t { SEAT_HUMAN = 0, SEAT_COMPUTER = 1 };
 
-// The computer's levels by number, the look-ahead over its own moves and the
-// search that also models the opponents; engine/seatkinds.h has a row for
-// each level with how it chooses its moves.
-enum ComputerLevel : std::int32_t { LEVEL_SIMPLE = 0, LEVEL_STRONG = 1 };
+// The computer's levels by number, in menu order: the beginner that looks one
+// move ahead, the look-ahead over its own moves and the search that also
+// models the opponents; engine/seatkinds.h has a row for each level with how
+// it chooses its moves. Only the rows' words are ever written down, so the
+// numbers may move when a level comes in between.
+enum ComputerLevel : std::int32_t { LEVEL_EASY = 0, LEVEL_SIMPLE = 1, LEVEL_STRONG = 2 };
 
 struct GameSettings {
     std::int32_t playerCount = 2;

@@ -7,6 +7,9 @@
 constexpr std::array<SeatChoice, SEAT_CHOICE_COUNT> SEAT_CHOICES = {{
     {SEAT_HUMAN, LEVEL_SIMPLE, SearchKind::NONE, "human", "human", "human", "", nullptr, 0,
      QT_TRANSLATE_NOOP("CStatisticsDlg", "человек"), nullptr},
+    {SEAT_COMPUTER, LEVEL_EASY, SearchKind::EASY, "easy", "easy", "computer", "easy",
+     QT_TRANSLATE_NOOP("CommandMenu", "Лёгкий"), ID_LEVEL_EASY, QT_TRANSLATE_NOOP("CStatisticsDlg", "лёгкий"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg", "Побед людей над лёгким компьютером")},
     {SEAT_COMPUTER, LEVEL_SIMPLE, SearchKind::OWN, "simple", "simple", "computer", "simple",
      QT_TRANSLATE_NOOP("CommandMenu", "Простой"), ID_LEVEL_SIMPLE, QT_TRANSLATE_NOOP("CStatisticsDlg", "простой"),
      QT_TRANSLATE_NOOP("CStatisticsDlg", "Побед людей над простым компьютером")},
@@ -41,6 +44,7 @@ constexpr bool WellFormed()
     return true;
 }
 static_assert(WellFormed());
+static_assert(SEAT_CHOICES[std::size_t(SeatId::EASY)].level == LEVEL_EASY);
 static_assert(SEAT_CHOICES[std::size_t(SeatId::SIMPLE)].level == LEVEL_SIMPLE);
 static_assert(SEAT_CHOICES[std::size_t(SeatId::STRONG)].level == LEVEL_STRONG);
 
@@ -70,7 +74,7 @@ std::optional<SeatId> SeatByWord(std::string_view SeatChoice::*word, std::string
 const SeatChoice& LevelRow(std::int32_t level)
 {
     const bool known = level >= 0 && std::size_t(level) < COMPUTER_LEVEL_COUNT;
-    return SEAT_CHOICES[1 + std::size_t(known ? level : 0)];
+    return SEAT_CHOICES[1 + std::size_t(known ? level : GameSettings{}.computerLevel)];
 }
 
 const SeatChoice* LevelByCommand(int command)

@@ -15,10 +15,11 @@ inline constexpr int ID_LEVEL_SIMPLE = 32792;
 inline constexpr int ID_LEVEL_STRONG = 32793;
 inline constexpr int ID_LEVEL_MORE_FIRST = 32832;
 inline constexpr int ID_LEVEL_MORE_LAST = 32847;
+inline constexpr int ID_LEVEL_EASY = ID_LEVEL_MORE_FIRST;
 
 // The rows of the table below that are the computer's, one a level; the
 // table's check in seatkinds.cpp fails to compile while a row is missing.
-inline constexpr std::size_t COMPUTER_LEVEL_COUNT = 2;
+inline constexpr std::size_t COMPUTER_LEVEL_COUNT = 3;
 inline constexpr std::size_t SEAT_CHOICE_COUNT = COMPUTER_LEVEL_COUNT + 1;
 
 // How a seat's moves are chosen. The turn driver plays each kind its own way,
@@ -26,6 +27,7 @@ inline constexpr std::size_t SEAT_CHOICE_COUNT = COMPUTER_LEVEL_COUNT + 1;
 // driver's case for it.
 enum class SearchKind : std::uint8_t {
     NONE,    // a person chooses
+    EASY,    // EasySearch, within the turn
     OWN,     // the player's own MoveSearch, within the turn
     STRONG,  // StrongSearch, through the turn driver's runner
 };
@@ -38,7 +40,7 @@ enum class SearchKind : std::uint8_t {
 struct SeatChoice {
     SeatKind kind;
     // The computer's level, from 0 in menu order; a human seat's player keeps
-    // the first one for when it turns computer.
+    // the default one for when it turns computer.
     std::int32_t level;
     SearchKind search;            // how its moves are chosen
     std::string_view recordWord;  // in a game record's "seats:" line
@@ -58,14 +60,14 @@ extern const std::array<SeatChoice, SEAT_CHOICE_COUNT> SEAT_CHOICES;
 
 // A row of SEAT_CHOICES, as results lines keep a seat. The names are for the
 // rows there are now; every reader goes by the table.
-enum class SeatId : std::uint8_t { HUMAN, SIMPLE, STRONG };
+enum class SeatId : std::uint8_t { HUMAN, EASY, SIMPLE, STRONG };
 
 const SeatChoice& SeatChoiceOf(SeatId seat);
 // The row of a player: its kind, and its level when it is the computer's.
 SeatId SeatIdOf(std::int32_t kind, std::int32_t level);
 // The row whose `word` is `text`, if one is.
 std::optional<SeatId> SeatByWord(std::string_view SeatChoice::*word, std::string_view text);
-// The computer's row of `level`; a level no row has is the first one's.
+// The computer's row of `level`; a level no row has is the default one's.
 const SeatChoice& LevelRow(std::int32_t level);
 // How the computer at `level` chooses its moves.
 inline SearchKind LevelSearch(std::int32_t level)
@@ -74,6 +76,6 @@ inline SearchKind LevelSearch(std::int32_t level)
 }
 // The computer's row whose menu item sends `command`, or null.
 const SeatChoice* LevelByCommand(int command);
-// The rows' `word`s as a reader would say them: "human, simple or strong";
+// The rows' `word`s as a reader would say them: "human, easy, simple or strong";
 // with `computerOnly`, the levels' alone.
 std::string SeatWordList(std::string_view SeatChoice::*word, bool computerOnly);

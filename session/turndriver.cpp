@@ -21,6 +21,7 @@ TurnDriver::Started TurnDriver::Move(CGame& game, const StrongSearch::Limits& li
     if (!ComputerToMove(game) || Thinking())
         return Started::NONE;
     switch (LevelSearch(game.currentPlayer->level)) {
+    case SearchKind::EASY: return PlayEasyMove(game, easy) ? Started::PLAYED : Started::NONE;
     case SearchKind::OWN: game.currentPlayer->PlayComputerMove(); return Started::PLAYED;
     case SearchKind::STRONG: return MoveStrong(game, limits, answer);
     case SearchKind::NONE: break;

@@ -2,6 +2,7 @@
 
 #include "strongrunner.h"
 
+#include "ai/easysearch.h"
 #include "ai/strongsearch.h"
 #include "engine/positionstamp.h"
 
@@ -12,8 +13,8 @@ class CGame;
 
 // Chooses and plays the computer's moves, for the window and the self-play
 // tool alike, each level by the search its row of SEAT_CHOICES names: the
-// player's own search at once, or the strong search through a runner (without
-// one, a plain call). The strong search's memory of the layouts seen is the
+// easy one or the player's own search at once, or the strong search through a
+// runner (without one, a plain call). The strong search's memory of the layouts seen is the
 // driver's: forgotten for a game started afresh, recalled for a game read whole.
 class TurnDriver {
 public:
@@ -27,8 +28,8 @@ public:
 
     // Whether a computer is to move in a game still in play.
     static bool ComputerToMove(const CGame& game);
-    // The move of the computer to move: played at once by the player's own
-    // search; by the strong search searched, and `answer` gets the result
+    // The move of the computer to move: played at once by the easy or the
+    // player's own search; by the strong search searched, and `answer` gets the result
     // with the stamp of the position searched, for it to play. NONE when no computer is to
     // move, a search is already running or there is nothing to search.
     Started Move(CGame& game, const StrongSearch::Limits& limits, const Answer& answer);
@@ -45,6 +46,7 @@ private:
     Started MoveStrong(CGame& game, const StrongSearch::Limits& limits, const Answer& answer);
     StrongSearch& Search();
 
+    EasySearch easy;
     std::unique_ptr<StrongSearch> search;  // made for the first strong move or game recalled
     std::unique_ptr<StrongRunner> runner;  // last: it ends its search before the search goes
 };

@@ -364,6 +364,14 @@
         <translation>Cannot clear the results file %1:
 %2</translation>
     </message>
+    <message>
+        <source>лёгкий</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>Побед людей над лёгким компьютером</source>
+        <translation>Human wins against the easy computer</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAccessible</name>
@@ -552,6 +560,10 @@
     <message>
         <source>Статистика…</source>
         <translation>Statistics…</translation>
+    </message>
+    <message>
+        <source>Лёгкий</source>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>Редактор полей…</source>

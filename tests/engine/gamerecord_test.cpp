@@ -418,7 +418,7 @@ TEST(GameRecord, ABrokenRecordSaysWhyOnItsLineAndChangesNothing)
         {"a key twice", Replace(good, "seed: 4", "seed: 4\nseed: 5"), "line 7: seed: given twice, first at line 6"},
         {"diagonal neither", Replace(good, "diagonal: yes", "diagonal: often"), "line 4: diagonal: is yes or no"},
         {"an unknown seat", Replace(good, "seats: human simple", "seats: human expert"),
-         "line 5: a seat is human, simple or strong, not \"expert\""},
+         "line 5: a seat is human, easy, simple or strong, not \"expert\""},
         {"too few seats", Replace(good, "seats: human simple", "seats: human"),
          "line 5: seats: gives 1 seats; the map has 2 players"},
         {"a bad seed", Replace(good, "seed: 4", "seed: -4"), "line 6: seed: is none or a number from 0 to 4294967295"},

@@ -140,8 +140,8 @@ TEST(ResultTally, CountsWinsStreaksAndBestHumanWinsInTheOrderPlayed)
     EXPECT_EQ(all.givenUp, 1);
     EXPECT_EQ(all.seats, 3);
     EXPECT_EQ(all.wins, (std::array<std::int64_t, 4>{5, 1, 1, 0}));
-    EXPECT_EQ(all.gamesAgainst, (std::array<std::int64_t, 2>{5, 2}));
-    EXPECT_EQ(all.humanWinsAgainst, (std::array<std::int64_t, 2>{4, 1}));
+    EXPECT_EQ(all.gamesAgainst, (std::array<std::int64_t, 3>{0, 5, 2}));  // easy, simple, strong
+    EXPECT_EQ(all.humanWinsAgainst, (std::array<std::int64_t, 3>{0, 4, 1}));
     EXPECT_EQ(all.humanGames, 8);
     EXPECT_EQ(all.currentStreak, 1);
     EXPECT_EQ(all.longestStreak, 3);

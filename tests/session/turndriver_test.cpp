@@ -126,6 +126,7 @@ TEST(TurnDriver, EachLevelIsPlayedByTheSearchItsRowNames)
         Load(driven, row.level);
         Load(direct, row.level);
         TurnDriver driver;
+        EasySearch easy;
         StrongSearch strong;
         for (int turn = 0; turn < TURNS; ++turn) {
             ASSERT_EQ(driver.Move(driven, quick,
@@ -134,6 +135,7 @@ TEST(TurnDriver, EachLevelIsPlayedByTheSearchItsRowNames)
                                   }),
                       TurnDriver::Started::PLAYED);
             switch (row.search) {
+            case SearchKind::EASY: ASSERT_TRUE(PlayEasyMove(direct, easy)); break;
             case SearchKind::OWN: {
                 PieceSlot move;
                 ASSERT_TRUE(direct.currentPlayer->search.ChooseMove(move));

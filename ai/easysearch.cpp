@@ -1,0 +1,180 @@
+#include "easysearch.h"
+
+#include "engine/cgame.h"
+#include "engine/directiontable.h"
+
+#include <algorithm>
+
+namespace {
+
+// Only a piece, of a player or of none, can be jumped over.
+bool IsPiece(std::uint8_t code)
+{
+    return code != CELL_EMPTY && code != CELL_NONE;
+}
+
+}  // namespace
+
+bool EasySearch::Load(const CGame& game)
+{
+    const CellGrid& grid = game.board;
+    if (game.currentPlayer == nullptr || game.playerTotal < 1 || game.playerTotal > MAX_PLAYERS || grid.width < 1 ||
+        grid.height < 1)
+        return false;
+    stride = grid.width + 2 * BORDER;
+    const int size = stride * (grid.height + 2 * BORDER);
+    cells.assign(std::size_t(size), CELL_NONE);
+    ownHere.assign(std::size_t(size), 0);
+    reached.assign(std::size_t(size), -1);
+    std::vector<GoalField::Kind> kinds(std::size_t(size), GoalField::NO_SQUARE);
+    std::vector<std::uint8_t> targetOf(std::size_t(size), 0);
+    for (std::int32_t y = 0; y < grid.height; ++y) {
+        for (std::int32_t x = 0; x < grid.width; ++x) {
+            const int cell = Index(x, y);
+            const std::uint8_t code = grid.Get(x, y);
+            cells[std::size_t(cell)] = code;
+            const std::uint8_t target = game.targetLayout.Get(x, y);
+            if (target >= 1 && target <= game.playerTotal)
+                targetOf[std::size_t(cell)] = target;
+            // A beginner counts squares: every piece, of a player or of none,
+            // stands on a square that counts as any other.
+            if (code != CELL_NONE)
+                kinds[std::size_t(cell)] = GoalField::SQUARE;
+        }
+    }
+    const std::int32_t diagonal = game.settings.diagonalMoves;
+    firstJump = FirstJumpDirection(diagonal);
+    if (kinds != builtKinds || targetOf != builtTargets || diagonal != builtDiagonal) {
+        for (int p = 0; p < game.playerTotal; ++p) {
+            std::vector<std::uint8_t> isTarget(std::size_t(size), 0);
+            for (int cell = 0; cell < size; ++cell)
+                isTarget[std::size_t(cell)] = targetOf[std::size_t(cell)] == p + 1 ? 1 : 0;
+            fields[std::size_t(p)].Build(kinds, isTarget, stride, diagonal);
+        }
+        builtKinds = std::move(kinds);
+        builtTargets = std::move(targetOf);
+        builtDiagonal = diagonal;
+    }
+    player = game.currentPlayer->number - 1;
+    if (player < 0 || player >= game.playerTotal)
+        return false;
+    const Player& own = *game.currentPlayer;
+    for (std::int32_t i = 0; i < own.pieceCount; ++i)
+        ownHere[std::size_t(Index(own.pieces[i].x, own.pieces[i].y))] = 1;
+    blocker.assign(std::size_t(size), 0);
+    for (int cell = 0; cell < size; ++cell) {
+        const std::uint8_t code = cells[std::size_t(cell)];
+        blocker[std::size_t(cell)] = builtTargets[std::size_t(cell)] == player + 1 && code != CELL_EMPTY &&
+                                     code <= game.playerTotal && code != player + 1;
+    }
+    return true;
+}
+
+bool EasySearch::NearBlocker(int cell) const
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (const int at = cell + dy * stride + dx;
+                at >= 0 && at < int(cells.size()) && blocker[std::size_t(at)] != 0)
+                return true;
+    return false;
+}
+
+std::int32_t EasySearch::ToOpenTarget(int cell, int from) const
+{
+    const GoalField& field = fields[std::size_t(player)];
+    const std::vector<int>& targets = field.Targets();
+    const std::int16_t* row = field.Row(cell);
+    std::int32_t nearest = GoalField::UNREACHABLE;
+    for (std::size_t j = 0; j < targets.size(); ++j)
+        if (ownHere[std::size_t(targets[j])] == 0 || targets[j] == from)
+            nearest = std::min<std::int32_t>(nearest, row[j]);
+    return nearest;
+}
+
+void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
+{
+    const GoalField& field = fields[std::size_t(player)];
+    const std::int32_t open = ToOpenTarget(from, from);
+    const auto add = [&](int to) {
+        const CellPos square = Square(to);
+        std::int32_t score = AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
+        if (hindmost && score > 0)
+            score += HINDMOST_BONUS;
+        candidates.push_back({{square.x, square.y, piece}, score, NearBlocker(from)});
+    };
+    for (const Direction& d : DirectionTable)
+        if (const int to = from + d.dy * stride + d.dx; cells[std::size_t(to)] == CELL_EMPTY)
+            add(to);
+    // The chains hop by hop: a landing is listed once, at the fewest hops that reach it.
+    frontier.assign(1, from);
+    reached[std::size_t(from)] = 0;
+    std::size_t begin = 0;
+    for (int hop = 1; hop <= MAX_HOPS; ++hop) {
+        const std::size_t end = frontier.size();
+        for (std::size_t k = begin; k < end; ++k) {
+            for (int i = firstJump; i < int(DirectionTable.size()); ++i) {
+                const int step = DirectionTable[std::size_t(i)].dy * stride + DirectionTable[std::size_t(i)].dx;
+                const int over = frontier[k] + step;
+                const int to = over + step;
+                if (!IsPiece(cells[std::size_t(over)]) || cells[std::size_t(to)] != CELL_EMPTY ||
+                    reached[std::size_t(to)] >= 0)
+                    continue;
+                reached[std::size_t(to)] = hop;
+                frontier.push_back(to);
+                // A landing beside the start is a step already listed.
+                if (Distance(Square(to), Square(from)) > 1)
+                    add(to);
+            }
+        }
+        begin = end;
+    }
+    for (const int cell : frontier)
+        reached[std::size_t(cell)] = -1;
+}
+
+bool EasySearch::ChooseMove(const CGame& game, GameRandom& random, PieceSlot& move)
+{
+    if (!Load(game))
+        return false;
+    candidates.clear();
+    const Player& own = *game.currentPlayer;
+    const GoalField& field = fields[std::size_t(player)];
+    std::int32_t behind = 0;
+    for (std::int32_t i = 0; i < own.pieceCount; ++i)
+        behind = std::max(behind, field.At(Index(own.pieces[i].x, own.pieces[i].y)));
+    for (std::int32_t i = 0; i < own.pieceCount; ++i) {
+        const int from = Index(own.pieces[i].x, own.pieces[i].y);
+        AddMoves(i, from, behind > 0 && field.At(from) == behind);
+    }
+    if (candidates.empty())
+        return false;
+    std::int32_t best = candidates.front().score;
+    for (const Candidate& candidate : candidates)
+        best = std::max(best, candidate.score);
+    if (best <= 0 &&
+        std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.makesRoom; })) {
+        // Nothing gains: make room for another player's piece that sits on a
+        // target, so that it can leave.
+        std::erase_if(candidates, [](const Candidate& candidate) { return !candidate.makesRoom; });
+        best = candidates.front().score;
+        for (const Candidate& candidate : candidates)
+            best = std::max(best, candidate.score);
+    }
+    // Never a move that gains nothing while one gains something; without one,
+    // only the least bad.
+    const std::int32_t least = best > 0 ? std::max(1, best - NEAR) : best;
+    std::erase_if(candidates, [least](const Candidate& candidate) { return candidate.score < least; });
+    const std::size_t chosen = candidates.size() > 1 ? std::size_t(random.Next()) % candidates.size() : 0;
+    move = candidates[chosen].move;
+    return true;
+}
+
+bool PlayEasyMove(CGame& game, EasySearch& search)
+{
+    PieceSlot move;
+    if (game.active == 0 || game.currentPlayer == nullptr || !search.ChooseMove(game, game.random, move))
+        return false;
+    game.currentPlayer->PlayMove(move);
+    return true;
+}

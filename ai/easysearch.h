@@ -1,0 +1,85 @@
+#pragma once
+
+#include "goalfield.h"
+
+#include "engine/gamemap.h"
+#include "engine/player.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CGame;
+class GameRandom;
+
+// The easy computer: a beginner's move, not the dice's. It looks one move
+// ahead and judges a move by how far the moved piece gets toward its targets
+// alone, counted in steps over the squares as GoalField counts them (so deeper
+// into the target area is further, and no jump is foreseen), and a little by
+// how much nearer it comes to a target its own pieces have not filled yet. It sees jump chains of at most MAX_HOPS
+// hops, and of the moves within NEAR of the best it takes one at random, one
+// draw of the game's generator. A move that gains nothing is played only when
+// none gains anything, so its games come to an end.
+//
+// It reads the game and nothing else: the other players and the simple
+// level's look-ahead never see it, and a game without an easy seat draws no
+// number for it.
+class EasySearch {
+public:
+    // The longest jump chain seen, in hops.
+    static constexpr int MAX_HOPS = 3;
+    // A move's score: each move nearer the targets counts this much, each move
+    // nearer the closest target still empty one.
+    static constexpr std::int32_t AREA_WEIGHT = 2;
+    // How far below the best score a move may be and still be chosen.
+    static constexpr std::int32_t NEAR = 3;
+    // What advancing the piece farthest from the targets earns on top, so
+    // that none is left behind where the others fill up around it.
+    static constexpr std::int32_t HINDMOST_BONUS = 2;
+
+    // A move of the game's player to move, drawing from `random` when there
+    // is a choice; false when no piece can move.
+    bool ChooseMove(const CGame& game, GameRandom& random, PieceSlot& move);
+
+private:
+    struct Candidate {
+        PieceSlot move;
+        std::int32_t score = 0;
+        bool makesRoom = false;  // it leaves a square near another player's piece on a target
+    };
+
+    // Lays the bordered copy of the board out and remakes the players'
+    // fields when the squares, targets or jump directions changed.
+    bool Load(const CGame& game);
+    // Appends the moves of one piece: its steps, then the landings of chains
+    // of up to MAX_HOPS hops, nearest first.
+    void AddMoves(std::int32_t piece, int from, bool hindmost);
+    // Whether another player's piece on a target of the player to move is
+    // within two squares, where leaving may open it a step or a jump.
+    bool NearBlocker(int cell) const;
+    // Moves from the cell to the nearest target that no other piece of the
+    // player holds.
+    std::int32_t ToOpenTarget(int cell, int from) const;
+    int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
+    CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
+
+    static constexpr int BORDER = 2;
+
+    int stride = 0;
+    std::int32_t firstJump = 0;
+    int player = 0;  // the player to move, from 0
+    std::vector<std::uint8_t> cells;
+    std::vector<std::uint8_t> ownHere;  // 1 where a piece of the player to move stands
+    std::vector<std::uint8_t> blocker;  // 1 where another player's piece stands on one of its targets
+    std::vector<int> reached;           // the hop count per cell of the piece being listed, or -1
+    std::vector<int> frontier;
+    std::vector<Candidate> candidates;
+    std::array<GoalField, MAX_PLAYERS> fields;
+    std::vector<GoalField::Kind> builtKinds;
+    std::vector<std::uint8_t> builtTargets;
+    std::int32_t builtDiagonal = -1;
+};
+
+// Chooses the easy computer's move with the game's generator and plays it as
+// its current player's move. False when no move was played.
+bool PlayEasyMove(CGame& game, EasySearch& search);

@@ -1,0 +1,125 @@
+#include "ai/easysearch.h"
+#include "engine/cgame.h"
+
+#include "movelog.h"
+#include "testmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A game of computers that remembers the moves it shows.
+class EasyGame : public MoveLog {
+public:
+    explicit EasyGame(std::int32_t diagonal = 1)
+    {
+        settings.playerKinds = {1, 1, 1, 1};
+        settings.computerLevel = LEVEL_EASY;
+        settings.diagonalMoves = diagonal;
+    }
+};
+
+Played PlayEasy(EasyGame& game, EasySearch& search)
+{
+    game.played.clear();
+    EXPECT_TRUE(PlayEasyMove(game, search));
+    EXPECT_EQ(game.played.size(), 1u);
+    return game.played.empty() ? Played{} : game.played.front();
+}
+
+constexpr std::uint32_t SEEDS = 24;
+
+}  // namespace
+
+// Whatever the seed, the move brings a piece nearer its targets: never one
+// that stays as far, nor the piece already home while another can come.
+TEST(EasySearch, AdvancesRatherThanIdles)
+{
+    struct Case {
+        const char* what;
+        int pieces;
+        std::vector<std::string> start, target;
+        std::vector<Played> allowed;
+    };
+    const Case cases[] = {
+        // Down the column gains nothing; right and down-right gain a square.
+        {"a step toward the target",
+         1,
+         {"1.....", "......", ".....2"},
+         {"2.....", "......", ".....1"},
+         {{{0, 0}, {1, 0}}, {{0, 0}, {1, 1}}}},
+        // The piece on (5,0) could only shuffle inside the area.
+        {"the piece at home stays",
+         2,
+         {"1....1", "......", "22...."},
+         {"22...1", ".....1", "......"},
+         {{{0, 0}, {1, 0}}, {{0, 0}, {1, 1}}}},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+            SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            EasyGame game;
+            game.random.Seed(seed);
+            LoadText(game, MapText(2, c.pieces, c.start, c.target));
+            EasySearch search;
+            const Played played = PlayEasy(game, search);
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), played), c.allowed.end())
+                << played.from.x << "," << played.from.y << " -> " << played.to.x << "," << played.to.y;
+        }
+    }
+}
+
+// A beginner sees a chain of three hops, not of four: over the pieces of
+// nobody along the top row the piece lands on (6,0), though (8,0) is in reach.
+TEST(EasySearch, TakesAShortJumpChainButNotALongOne)
+{
+    const std::vector<std::string> start = {"15.5.5.5...", "...........", "2.........."};
+    const std::vector<std::string> target = {"..........1", "...........", "..........2"};
+    for (std::int32_t diagonal : {1, 0}) {
+        for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+            SCOPED_TRACE(std::to_string(diagonal) + ", seed " + std::to_string(seed));
+            EasyGame game(diagonal);
+            game.random.Seed(seed);
+            LoadText(game, MapText(2, 1, start, target));
+            MoveList moves;
+            game.board.GenerateMoves({0, 0}, moves, diagonal);
+            ASSERT_GE(moves.IndexOf({8, 0}), 0);
+            EasySearch search;
+            EXPECT_EQ(PlayEasy(game, search), (Played{{0, 0}, {6, 0}}));
+        }
+    }
+}
+
+// One seed plays one game, move for move and draw for draw; other seeds play others.
+TEST(EasySearch, ReplaysASeedExactly)
+{
+    constexpr int MOVES = 60;
+    const auto play = [](std::uint32_t seed, std::vector<std::uint8_t>& cells) {
+        EasyGame game;
+        game.random.Seed(seed);
+        if (!game.LoadMap("map/std.map"))
+            return GameRandom::Position{};
+        EasySearch search;
+        for (int move = 0; move < MOVES && game.active != 0 && !game.Standing().Over(); ++move)
+            if (!PlayEasyMove(game, search))
+                break;
+        cells = game.board.cells;
+        return game.random.Where();
+    };
+    std::set<std::vector<std::uint8_t>> ends;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        std::vector<std::uint8_t> first;
+        std::vector<std::uint8_t> again;
+        const GameRandom::Position drawn = play(seed, first);
+        EXPECT_EQ(play(seed, again), drawn) << seed;
+        EXPECT_EQ(again, first) << seed;
+        EXPECT_GT(drawn.drawn, 0u) << seed;
+        ends.insert(first);
+    }
+    EXPECT_GT(ends.size(), 1u);
+}
