@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 namespace {
 
 const QString RECORD_SUFFIX = QStringLiteral(".tessera");
+const QString FILE_SCHEME = QStringLiteral("file:");
 
 [[noreturn]] void Refuse(const QString& why)
 {
@@ -31,6 +33,11 @@ bool CommandLine::AsksForText(int argc, char** argv)
 
 CommandLine CommandLine::Parse(const QCoreApplication& app, const QString& startFolder)
 {
+    return Parse(app.arguments(), startFolder);
+}
+
+CommandLine CommandLine::Parse(const QStringList& arguments, const QString& startFolder)
+{
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSERA_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tessera, a board game for two to four players.\n"
@@ -43,7 +50,7 @@ CommandLine CommandLine::Parse(const QCoreApplication& app, const QString& start
     parser.addOption(edit);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a game record (*.tessera) or a map (*.map)"),
                                  QStringLiteral("[FILE]"));
-    if (!parser.parse(app.arguments()))
+    if (!parser.parse(arguments))
         Refuse(parser.errorText());
     if (parser.isSet(help))
         parser.showHelp(EXIT_SUCCESS);
@@ -55,8 +62,21 @@ CommandLine CommandLine::Parse(const QCoreApplication& app, const QString& start
         Refuse(QStringLiteral("one file at most, not %1").arg(files.size()));
     CommandLine line;
     line.edit = parser.isSet(edit);
-    if (!files.isEmpty())
-        line.file = QDir::cleanPath(QDir(startFolder).absoluteFilePath(files.front()));
+    if (files.isEmpty())
+        return line;
+    const QString& given = files.front();
+    if (Invite::LooksLikeInvite(given.toStdString())) {
+        if (line.edit)
+            Refuse(QStringLiteral("--edit takes a map, not an invitation"));
+        Invite::Refusal why{};
+        line.invite = Invite::Parse(given.toStdString(), why);
+        if (!line.invite)
+            Refuse(QString::fromStdString(std::string(Invite::Explain(why))));
+        return line;
+    }
+    const QUrl url(given);
+    const bool fileUrl = given.startsWith(FILE_SCHEME, Qt::CaseInsensitive) && url.isLocalFile();
+    line.file = QDir::cleanPath(QDir(startFolder).absoluteFilePath(fileUrl ? url.toLocalFile() : given));
     if (line.edit && line.IsRecord())
         Refuse(QStringLiteral("--edit takes a map, not a game record"));
     return line;

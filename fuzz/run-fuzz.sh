@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Usage: run-fuzz.sh SECONDS BUILD_DIR [map|record]
-# Builds the map-loader fuzzer (or the game-record reader's) with clang in
-# BUILD_DIR and runs it for SECONDS, starting from the committed seeds and the
-# shipped maps. New inputs collect in BUILD_DIR/corpus (BUILD_DIR/record-corpus),
-# crashing ones in BUILD_DIR/artifacts.
+# Usage: run-fuzz.sh SECONDS BUILD_DIR [map|record|invite]
+# Builds the map-loader fuzzer (or the game-record reader's, or the invite
+# reader's) with clang in BUILD_DIR and runs it for SECONDS, starting from the
+# committed seeds and the shipped maps. New inputs collect in BUILD_DIR/corpus
+# (BUILD_DIR/record-corpus, BUILD_DIR/invite-corpus), crashing ones in
+# BUILD_DIR/artifacts.
 # Exits 77 (skipped) when clang with libFuzzer is not installed.
 set -euo pipefail
 
-[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 SECONDS BUILD_DIR [map|record]" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 SECONDS BUILD_DIR [map|record|invite]" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=$1
 build=$2
@@ -15,7 +16,8 @@ fuzzer=${3:-map}
 case $fuzzer in
   map) corpus=corpus; seeds=("$root/fuzz/corpus"); max_len=8192; what="the map loader" ;;
   record) corpus=record-corpus; seeds=("$root/fuzz/record-corpus"); max_len=16384; what="the game-record reader" ;;
-  *) echo "usage: $0 SECONDS BUILD_DIR [map|record]" >&2; exit 2 ;;
+  invite) corpus=invite-corpus; seeds=("$root/fuzz/invite-corpus"); max_len=2048; what="the invite reader" ;;
+  *) echo "usage: $0 SECONDS BUILD_DIR [map|record|invite]" >&2; exit 2 ;;
 esac
 
 probe=$(mktemp -d)

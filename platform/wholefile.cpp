@@ -18,6 +18,7 @@ constexpr std::string_view TEMPORARY_LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEF
 constexpr std::size_t TEMPORARY_LENGTH = 6;
 constexpr int TEMPORARY_TRIES = 100;
 constexpr mode_t NEW_FILE_MODE = 0666;  // less the umask, as any new file
+constexpr mode_t PRIVATE_FILE_MODE = 0600;
 
 bool Failed(int error, std::string& why)
 {
@@ -52,11 +53,11 @@ std::string Destination(const std::string& path)
 }
 
 // A new file beside `path`, made for this write only; -1 with errno set when none can be made.
-int CreateTemporary(const std::string& path, std::string& temporary)
+int CreateTemporary(const std::string& path, mode_t mode, std::string& temporary)
 {
     for (int attempt = 0; attempt < TEMPORARY_TRIES; ++attempt) {
         temporary = TemporaryName(path);
-        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
@@ -73,6 +74,36 @@ void FlushFolder(const std::string& path)
         ::fsync(descriptor);
         ::close(descriptor);
     }
+}
+
+// A private file is made 0600 and set so at once, as the umask may leave
+// less; any other keeps the permissions the old file had.
+bool WriteFile(const std::string& path, std::string_view bytes, bool secret, std::string& why)
+{
+    const std::string destination = Destination(path);
+    std::string temporary;
+    const int descriptor = CreateTemporary(destination, secret ? PRIVATE_FILE_MODE : NEW_FILE_MODE, temporary);
+    if (descriptor < 0)
+        return Failed(errno, why);
+    struct stat old {};
+    bool written = secret ? ::fchmod(descriptor, PRIVATE_FILE_MODE) == 0
+                          : ::stat(destination.c_str(), &old) != 0 || ::fchmod(descriptor, old.st_mode & 07777) == 0;
+    written = written && WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    int error = errno;
+    if (::close(descriptor) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.c_str(), destination.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return Failed(error, why);
+    }
+    FlushFolder(destination);
+    return true;
 }
 
 }  // namespace
@@ -98,30 +129,12 @@ std::string WriteFailureReason(const std::string& path, std::string_view bytes)
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why)
 {
-    const std::string destination = Destination(path);
-    std::string temporary;
-    const int descriptor = CreateTemporary(destination, temporary);
-    if (descriptor < 0)
-        return Failed(errno, why);
-    // The file keeps the permissions it had.
-    struct stat old {};
-    bool written = ::stat(destination.c_str(), &old) != 0 || ::fchmod(descriptor, old.st_mode & 07777) == 0;
-    written = written && WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    int error = errno;
-    if (::close(descriptor) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && ::rename(temporary.c_str(), destination.c_str()) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return Failed(error, why);
-    }
-    FlushFolder(destination);
-    return true;
+    return WriteFile(path, bytes, false, why);
+}
+
+bool WritePrivateFile(const std::string& path, std::string_view bytes, std::string& why)
+{
+    return WriteFile(path, bytes, true, why);
 }
 
 bool AppendLine(const std::string& path, std::string_view line, std::string& why)

@@ -12,6 +12,11 @@
 // On failure `why` is the system's reason, in its language.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why);
 
+// As WriteWholeFile, for a secret such as a private key: the file is the
+// owner's alone (mode 0600) from its first byte, whatever the umask or the
+// permissions of the file it replaces.
+bool WritePrivateFile(const std::string& path, std::string_view bytes, std::string& why);
+
 // A name for a temporary file of `path`, beside it; no file of that name is made.
 std::string TemporaryName(const std::string& path);
 

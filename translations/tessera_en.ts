@@ -688,7 +688,7 @@ The unfinished game and the results of games will not be kept.</translation>
     </message>
     <message>
         <source>Старты и цели игрока инструмента — остальным игрокам</source>
-        <translation>The starts and targets of the tool's player, copied to the other players</translation>
+        <translation>The starts and targets of the tool&apos;s player, copied to the other players</translation>
     </message>
     <message>
         <source>Инструмент</source>

@@ -35,8 +35,8 @@ done
 dpkg-deb -x "$package" "$work/unpacked"
 desktop=$work/unpacked/usr/$applications_dir/$app_id.desktop
 [ "$(desktop_value "$desktop" Path)" = "/usr/$data_dir" ] || fail "packaged Path= is not /usr/$data_dir"
-[ "$(desktop_value "$desktop" Exec)" = "/usr/$package_bin_dir/tessera %f" ] ||
-  fail "packaged Exec= is not /usr/$package_bin_dir/tessera %f"
+[ "$(desktop_value "$desktop" Exec)" = "/usr/$package_bin_dir/tessera %u" ] ||
+  fail "packaged Exec= is not /usr/$package_bin_dir/tessera %u"
 
 depends=$(dpkg-deb --field "$package" Depends)
 for library in libqt6core6 libqt6widgets6 qt6-translations-l10n; do

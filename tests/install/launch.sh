@@ -9,7 +9,7 @@ start_display
 data=$prefix/$data_dir
 
 # Started from the menu without a file, the launcher drops the field code.
-read -r -a command <<<"$(desktop_value "$desktop_file" Exec | sed 's/ %f$//')"
+read -r -a command <<<"$(desktop_value "$desktop_file" Exec | sed 's/ %u$//')"
 start_game "$(desktop_value "$desktop_file" Path)" "${command[@]}"
 wait_for_window "$main_title"
 wm_class=$(xprop -id "$window" WM_CLASS)

@@ -24,7 +24,7 @@ done
 gzip -t "$prefix/$doc_dir/changelog.gz" 2>/dev/null || fail "no changelog.gz in $doc_dir"
 
 [ -f "$desktop_file" ] || fail "no desktop entry $applications_dir/$app_id.desktop"
-for expected in "Exec=$prefix/$bin_dir/tessera %f" "Path=$data" "Icon=$app_id"; do
+for expected in "Exec=$prefix/$bin_dir/tessera %u" "Path=$data" "Icon=$app_id"; do
   key=${expected%%=*}
   actual="$key=$(desktop_value "$desktop_file" "$key")"
   [ "$actual" = "$expected" ] || fail "desktop entry has '$actual', wants '$expected'"

@@ -111,6 +111,27 @@ TEST_F(Folder, AWholeFileTakesThePlaceOfTheOldOneWithItsPermissionsAndThroughALi
     EXPECT_EQ(Names(root), (std::set<std::string>{"game.tessera", "link.tessera"}));
 }
 
+// A key is the owner's alone whatever the umask, and stays so when a file
+// others could read stood in its place.
+TEST_F(Folder, APrivateFileIsTheOwnersAloneNewOrReplacingAReadableOne)
+{
+    const mode_t umask = ::umask(0);
+    const fs::path made = root / "made.pem";
+    const fs::path replaced = root / "replaced.pem";
+    Write(replaced, "old");
+    ::chmod(replaced.c_str(), 0644);
+    std::string why;
+    const bool madeWritten = WritePrivateFile(made.string(), "secret", why);
+    const bool replacedWritten = WritePrivateFile(replaced.string(), "secret", why);
+    ::umask(umask);
+    ASSERT_TRUE(madeWritten && replacedWritten) << why;
+    for (const fs::path& key : {made, replaced}) {
+        EXPECT_EQ(Read(key), "secret");
+        EXPECT_EQ(fs::status(key).permissions(), fs::perms(0600)) << key;
+    }
+    EXPECT_EQ(Names(root), (std::set<std::string>{"made.pem", "replaced.pem"}));
+}
+
 // A last line cut short gets its line end before the new line, so the new
 // line stays a line of its own.
 TEST_F(Folder, AnAppendStartsANewLineWhereTheFileDoesNotEndWithOne)

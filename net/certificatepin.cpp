@@ -1,0 +1,46 @@
+#include "certificatepin.h"
+
+#include "certificate.h"
+
+#include <QSslSocket>
+#include <QWebSocket>
+
+CertificatePin::CertificatePin(QString pinned) : fingerprint(std::move(pinned)) {}
+
+bool CertificatePin::Matches(const QSslCertificate& peer) const
+{
+    return IsSet() && !peer.isNull() && Certificate::FingerprintOf(peer) == fingerprint;
+}
+
+// The errors are answered only for the pinned certificate; left alone, they end the handshake.
+void CertificatePin::Guard(QSslSocket& socket) const
+{
+    if (!IsSet())
+        return;
+    QObject::connect(
+        &socket, &QSslSocket::sslErrors, &socket,
+        [pin = *this, &socket] {
+            if (pin.Matches(socket.peerCertificate()))
+                socket.ignoreSslErrors();
+        });
+    QObject::connect(&socket, &QSslSocket::encrypted, &socket, [pin = *this, &socket] {
+        if (!pin.Matches(socket.peerCertificate()))
+            socket.abort();
+    });
+}
+
+void CertificatePin::Guard(QWebSocket& socket) const
+{
+    if (!IsSet())
+        return;
+    QObject::connect(
+        &socket, &QWebSocket::sslErrors, &socket,
+        [pin = *this, &socket] {
+            if (pin.Matches(socket.sslConfiguration().peerCertificate()))
+                socket.ignoreSslErrors();
+        });
+    QObject::connect(&socket, &QWebSocket::connected, &socket, [pin = *this, &socket] {
+        if (!pin.Matches(socket.sslConfiguration().peerCertificate()))
+            socket.abort();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QSslCertificate;
+class QSslSocket;
+class QWebSocket;
+
+// What a joining client trusts the server's certificate by. With the
+// fingerprint an invite carries, the server must show exactly that
+// certificate: a self-signed one is let through for it, and any other
+// certificate, even one the system trusts, ends the connection before a word
+// is sent. Without one, the system's own trust decides.
+class CertificatePin {
+public:
+    explicit CertificatePin(QString pinned);  // lowercase hex; empty for none
+
+    bool IsSet() const { return !fingerprint.isEmpty(); }
+    bool Matches(const QSslCertificate& peer) const;
+    // Watches the socket's handshake; call before connecting it.
+    void Guard(QSslSocket& socket) const;
+    void Guard(QWebSocket& socket) const;
+
+private:
+    QString fingerprint;
+};
