@@ -134,6 +134,8 @@ void CMain::Recall(const RememberedSettings& remembered)
     SelectLevel(level ? SeatChoiceOf(*level).command : LevelRow(GameSettings{}.computerLevel).command);
     menu.SetCheck(ID_TOGGLE_HISTORY, showHistory == 1);
     ShowHistory(showHistory == 1);
+    menu.SetCheck(ID_TOGGLE_SOUND, soundOn == 1);
+    boardView.sounds.SetOn(soundOn == 1);
 }
 
 // Writes what changed since the file was read or last written here, so that
@@ -156,8 +158,10 @@ void CMain::Remember()
 LiveSettings CMain::Live()
 {
     shownZoom = boardView.sprites.Zoom();
-    return {boardView.settings, boardView.sprites.skinIndex, currentMapPath, computerLevel, shownZoom, showHistory,
-            recordFolder};
+    return {boardView.settings, boardView.sprites.skinIndex,
+            currentMapPath,     computerLevel,
+            shownZoom,          showHistory,
+            recordFolder,       soundOn};
 }
 
 void CMain::StartGame()
@@ -304,6 +308,7 @@ void CMain::OnCommand(int command)
     case ID_TOGGLE_LAST_MOVE: OnToggleLastMove(); break;
     case ID_TOGGLE_TARGETS: OnToggleTargets(); break;
     case ID_TOGGLE_HISTORY: OnToggleHistory(); break;
+    case ID_TOGGLE_SOUND: OnToggleSound(); break;
     case ID_OPEN_GAME: OnOpenGame(); break;
     case ID_SAVE_GAME: OnSaveGame(); break;
     case ID_STATISTICS: OnStatistics(); break;
@@ -498,6 +503,15 @@ void CMain::ShowHistory(bool shown)
     if (shown)
         historyList->Follow(boardView.history);
     FitToBoard();
+}
+
+// The sound system is reached only once the sounds are first switched on.
+void CMain::OnToggleSound()
+{
+    soundOn = 1 - soundOn;
+    boardView.sounds.SetOn(soundOn == 1);
+    menu.SetCheck(ID_TOGGLE_SOUND, soundOn == 1);
+    Remember();
 }
 
 // A game kept to be resumed is not given up.

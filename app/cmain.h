@@ -72,6 +72,7 @@ public:
     bool ZoomFits(int percent) const;
     void OnToggleHistory();
     void ShowHistory(bool shown);
+    void OnToggleSound();
     void OnOpenGame();
     void OnSaveGame();
     // A record read into the game; a record that does not read says why and changes nothing.
@@ -137,6 +138,7 @@ private:
     PaneStatusBar* statusBar;
     MoveHistoryList* historyList;
     std::int32_t showHistory = 0;  // 1: the list of moves beside the board
+    std::int32_t soundOn = 0;      // 1: the game's sounds are played
     std::string recordFolder;      // where the last record was opened or saved, as UTF-8; empty: none yet
     std::string currentMapPath;
     QPointer<MapEditWindow> editor;

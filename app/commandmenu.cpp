@@ -52,6 +52,8 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddCheckItem(*setup, tr("Последний ход"), ID_TOGGLE_LAST_MOVE, false);
     AddCheckItem(*setup, tr("Цель на поле"), ID_TOGGLE_TARGETS, false);
     AddCheckItem(*setup, tr("История ходов"), ID_TOGGLE_HISTORY, false);
+    AddCheckItem(*setup, tr("Звук"), ID_TOGGLE_SOUND, false);
+    actions.value(ID_TOGGLE_SOUND)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     QMenu* levels = setup->addMenu(tr("Сила компьютера"));
     auto* levelGroup = new QActionGroup(levels);
     for (const SeatChoice& level : SEAT_CHOICES) {

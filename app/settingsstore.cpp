@@ -77,6 +77,8 @@ const Row ROWS[] = {
      [](const LiveSettings& l) -> Field { return &l.showHistory; }},
     {"game/recordFolder", Format::Word, [](RememberedSettings& r) -> Field { return &r.recordFolder; },
      [](const LiveSettings& l) -> Field { return &l.recordFolder; }},
+    {"game/sound", Format::Flag, [](RememberedSettings& r) -> Field { return &r.sound; },
+     [](const LiveSettings& l) -> Field { return &l.sound; }},
 };
 
 constexpr int LOCK_WAIT_MS = 2000;

@@ -24,6 +24,7 @@ struct RememberedSettings {
     std::int32_t zoom = ZOOMS.front().percent;
     std::int32_t showHistory = 0;  // 1: the list of moves beside the board
     std::string recordFolder;      // where game records were last opened or saved; empty: none yet
+    std::int32_t sound = 0;        // 1: the game's sounds are played
     friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
 };
 
@@ -36,6 +37,7 @@ struct LiveSettings {
     std::int32_t& zoom;
     std::int32_t& showHistory;
     std::string& recordFolder;
+    std::int32_t& sound;
 };
 
 // The settings file of the user, under the desktop's configuration folder

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::int32_t DEFAULT_SIZE = 2;
-constexpr std::int32_t PATH_DELAY_STEP = 2;
 constexpr const char* TEXT_SCOPE = "CGame";
 constexpr const char* WIN_CAPTION = QT_TRANSLATE_NOOP("CGame", "Поздравление");
 

@@ -32,6 +32,9 @@ enum DisplayKind : std::int32_t {
 // everything visible goes out through ShowCell and ShowStatus.
 class CGame {
 public:
+    // The path of a move is drawn a square at a time, this many display ticks apart.
+    static constexpr std::int32_t PATH_DELAY_STEP = 2;
+
     CellGrid board;
     CellGrid startLayout;
     CellGrid targetLayout;

@@ -566,6 +566,10 @@
         <translation>Easy</translation>
     </message>
     <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
         <source>Редактор полей…</source>
         <translation>Map Editor…</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "narration.h"
 
 #include "platform/commandhost.h"
+#include "platform/effectsounds.h"
 #include "platform/statusbarhost.h"
 #include "session/gamerecord.h"
 #include "viewlog.h"
@@ -19,7 +20,8 @@
 #include <cmath>
 #include <string>
 
-CBoardView::CBoardView() : turns(std::make_unique<BackgroundSearch>())
+CBoardView::CBoardView()
+    : sounds([] { return std::make_unique<EffectSounds>(); }), turns(std::make_unique<BackgroundSearch>())
 {
     // Every pixel comes from the back buffer: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -104,6 +106,7 @@ void CBoardView::NewGame()
 void CBoardView::OnPositionChanging()
 {
     heldMoves.clear();
+    sounds.Drop();
     if (turns.Thinking())
         qCDebug(lcView, "search cancelled: the position changes");
     turns.Forget();
@@ -118,6 +121,7 @@ void CBoardView::SetSkin(int index)
     // The queue's drawings are dropped with the skin; a move arriving now would be drawn half.
     turns.Cancel();
     drawQueue.Clear();
+    sounds.Drop();
     sprites.LoadSkin(index);
     ResizeToBoard();
 }
@@ -180,12 +184,14 @@ void CBoardView::ShowStatus(std::int32_t pane, std::string_view text)
 
 void CBoardView::OnMovePlayed(const MoveRecord& move)
 {
+    sounds.Played(*this, move);
     heldMoves << Narration::Move(*this, move);
     TellMoves();
 }
 
-void CBoardView::OnGameOver(const GameStanding&)
+void CBoardView::OnGameOver(const GameStanding& how)
 {
+    sounds.Over(*this, how);
     if (auto* host = dynamic_cast<CommandHost*>(window()))
         host->GameOver();
 }
@@ -266,6 +272,7 @@ bool CBoardView::OpenRecordText(std::string_view text, std::string& why)
         return false;
     turns.Recall(*this);
     drawQueue.Clear();
+    sounds.Drop();
     ResizeToBoard();
     return true;
 }
@@ -302,6 +309,7 @@ void CBoardView::OnTimer()
     if (computerMoveEnabled != 0 && drawQueue.count == 0 && TurnDriver::ComputerToMove(*this))
         ComputerMove();
     TickDrawQueue();
+    sounds.Tick();
 }
 
 void CBoardView::ComputerMove()
@@ -346,8 +354,12 @@ void CBoardView::OnLButtonDown(QPoint point)
 void CBoardView::Press(CellPos square)
 {
     const std::size_t played = history.Played();
-    if (OnCellClicked(square) && history.Played() == played && hasSelection == 1)
+    if (!OnCellClicked(square)) {
+        sounds.Refused();
+    } else if (history.Played() == played && hasSelection == 1) {
+        sounds.Selected();
         Say(Narration::Selection(*this));
+    }
 }
 
 // The first key shows the cursor; after that arrows move it, Space and Return

@@ -4,6 +4,7 @@
 #include "drawqueue.h"
 #include "engine/cgame.h"
 #include "markoverlay.h"
+#include "session/gamesounds.h"
 #include "session/turndriver.h"
 #include "speaker.h"
 #include "spritesheet.h"
@@ -39,6 +40,8 @@ public:
     static constexpr std::chrono::milliseconds STRONG_TIME_CAP{1000};
 
     SpriteSheet sprites;  // its skinIndex is the skin in use
+    // The game's sounds, off until switched on; played by Qt Multimedia unless given another output.
+    GameSounds sounds;
 
     CBoardView();
 
@@ -64,9 +67,9 @@ public:
     void ShowStatus(std::int32_t pane, std::string_view text) override;
     void ShowMarks(const BoardMarks& shown) override;
     void ShowCommands(bool canUndo, bool canRedo, bool canHint) override;
-    // A move is said once the turn has passed, with those the computers made before it.
+    // A move sounds, and is said once the turn has passed, with those the computers made before it.
     void OnMovePlayed(const MoveRecord& move) override;
-    // Tells the window, which counts the game.
+    // Sounds the end, and tells the window, which counts the game.
     void OnGameOver(const GameStanding& how) override;
     // Drops the search and the queue's drawings: the new position shows at once.
     void OnPositionChanging() override;
@@ -132,7 +135,8 @@ private:
     CellPos FirstPieceToMove() const;
     // Assistive technology hears of a change once the event that made it is done.
     void Announce();
-    // A click on a square, by the mouse or the keys; a piece selected is said.
+    // A click on a square, by the mouse or the keys; a piece selected is said
+    // and sounds, and so does a click that does nothing.
     void Press(CellPos square);
     // The moves made since a human last had the turn, said once a human has it or the game ends.
     void TellMoves();

@@ -7,6 +7,7 @@
 #include "editor/mapeditwindow.h"
 #include "maptexts.h"
 #include "modaldriver.h"
+#include "soundlog.h"
 #include "workfolder.h"
 
 #include <QAction>
@@ -143,6 +144,7 @@ TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
         "Настройка/Последний ход=32790",
         "Настройка/Цель на поле=32791",
         "Настройка/История ходов=32796",
+        "Настройка/Звук=32812",
         "Настройка/Сила компьютера",
         "Настройка/Сила компьютера/Лёгкий=32832",
         "Настройка/Сила компьютера/Простой=32792",
@@ -583,6 +585,33 @@ TEST_F(MainWindowPlay, ASettingChangedIsThereAtTheNextStart)
     EXPECT_EQ(Board().players[1].isComputer, 0);
     EXPECT_EQ(window->LevelKey(), "simple");
     EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+}
+
+// The window's own sounds stay unopened here: the board plays into a log.
+TEST_F(MainWindowPlay, SoundIsOffInAFreshFolderAndCtrlMSwitchesItOnAndOffRemembered)
+{
+    EXPECT_FALSE(Checked(ID_TOGGLE_SOUND));
+    EXPECT_FALSE(Board().sounds.On());
+    SoundLog log(Board());
+    Board().sounds = GameSounds(log.Opener());
+    Press("Ctrl+M");
+    EXPECT_TRUE(Checked(ID_TOGGLE_SOUND));
+    EXPECT_EQ(log.opened, 1);
+    EXPECT_EQ(SettingsStore().Load().sound, 1);
+
+    MoveAndWaitForTheReply();
+    ASSERT_GE(log.heard.size(), 3U);
+    EXPECT_EQ(log.heard[0], (SoundLog::Heard{SoundCue::SELECTED, 0}));
+    EXPECT_EQ(log.heard[1], (SoundLog::Heard{SoundCue::STEP, 1}));
+    EXPECT_EQ(log.heard[2], (SoundLog::Heard{SoundCue::COMPUTER, 2}));
+
+    Press("Ctrl+M");
+    EXPECT_FALSE(Checked(ID_TOGGLE_SOUND));
+    EXPECT_EQ(SettingsStore().Load().sound, 0);
+    const std::size_t heard = log.heard.size();
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, FIRST_SQUARE);
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, FIRST_SQUARE + FIRST_SQUARE);
+    EXPECT_EQ(log.heard.size(), heard);
 }
 
 TEST_F(MainWindowPlay, TheStrongLevelRepliesFromItsWorkerIsRememberedAndGivesWayToTheSimple)

@@ -24,6 +24,7 @@ RememberedSettings Changed()
     changed.playerKinds = {1, 0, 0, 1};
     changed.mapPath = "map\\\xcf\xee\xeb\xe5.map";
     changed.computerLevel = "strong";
+    changed.sound = 1;
     return changed;
 }
 
@@ -56,6 +57,7 @@ TEST_F(Settings, AFreshFolderGivesTheDefaultsAndReadingWritesNothing)
     EXPECT_EQ(defaults.playerKinds, (std::array<std::int32_t, 4>{0, 1, 1, 1}));
     EXPECT_EQ(defaults.mapPath, "map\\std.map");
     EXPECT_EQ(defaults.computerLevel, "simple");
+    EXPECT_EQ(defaults.sound, 0);
 }
 
 TEST_F(Settings, WhatIsSavedIsReadBack)
@@ -106,6 +108,7 @@ TEST_F(Settings, ValuesTheGameCouldNotHaveWrittenReadAsTheirDefaults)
         {"players/4", "0", [&](RememberedSettings& r) { r.playerKinds[3] = defaults.playerKinds[3]; }},
         {"game/map", "", [&](RememberedSettings& r) { r.mapPath = defaults.mapPath; }},
         {"computer/level", "", [&](RememberedSettings& r) { r.computerLevel = defaults.computerLevel; }},
+        {"game/sound", "on", [&](RememberedSettings& r) { r.sound = defaults.sound; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);

@@ -1,0 +1,21 @@
+# Runs the sound generator into FRESH and fails unless it wrote exactly the
+# files committed under COMMITTED, the same names and the same bytes.
+file(REMOVE_RECURSE ${FRESH})
+execute_process(COMMAND ${GENERATOR} ${FRESH} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "generator failed: ${result}")
+endif()
+file(GLOB fresh RELATIVE ${FRESH}/sounds ${FRESH}/sounds/*)
+file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*)
+list(SORT fresh)
+list(SORT committed)
+if(NOT fresh STREQUAL committed)
+  message(FATAL_ERROR "the generator writes ${fresh}, the tree holds ${committed}")
+endif()
+foreach(name IN LISTS fresh)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FRESH}/sounds/${name} ${COMMITTED}/${name}
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "sounds/${name} differs from the committed file")
+  endif()
+endforeach()
