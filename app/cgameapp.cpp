@@ -3,6 +3,7 @@
 #include "classicstyle.h"
 #include "cmain.h"
 #include "commandline.h"
+#include "editor/canvasaccessible.h"
 #include "translations.h"
 #include "view/boardaccessible.h"
 #include "view/notificationaccessible.h"
@@ -15,6 +16,7 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
     InstallTranslations(*this);
     QAccessible::installFactory(&BoardAccessible::Factory);
     QAccessible::installFactory(&NotificationAccessible::Factory);
+    QAccessible::installFactory(&CanvasAccessible::Factory);
     connect(&quitSignals, &QuitSignals::Received, this, [this] { EndOnSignal(); });
 }
 
@@ -35,13 +37,20 @@ int CGameApp::Run()
 }
 
 // The raised gray look of the controls that the game's pictures were drawn
-// for, then the main window, which loads the default map or ends the program.
+// for, then the main window, which loads the default map or ends the program,
+// or with --edit the map editor's window.
 bool CGameApp::InitInstance(const CommandLine& line)
 {
     auto* look = new ClassicStyle;
     setStyle(look);
     setPalette(look->standardPalette());
     auto* frame = new CMain;
+    if (line.edit) {
+        // The main window stays hidden until the editor tries a map in it.
+        frame->OpenMapEditor(line.file);
+        frame->CheckDataFolder();
+        return true;
+    }
     frame->show();
     frame->CheckDataFolder();
     if (line.file.isEmpty())

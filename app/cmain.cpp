@@ -8,6 +8,7 @@
 #include "dialogs/crulesdlg.h"
 #include "dialogs/cstatisticsdlg.h"
 #include "dialogs/resultchartview.h"
+#include "editor/mapeditwindow.h"
 #include "engine/gamemap.h"
 #include "engine/seatkinds.h"
 #include "movehistorylist.h"
@@ -168,6 +169,12 @@ void CMain::StartGame()
     session.Left(boardView);
     qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
+    ShowNewGame();
+}
+
+// A new game's board, panes and first words, however its map came.
+void CMain::ShowNewGame()
+{
     session.Started();
     FitToBoard();
     UpdateMenuChecks();
@@ -305,6 +312,7 @@ void CMain::OnCommand(int command)
     case ID_OPEN_GAME: OnOpenGame(); break;
     case ID_SAVE_GAME: OnSaveGame(); break;
     case ID_STATISTICS: OnStatistics(); break;
+    case ID_MAP_EDITOR: OpenMapEditor(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -507,6 +515,36 @@ void CMain::OnToggleSound()
 }
 
 // A game kept to be resumed is not given up.
+MapEditWindow* CMain::OpenMapEditor(const QString& path)
+{
+    if (editor == nullptr) {
+        editor = new MapEditWindow([main = QPointer<CMain>(this)](const GameMap& map) {
+            if (main != nullptr)
+                main->TryMap(map);
+        });
+    }
+    if (!path.isEmpty())
+        editor->Open(path);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+    return editor;
+}
+
+// A game on a map of the editor, which no file holds: the next new game is on
+// the chosen map again, and the settings keep that one.
+void CMain::TryMap(const GameMap& map)
+{
+    session.Left(boardView);
+    store.DropKept();
+    qCDebug(lcApp, "new game on the editor's map");
+    boardView.PlayMap(map);
+    ShowNewGame();
+    show();
+    raise();
+    activateWindow();
+}
+
 void CMain::closeEvent(QCloseEvent* event)
 {
     if (!KeepUnfinished())

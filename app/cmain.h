@@ -10,10 +10,12 @@
 #include "view/cboardview.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class MapEditWindow;
 class MoveHistoryList;
 class PaneStatusBar;
 class QDialog;
@@ -95,6 +97,10 @@ public:
     static QString UnfinishedPath();
     static QString SetAsidePath();
     void OnStatistics();
+    // The map editor's window, opened once and raised after, on a map file if one is named.
+    MapEditWindow* OpenMapEditor(const QString& path = QString());
+    // Starts a game on a map drawn in the editor, with the seats as set.
+    void TryMap(const GameMap& map);
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -110,6 +116,7 @@ protected:
 
 private:
     void BuildFrame();
+    void ShowNewGame();
     void ShowGame();
     bool ReadRecord(const QString& path, QString& why);
     // The game in play is left for the record's, but only once the record reads.
@@ -134,6 +141,7 @@ private:
     std::int32_t soundOn = 0;      // 1: the game's sounds are played
     std::string recordFolder;      // where the last record was opened or saved, as UTF-8; empty: none yet
     std::string currentMapPath;
+    QPointer<MapEditWindow> editor;
     std::string computerLevel;                          // the settings' name of the computer's strength
     std::int32_t shownZoom = SpriteSheet::NORMAL_ZOOM;  // the zoom in use, as the settings table reads it
     RememberedSettings saved;                           // the settings file as this window last read or wrote it

@@ -29,4 +29,5 @@ inline constexpr int ID_ZOOM_IN = 32806;  // the next larger size, by key
 inline constexpr int ID_ZOOM_OUT = 32807;
 inline constexpr int ID_ZOOM_RESET = 32808;
 inline constexpr int ID_TOGGLE_SOUND = 32812;
+inline constexpr int ID_MAP_EDITOR = 32850;  // the map editor's window
 inline constexpr int ID_APP_EXIT = 57665;

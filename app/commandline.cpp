@@ -45,6 +45,9 @@ CommandLine CommandLine::Parse(const QStringList& arguments, const QString& star
                                                     "with a map, a new game starts on that board."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption edit(QStringLiteral("edit"),
+                                  QStringLiteral("Open the map editor, on the map FILE if given."));
+    parser.addOption(edit);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a game record (*.tessera) or a map (*.map)"),
                                  QStringLiteral("[FILE]"));
     if (!parser.parse(arguments))
@@ -58,10 +61,13 @@ CommandLine CommandLine::Parse(const QStringList& arguments, const QString& star
     if (files.size() > 1)
         Refuse(QStringLiteral("one file at most, not %1").arg(files.size()));
     CommandLine line;
+    line.edit = parser.isSet(edit);
     if (files.isEmpty())
         return line;
     const QString& given = files.front();
     if (Invite::LooksLikeInvite(given.toStdString())) {
+        if (line.edit)
+            Refuse(QStringLiteral("--edit takes a map, not an invitation"));
         Invite::Refusal why{};
         line.invite = Invite::Parse(given.toStdString(), why);
         if (!line.invite)
@@ -71,6 +77,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments, const QString& star
     const QUrl url(given);
     const bool fileUrl = given.startsWith(FILE_SCHEME, Qt::CaseInsensitive) && url.isLocalFile();
     line.file = QDir::cleanPath(QDir(startFolder).absoluteFilePath(fileUrl ? url.toLocalFile() : given));
+    if (line.edit && line.IsRecord())
+        Refuse(QStringLiteral("--edit takes a map, not a game record"));
     return line;
 }
 

@@ -11,7 +11,8 @@ class QCoreApplication;
 // The game's command line: --help, --version and at most one file, a game
 // record (*.tessera) to open or a map (*.map) to start on, given as a path or
 // as a file: URL, as a desktop hands it over, or an invitation to a table on
-// another machine (tessera://...). Help, version and mistakes, a malformed
+// another machine (tessera://...); with --edit, the map editor's window alone,
+// on the map if one is named. Help, version and mistakes, a malformed
 // invitation among them, are answered on the terminal and end the program.
 class CommandLine {
 public:
@@ -25,7 +26,8 @@ public:
     // The same for `arguments`, the program's name first.
     static CommandLine Parse(const QStringList& arguments, const QString& startFolder);
 
-    QString file;  // absolute; empty when none is given
+    QString file;       // absolute; empty when none is given
+    bool edit = false;  // --edit: the file, if any, is a map to edit
     std::optional<Invite> invite;
     bool IsRecord() const;
 };

@@ -20,6 +20,7 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddItem(*game, tr("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);
     AddItem(*game, tr("Подсказать ход"), ID_HINT)->setShortcut(Qt::Key_H);
     AddItem(*game, tr("Статистика…"), ID_STATISTICS);
+    AddItem(*game, tr("Редактор полей…"), ID_MAP_EDITOR);
     game->addSeparator();
     AddItem(*game, tr("Выход\tAlt+F4"), ID_APP_EXIT);
     // The desktop's quit keys end the game too, Ctrl+Q where the desktop has

@@ -3,8 +3,10 @@
 #include "dialoglog.h"
 #include "platform/filelisting.h"
 #include "platform/textdecode.h"
+#include "platform/usermaps.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +81,16 @@ void CFieldDlg::OnInitDialog()
 void CFieldDlg::FillMapList()
 {
     const QSignalBlocker quiet(mapList);
-    for (const QString& name : ListFiles(MAP_PATTERN))
+    for (const QString& name : ListFiles(MAP_PATTERN)) {
         mapList->addItem(name);
+        entryPaths.push_back(MAP_FOLDER_PREFIX + QFile::encodeName(name).toStdString());
+    }
+    // The player's own maps follow the game's, each with its folder on show.
+    for (const QString& name : UserMaps::Names()) {
+        auto* item = new QListWidgetItem(name, mapList);
+        item->setToolTip(QDir::toNativeSeparators(QDir(UserMaps::Folder()).filePath(name)));
+        entryPaths.push_back(UserMaps::PathOf(name));
+    }
     if (mapList->count() > 0) {
         mapList->setCurrentRow(0);
         selectedPath = SelectedEntryPath();
@@ -89,7 +99,7 @@ void CFieldDlg::FillMapList()
 
 std::string CFieldDlg::SelectedEntryPath() const
 {
-    return MAP_FOLDER_PREFIX + QFile::encodeName(mapList->currentItem()->text()).toStdString();
+    return entryPaths[std::size_t(mapList->currentRow())];
 }
 
 void CFieldDlg::OnSelChangeMapList()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -34,7 +35,8 @@ public:
     explicit CFieldDlg(QWidget* parent = nullptr);
 
     MapView preview;
-    // "map\" and the chosen file; a map folder without maps leaves it as the caller set it.
+    // "map\" and the chosen file, or the path of one of the player's own maps;
+    // a map folder without maps leaves it as the caller set it.
     std::string selectedPath;
     std::int32_t diagonalOption = 1;
     std::int32_t hintsOption = 1;
@@ -56,4 +58,5 @@ private:
     QLabel* previewPlace = nullptr;
     QPushButton* targetButton = nullptr;
     QLineEdit* nameBox = nullptr;
+    std::vector<std::string> entryPaths;  // by row of the list
 };

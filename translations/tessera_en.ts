@@ -374,6 +374,88 @@
     </message>
 </context>
 <context>
+    <name>CanvasAccessible</name>
+    <message>
+        <source>Рисуемое поле «%1»</source>
+        <translation>Map being drawn “%1”</translation>
+    </message>
+    <message>
+        <source>нет клетки</source>
+        <translation>no square</translation>
+    </message>
+    <message>
+        <source>пустая клетка</source>
+        <translation>empty square</translation>
+    </message>
+    <message>
+        <source>камень</source>
+        <translation>stone</translation>
+    </message>
+    <message>
+        <source>старт игрока %1</source>
+        <translation>start of player %1</translation>
+    </message>
+    <message>
+        <source>%1, цель игрока %2</source>
+        <translation>%1, target of player %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Игра не примет это поле: %1</source>
+        <translation>The game will not take this map: %1</translation>
+    </message>
+    <message>
+        <source>Записанное поле читается иначе.</source>
+        <translation>The map reads back differently once written.</translation>
+    </message>
+    <message>
+        <source>У игрока %1 стартов: %2, целей: %3.</source>
+        <translation>Player %1 has %2 starts and %3 targets.</translation>
+    </message>
+    <message>
+        <source>У игрока %1 фишек: %2, у игрока 1: %3.</source>
+        <translation>Player %1 has %2 pieces, player 1 has %3.</translation>
+    </message>
+    <message>
+        <source>Фишка игрока %1 на %2 не доходит ни до одной своей цели.</source>
+        <translation>The piece of player %1 on %2 reaches none of its targets.</translation>
+    </message>
+    <message>
+        <source>Фишка игрока %1 на %2 не доходит до своих целей без диагональных прыжков.</source>
+        <translation>The piece of player %1 on %2 reaches none of its targets without diagonal jumps.</translation>
+    </message>
+    <message>
+        <source>Игрок %1: шагов до целей — %2.</source>
+        <translation>Player %1: %2 steps to the targets.</translation>
+    </message>
+    <message>
+        <source>Игрок %1: шаги до целей не сосчитать.</source>
+        <translation>Player %1: the steps to the targets cannot be counted.</translation>
+    </message>
+    <message>
+        <source>Всем игрокам идти поровну.</source>
+        <translation>Every player has equally far to go.</translation>
+    </message>
+    <message>
+        <source>Нечестно: игрокам идти неодинаково.</source>
+        <translation>Unfair: the players have unequally far to go.</translation>
+    </message>
+    <message>
+        <source>Поле годится для игры.</source>
+        <translation>The map is fit to play.</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1.</source>
+        <translation>Faults: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandMenu</name>
     <message>
         <source>Игра</source>
@@ -487,6 +569,10 @@
         <source>Звук</source>
         <translation>Sound</translation>
     </message>
+    <message>
+        <source>Редактор полей…</source>
+        <translation>Map Editor…</translation>
+    </message>
 </context>
 <context>
     <name>FileRefusal</name>
@@ -532,6 +618,224 @@
         <translation>The data folder %1 cannot be written to:
 %2
 The unfinished game and the results of games will not be kept.</translation>
+    </message>
+</context>
+<context>
+    <name>MapEditWindow</name>
+    <message>
+        <source>Поля (*.map *.MAP)</source>
+        <translation>Maps (*.map *.MAP)</translation>
+    </message>
+    <message>
+        <source>Отразить слева направо</source>
+        <translation>Mirror Left to Right</translation>
+    </message>
+    <message>
+        <source>Отразить сверху вниз</source>
+        <translation>Mirror Top to Bottom</translation>
+    </message>
+    <message>
+        <source>Отразить в обе стороны</source>
+        <translation>Mirror Both Ways</translation>
+    </message>
+    <message>
+        <source>Повернуть на пол-оборота</source>
+        <translation>Half Turn</translation>
+    </message>
+    <message>
+        <source>Новое поле</source>
+        <translation>New map</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Новое…</source>
+        <translation>New…</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Попробовать</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Размер…</source>
+        <translation>Size…</translation>
+    </message>
+    <message>
+        <source>Старты и цели игрока инструмента — остальным игрокам</source>
+        <translation>The starts and targets of the tool&apos;s player, copied to the other players</translation>
+    </message>
+    <message>
+        <source>Инструмент</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Игроков:</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>Число игроков</source>
+        <translation>Number of players</translation>
+    </message>
+    <message>
+        <source>Фишек у каждого:</source>
+        <translation>Pieces each:</translation>
+    </message>
+    <message>
+        <source>Число фишек</source>
+        <translation>Number of pieces</translation>
+    </message>
+    <message>
+        <source>Размер:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Пустая клетка</source>
+        <translation>Empty square</translation>
+    </message>
+    <message>
+        <source>Нет клетки</source>
+        <translation>No square</translation>
+    </message>
+    <message>
+        <source>Камень</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>Старт игрока %1</source>
+        <translation>Start of player %1</translation>
+    </message>
+    <message>
+        <source>Цель игрока %1</source>
+        <translation>Target of player %1</translation>
+    </message>
+    <message>
+        <source>Инструмент:</source>
+        <translation>Tool:</translation>
+    </message>
+    <message>
+        <source>Проверка:</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть поле %1:
+%2</source>
+        <translation>Could not open the map %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить поле %1:
+%2</source>
+        <translation>Could not save the map %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Рисование</source>
+        <translation>Painting</translation>
+    </message>
+    <message>
+        <source>Отражение</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Открыть поле</source>
+        <translation>Open Map</translation>
+    </message>
+    <message>
+        <source>Сохранить поле</source>
+        <translation>Save Map</translation>
+    </message>
+    <message>
+        <source>Редактор полей — %1[*]</source>
+        <translation>Map Editor — %1[*]</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения поля?</source>
+        <translation>Save the changes to the map?</translation>
+    </message>
+</context>
+<context>
+    <name>MapSizeDialog</name>
+    <message>
+        <source>Новое поле</source>
+        <translation>New map</translation>
+    </message>
+    <message>
+        <source>Размер поля</source>
+        <translation>Map size</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Игроков:</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>Фишек у каждого:</source>
+        <translation>Pieces each:</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "boardaccessible.h"
 
 #include "cboardview.h"
-#include "cellaccessible.h"
 #include "platform/textdecode.h"
 
 namespace {
@@ -21,15 +20,10 @@ QString Coordinate(CellPos square)
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(CBoardView* view) : QAccessibleWidget(view, QAccessible::Table)
+BoardAccessible::BoardAccessible(CBoardView* view) : CellTable(view)
 {
     // No events from here: an event would register the table before the factory returns it.
     Sync();
-}
-
-BoardAccessible::~BoardAccessible()
-{
-    DropCells();
 }
 
 QAccessibleInterface* BoardAccessible::Factory(const QString&, QObject* object)
@@ -44,101 +38,19 @@ const CBoardView& BoardAccessible::View() const
     return *static_cast<const CBoardView*>(widget());
 }
 
-void BoardAccessible::DropCells() const
-{
-    for (CellAccessible* cell : cells)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
-    cells.clear();
-}
-
-void BoardAccessible::Sync() const
-{
-    if (columns == View().board.width && rows == View().board.height)
-        return;
-    DropCells();
-    columns = View().board.width;
-    rows = View().board.height;
-    for (int i = 0; i < columns * rows; ++i) {
-        // The table hands out the cells as its own: they never change behind a const table.
-        cells.push_back(new CellAccessible(const_cast<BoardAccessible&>(*this), i, columns));
-        QAccessible::registerAccessibleInterface(cells.back());
-    }
-    resized = true;
-}
-
-void BoardAccessible::Refresh()
-{
-    Sync();
-    if (resized) {
-        resized = false;
-        told.clear();
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            told.push_back(Now(int(i)));
-        toldName = text(QAccessible::Name);
-        focused = -1;
-        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
-    }
-    if (text(QAccessible::Name) != toldName) {
-        toldName = text(QAccessible::Name);
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const Told now = Now(int(i));
-        Told& before = told[i];
-        if (now.name != before.name) {
-            QAccessibleEvent renamed(cells[i], QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
-        }
-        if (now.description != before.description) {
-            QAccessibleEvent described(cells[i], QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&described);
-        }
-        if (now.selected != before.selected) {
-            QAccessible::State changed;
-            changed.selected = true;
-            QAccessibleStateChangeEvent selection(cells[i], changed);
-            QAccessible::updateAccessibility(&selection);
-        }
-        before = now;
-    }
-    const int cursor = CursorCell();
-    if (cursor == focused)
-        return;
-    QAccessible::State changed;
-    changed.focused = true;
-    if (focused >= 0) {
-        QAccessibleStateChangeEvent left(cells[std::size_t(focused)], changed);
-        QAccessible::updateAccessibility(&left);
-    }
-    focused = cursor;
-    if (focused >= 0) {
-        QAccessibleStateChangeEvent entered(cells[std::size_t(focused)], changed);
-        QAccessible::updateAccessibility(&entered);
-        QAccessibleEvent focus(cells[std::size_t(focused)], QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-}
-
-BoardAccessible::Told BoardAccessible::Now(int index) const
-{
-    return {CellName(index), CellDescription(index), CellState(index).selected != 0};
-}
-
 int BoardAccessible::CursorCell() const
 {
     const CBoardView& view = View();
     const BoardCursor& cursor = view.Cursor();
-    if (!cursor.shown || !view.hasFocus() || cursor.at.x >= columns || cursor.at.y >= rows)
+    if (!cursor.shown || !view.hasFocus() || cursor.at.x >= ColumnsKnown() || cursor.at.y >= RowsKnown())
         return -1;
-    return cursor.at.y * columns + cursor.at.x;
+    return cursor.at.y * ColumnsKnown() + cursor.at.x;
 }
 
 QString BoardAccessible::CellName(int index) const
 {
     const CBoardView& view = View();
-    const CellPos square{index % columns, index / columns};
+    const CellPos square{index % ColumnsKnown(), index / ColumnsKnown()};
     const QString at = Coordinate(square);
     const std::uint8_t code = view.board.Get(square.x, square.y);
     const std::uint8_t target = view.targetLayout.Get(square.x, square.y);
@@ -165,13 +77,13 @@ QString BoardAccessible::CellName(int index) const
 QString BoardAccessible::CellDescription(int index) const
 {
     const CBoardView& view = View();
-    const CellPos square{index % columns, index / columns};
+    const CellPos square{index % ColumnsKnown(), index / ColumnsKnown()};
     const std::uint8_t code = view.board.Get(square.x, square.y);
     const std::uint8_t target = view.targetLayout.Get(square.x, square.y);
     QStringList said;
     if (code != CELL_EMPTY && target >= 1 && target <= LAST_PLAYER)
         said << tr("Стоит на цели игрока %1.").arg(target);
-    if (view.marks.width == columns && view.marks.height == rows) {
+    if (view.marks.width == ColumnsKnown() && view.marks.height == RowsKnown()) {
         const SquareMarks& marks = view.marks.At(square);
         if (marks.lastMove != 0)
             said << tr("Отмечен последний ход.");
@@ -181,24 +93,6 @@ QString BoardAccessible::CellDescription(int index) const
     return said.join(QLatin1Char(' '));
 }
 
-QAccessible::State BoardAccessible::CellState(int index) const
-{
-    const CBoardView& view = View();
-    QAccessible::State state;
-    state.focusable = true;
-    state.selectable = true;
-    state.focused = index == CursorCell();
-    state.selected = view.hasSelection != 0 && view.selectedPos == CellPos{index % columns, index / columns};
-    return state;
-}
-
-QRect BoardAccessible::CellRect(int index) const
-{
-    const CBoardView& view = View();
-    const QRect square = view.SquareRect({index % columns, index / columns});
-    return QRect(view.mapToGlobal(square.topLeft()), square.size());
-}
-
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
@@ -206,94 +100,23 @@ QString BoardAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-int BoardAccessible::childCount() const
+int BoardAccessible::Columns() const
 {
-    Sync();
-    return int(cells.size());
+    return View().board.width;
 }
 
-QAccessibleInterface* BoardAccessible::child(int index) const
+int BoardAccessible::Rows() const
 {
-    Sync();
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    return cells[std::size_t(index)];
+    return View().board.height;
 }
 
-int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    Sync();
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (cells[i] == child)
-            return int(i);
-    return -1;
-}
-
-QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
+bool BoardAccessible::CellSelected(int index) const
 {
     const CBoardView& view = View();
-    const QPoint point = view.mapFromGlobal(QPoint(x, y));
-    if (!view.rect().contains(point))
-        return nullptr;
-    const CellPos square = view.SquareAt(point);
-    return cellAt(square.y, square.x);
+    return view.hasSelection != 0 && view.selectedPos == CellPos{index % ColumnsKnown(), index / ColumnsKnown()};
 }
 
-QAccessibleInterface* BoardAccessible::focusChild() const
+QRect BoardAccessible::SquareRect(int column, int row) const
 {
-    Sync();
-    const int cursor = CursorCell();
-    return cursor < 0 ? nullptr : cells[std::size_t(cursor)];
-}
-
-void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableInterface)
-        return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
-{
-    Sync();
-    if (row < 0 || row >= rows || column < 0 || column >= columns)
-        return nullptr;
-    return cells[std::size_t(row * columns + column)];
-}
-
-int BoardAccessible::selectedCellCount() const
-{
-    return int(selectedCells().size());
-}
-
-QList<QAccessibleInterface*> BoardAccessible::selectedCells() const
-{
-    Sync();
-    QList<QAccessibleInterface*> selected;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        if (CellState(int(i)).selected)
-            selected << cells[i];
-    return selected;
-}
-
-QString BoardAccessible::columnDescription(int column) const
-{
-    return ColumnLetter(column);
-}
-
-QString BoardAccessible::rowDescription(int row) const
-{
-    return QString::number(row + 1);
-}
-
-int BoardAccessible::columnCount() const
-{
-    Sync();
-    return columns;
-}
-
-int BoardAccessible::rowCount() const
-{
-    Sync();
-    return rows;
+    return View().SquareRect({column, row});
 }

@@ -88,6 +88,15 @@ bool CBoardView::LoadMap(std::string_view path)
     return loaded;
 }
 
+void CBoardView::PlayMap(const GameMap& map)
+{
+    OnPositionChanging();
+    active = 0;
+    TakeMap(map, std::string(settings.mapPath));
+    ResizeToBoard();
+    NewGame();
+}
+
 void CBoardView::NewGame()
 {
     CGame::NewGame();

@@ -50,6 +50,9 @@ public:
     using CGame::LoadMap;
     // Loads a map, falling back to the last one that loaded; starts a new game.
     bool LoadMap(std::string_view path) override;
+    // Starts a new game on a map that no file holds, which the loader would take;
+    // the map path stays the last one loaded.
+    void PlayMap(const GameMap& map);
     void NewGame() override;
     void SetSkin(int index);
     // Shows the board's squares at `percent` of their pictures' size, from now on.

@@ -1,8 +1,8 @@
 #include "cellaccessible.h"
 
-#include "boardaccessible.h"
+#include "celltable.h"
 
-CellAccessible::CellAccessible(BoardAccessible& owner, int at, int width) : board(owner), index(at), columns(width) {}
+CellAccessible::CellAccessible(CellTable& owner, int at, int width) : board(owner), index(at), columns(width) {}
 
 QWindow* CellAccessible::window() const
 {

@@ -2,13 +2,13 @@
 
 #include <QAccessibleInterface>
 
-class BoardAccessible;
+class CellTable;
 
 // One square of the board's table. It holds no state of its own: the table
 // answers for it from the game.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(BoardAccessible& board, int index, int columns);
+    CellAccessible(CellTable& board, int index, int columns);
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -35,7 +35,7 @@ public:
     QAccessibleInterface* table() const override;
 
 private:
-    BoardAccessible& board;
+    CellTable& board;
     int index;
     int columns;
 };

@@ -4,6 +4,7 @@
 #include "app/settingsstore.h"
 #include "dialogs/cfielddlg.h"
 #include "dialogs/cplayersdlg.h"
+#include "editor/mapeditwindow.h"
 #include "maptexts.h"
 #include "modaldriver.h"
 #include "soundlog.h"
@@ -124,6 +125,7 @@ TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
         "Игра/Повторить ход=32788",
         "Игра/Подсказать ход=32789",
         "Игра/Статистика…=32800",
+        "Игра/Редактор полей…=32850",
         "Игра/-",
         "Игра/Выход\tAlt+F4=57665",
         "Настройка",
@@ -158,6 +160,35 @@ TEST_F(MainWindow, HasTheMenuTreeInOrderWithoutMnemonics)
     };
     EXPECT_EQ(items, expected);
     EXPECT_TRUE(window->Menu().Action(ID_APP_EXIT)->shortcut().isEmpty());
+}
+
+// The editor opens beside the game, which goes on; a try starts a game on the
+// drawn map with the seats as set, and the next new game is on the chosen map.
+TEST_F(MainWindow, TheMapEditorOpensOnceAndTriesItsMapHere)
+{
+    Settings().playerKinds = {SEAT_HUMAN, SEAT_HUMAN, SEAT_COMPUTER, SEAT_COMPUTER};
+    window->OnCommand(ID_NEW_GAME);
+    const GameMap chosen = Board().Map();
+    window->OnCommand(ID_MAP_EDITOR);
+    QPointer<MapEditWindow> editor = window->OpenMapEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(window->OpenMapEditor(), editor.data());
+    EXPECT_TRUE(Board().Map() == chosen);
+    ASSERT_TRUE(editor->Open(folder.Path() + "/map/duel.map"));
+    editor->SelectBrush({MapBrush::STONE});
+    editor->Resize(7, 5);
+    ASSERT_TRUE(editor->CanTry());
+    editor->Try();
+    EXPECT_TRUE(Board().Map() == editor->Map());
+    EXPECT_EQ(Pane(CMain::PANE_MAP), QStringLiteral("Small duel"));
+    EXPECT_EQ(Pane(CMain::PANE_TURN), QStringLiteral("Ходит игрок 1 "));
+    EXPECT_EQ(Board().players[1].isComputer, 0);
+    EXPECT_EQ(window->CurrentMapPath(), "map\\std.map");
+    window->OnCommand(ID_NEW_GAME);
+    EXPECT_TRUE(Board().Map() == chosen);
+    editor->Changes().setClean();
+    delete editor.data();
 }
 
 struct SkinFit {

@@ -64,4 +64,21 @@ TEST(CommandLineDeathTest, RefusesAMalformedInvitationWithItsReason)
             << given.toStdString();
 }
 
+// --edit opens the editor on a map, or on a new one with no file; a record or
+// an invitation is no map to edit.
+TEST(CommandLineDeathTest, EditTakesAMapOrNothing)
+{
+    const CommandLine map = CommandLine::Parse({GAME, QStringLiteral("--edit"), QStringLiteral("duel.map")}, START);
+    EXPECT_TRUE(map.edit);
+    EXPECT_EQ(map.file, START + QStringLiteral("/duel.map"));
+    const CommandLine fresh = CommandLine::Parse({GAME, QStringLiteral("--edit")}, START);
+    EXPECT_TRUE(fresh.edit);
+    EXPECT_TRUE(fresh.file.isEmpty());
+    EXPECT_FALSE(CommandLine::Parse({GAME, QStringLiteral("duel.map")}, START).edit);
+    EXPECT_EXIT(CommandLine::Parse({GAME, QStringLiteral("--edit"), QStringLiteral("g.tessera")}, START),
+                testing::ExitedWithCode(CommandLine::EXIT_USAGE), "tessera: --edit takes a map, not a game record");
+    EXPECT_EXIT(CommandLine::Parse({GAME, QStringLiteral("--edit"), QStringLiteral("tessera://host:7420/t1")}, START),
+                testing::ExitedWithCode(CommandLine::EXIT_USAGE), "tessera: --edit takes a map, not an invitation");
+}
+
 }  // namespace

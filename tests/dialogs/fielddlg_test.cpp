@@ -219,3 +219,27 @@ TEST_P(FieldDialogScrollBar, IsAlwaysThereAndWorksOnlyWhenTheListOverflows)
 }
 
 INSTANTIATE_TEST_SUITE_P(MapCounts, FieldDialogScrollBar, testing::Values(1, 12));
+
+// The player's own maps follow the map folder's, in their own name order, and
+// are previewed and chosen by their own path.
+TEST(FieldDialogOwnMaps, ListsThePlayersMapsAfterTheGamesOwn)
+{
+    const WorkFolder folder;
+    folder.Write("map/b_duel.map", DUEL_MAP);
+    const QString maps = folder.DataPath() + "/tessera/maps/";
+    ASSERT_TRUE(QDir().mkpath(maps));
+    folder.Write(maps + "c_wide.map", WIDE_MAP);
+    folder.Write(maps + "a_narrow.map", NARROW_MAP);
+    CFieldDlg dialog;
+    dialog.show();
+    auto* list = ControlById<QListWidget>(dialog, CFieldDlg::IDC_MAP_LIST);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("b_duel.map"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("a_narrow.map"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("c_wide.map"));
+    EXPECT_EQ(dialog.selectedPath, "map\\b_duel.map");
+    list->setCurrentRow(2);
+    EXPECT_EQ(dialog.selectedPath, QFile::encodeName(maps + "c_wide.map").toStdString());
+    EXPECT_EQ(dialog.preview.Map().name, "\xcf\xee\xeb\xe5");
+    EXPECT_EQ(list->item(2)->toolTip(), QDir::toNativeSeparators(maps + "c_wide.map"));
+}

@@ -4,6 +4,7 @@
 #include "selfplaygame.h"
 #include "selfplayoptions.h"
 
+#include "engine/mapcheck.h"
 #include "platform/regularfile.h"
 #include "platform/wholefile.h"
 #include "session/gamerecord.h"
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,26 @@ int PlayBatch(const SelfPlayOptions& options, const CGame& loaded)
     return EXIT_SUCCESS;
 }
 
+// Each map's lines behind its name; a map the loader refuses has its reason alone.
+int CheckMaps(const std::vector<std::string>& maps)
+{
+    int status = EXIT_SUCCESS;
+    for (const std::string& path : maps) {
+        GameMap map;
+        if (const std::string why = map.Read(path); !why.empty()) {
+            std::printf("%s: fault: the loader refuses it: %s\n", path.c_str(), why.c_str());
+            status = EXIT_REFUSED;
+            continue;
+        }
+        const MapCheck check = CheckMap(map);
+        for (const std::string& line : check.Lines())
+            std::printf("%s: %s\n", path.c_str(), line.c_str());
+        if (!check.Passes())
+            status = EXIT_REFUSED;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -116,6 +138,8 @@ int main(int argc, char** argv)
         std::printf("tessera-selfplay %s\n", TESSERA_VERSION);
         return EXIT_SUCCESS;
     }
+    if (!options.checked.empty())
+        return CheckMaps(options.checked);
     SelfPlayGame game(options.Batch() ? nullptr : stdout);
     if (!options.resume.empty()) {
         std::string text;

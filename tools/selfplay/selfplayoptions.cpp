@@ -70,11 +70,13 @@ const char* const SELFPLAY_HELP = "Plays Tessera on MAP with the computer in eve
                                   "  --jobs J           with --games, play on J threads, at most four per\n"
                                   "                     processor (one per processor)\n"
                                   "  --chart FILE.svg   with --games, also draw the batch's chart as SVG\n"
+                                  "  --check MAP...     check each map for what makes it unplayable or unfair\n"
+                                  "                     and play nothing; goes alone\n"
                                   "  -h, --help         show this text\n"
                                   "  --version          show the version\n"
                                   "\n"
-                                  "Exit status: 0 when played, 1 when the map or a record was refused or a file\n"
-                                  "could not be written, 2 for wrong arguments.\n";
+                                  "Exit status: 0 when played, 1 when the map or a record was refused, a checked\n"
+                                  "map has a fault or a file could not be written, 2 for wrong arguments.\n";
 
 std::int32_t SelfPlayOptions::LevelOf(std::int32_t seat) const
 {
@@ -96,6 +98,14 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
         }
         if (arg == "--version") {
             options.version = true;
+            return {};
+        }
+        if (arg == "--check") {
+            if (argc - i - 1 < 1)
+                return "--check needs a map";
+            if (i != 1)
+                return "--check goes alone with its maps";
+            options.checked.assign(argv + i + 1, argv + argc);
             return {};
         }
         if (arg == "--no-diagonal") {

@@ -18,6 +18,7 @@ struct SelfPlayOptions {
     std::int32_t games = 0;  // 0 plays one game and writes its moves
     std::int32_t jobs = 0;   // 0 uses every core
     std::string map;
+    std::vector<std::string> checked;  // --check: the maps to check, nothing played
     std::string record;                // where the single game is written as a game record, if anywhere
     std::string resume;                // the game record that a single game goes on from, if any
     std::string chart;                 // an SVG file for the batch's chart; none when empty
