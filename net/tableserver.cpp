@@ -271,7 +271,8 @@ void TableServer::Join(Peer* peer, const QJsonObject& message)
     if (seat > 0) {
         // A seat has one connection: one that comes back replaces the one it left behind.
         if (Peer* before = hosted.seated[seat]; before != nullptr && before != peer) {
-            Unbind(before);
+            hosted.peers.erase(std::remove(hosted.peers.begin(), hosted.peers.end(), before), hosted.peers.end());
+            before->table.clear();
             Refuse(before, protocol::REPLACED,
                    QStringLiteral("seat %1 joined again from another connection").arg(seat));
         }
