@@ -21,10 +21,18 @@ NetBot::NetBot(const JoinTarget& at, std::int32_t seatLevel, std::FILE* output)
         &client, &TableClient::Refused, this,
         [this](const QString& code, const QString& why) { Fail(code + QStringLiteral(": ") + why); });
     connect(&client, &TableClient::Ended, this, [this](const QString& why) { Fail(why); });
+    // A table never reached is no drop to wait out.
+    connect(&client, &TableClient::Dropped, this, [this] {
+        if (!opened)
+            Fail(QStringLiteral("the table cannot be reached"));
+    });
     mirror.OnMoved([this](const MoveRecord& move) {
         ++moveCount;
-        if (out != nullptr)
-            std::fprintf(out, "%d %d,%d -> %d,%d\n", move.mover, move.from.x, move.from.y, move.to.x, move.to.y);
+        if (out == nullptr)
+            return;
+        // Line by line: the game is watched as it goes, and a bot may be ended at any move.
+        std::fprintf(out, "%d %d,%d -> %d,%d\n", move.mover, move.from.x, move.from.y, move.to.x, move.to.y);
+        std::fflush(out);
     });
 }
 
@@ -43,9 +51,11 @@ void NetBot::Took(const QJsonObject& state)
     const CGame& game = mirror.Game();
     moveCount = std::int32_t(game.history.Played());
     sentAt = SIZE_MAX;
-    if (!opened && out != nullptr)
+    if (!opened && out != nullptr) {
         std::fprintf(out, "map %dx%d players %d pieces %d\n", game.board.width, game.board.height,
                      game.settings.playerCount, game.settings.piecesPerPlayer);
+        std::fflush(out);
+    }
     opened = true;
     MoveIfDue();
 }
