@@ -14,3 +14,8 @@ bool CreditBucket::Take(std::int64_t nowMs)
     credit -= 1.0;
     return true;
 }
+
+void CreditBucket::Refund()
+{
+    credit = std::min(burst, credit + 1.0);
+}

@@ -9,6 +9,8 @@ public:
     CreditBucket(double burst, double perSecond);
     // Takes one at `nowMs` (a steady clock in milliseconds); false when none is left.
     bool Take(std::int64_t nowMs);
+    // Gives back the one taken last, for what turned out to cost nothing.
+    void Refund();
 
 private:
     double burst;

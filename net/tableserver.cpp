@@ -38,6 +38,7 @@ struct TableServer::Peer {
     QTimer* handshake = nullptr;
     QString table;  // empty until joined
     int seat = 0;
+    std::int64_t heard = 0;  // when it last sent anything, a pong included
 };
 
 TableServer::TableServer(const ServerLimits& serverLimits, QObject* parent) : QObject(parent), limits(serverLimits)
@@ -137,9 +138,10 @@ const Table* TableServer::Find(const QString& id) const
 void TableServer::Close(const QString& reason)
 {
     const QByteArray closing = protocol::Text({{"type", protocol::CLOSING}, {"message", reason}});
-    for (Peer* peer : std::as_const(peers)) {
-        Send(peer, closing);
-        peer->socket->close(QWebSocketProtocol::CloseCodeGoingAway, reason);
+    const QList<QWebSocket*> sockets = peers.keys();
+    for (QWebSocket* socket : sockets) {
+        socket->sendTextMessage(QString::fromUtf8(closing));
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway, reason);
     }
     if (server != nullptr)
         server->close();
@@ -159,7 +161,8 @@ void TableServer::Accept()
                               {limits.chatBurst, limits.chatPerSecond},
                               nullptr,
                               {},
-                              0};
+                              0,
+                              Now()};
         peers.insert(socket, peer);
         connect(
             socket, &QWebSocket::textMessageReceived, this,
@@ -167,7 +170,9 @@ void TableServer::Accept()
         connect(
             socket, &QWebSocket::binaryMessageReceived, this,
             [this, peer](const QByteArray&) { Refuse(peer, protocol::BAD_MESSAGE, "messages are JSON text"); });
-        connect(socket, &QWebSocket::disconnected, this, [this, peer] { Gone(peer); });
+        connect(
+            socket, &QWebSocket::disconnected, this, [this, peer] { Gone(peer); });
+        connect(socket, &QWebSocket::pong, this, [this, peer] { peer->heard = Now(); });
         if (++perAddress[peer->address] > limits.connectionsPerAddress) {
             Refuse(peer, protocol::TOO_MANY_CONNECTIONS,
                    QStringLiteral("at most %1 connections from one address").arg(limits.connectionsPerAddress));
@@ -191,6 +196,7 @@ void TableServer::Accept()
 
 void TableServer::Received(Peer* peer, const QString& text)
 {
+    peer->heard = Now();
     if (!peer->messages.Take(Now())) {
         Refuse(peer, protocol::FLOOD, QStringLiteral("more than %1 messages a second").arg(limits.messagesPerSecond));
         return;
@@ -242,6 +248,9 @@ void TableServer::Received(Peer* peer, const QString& text)
         Refuse(peer, refusal->code, refusal->message);
         return;
     }
+    // A move played waits for the other seats' turns: it needs no limit of its own.
+    if (type == QLatin1String(protocol::MOVE))
+        peer->messages.Refund();
     CheckEnded(found->second);
     ComputerDue(found->first);
 }
@@ -375,6 +384,25 @@ void TableServer::Tick()
     }
     for (const QString& id : idle)
         CloseTable(id);
+    Ping(now);
+}
+
+// A connection whose other end vanished without a word is found out, so that
+// its seat's grace starts.
+void TableServer::Ping(std::int64_t now)
+{
+    if (now - lastPing < limits.pingMs)
+        return;
+    lastPing = now;
+    std::vector<QWebSocket*> silent;
+    for (Peer* peer : std::as_const(peers))
+        if (now - peer->heard >= limits.silentMs)
+            silent.push_back(peer->socket);
+        else if (now - peer->heard >= limits.pingMs)
+            peer->socket->ping();
+    // Each ends through its disconnected signal, which forgets its peer.
+    for (QWebSocket* socket : silent)
+        socket->abort();
 }
 
 void TableServer::CloseTable(const QString& id)

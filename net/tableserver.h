@@ -31,6 +31,8 @@ struct ServerLimits {
     double chatBurst = 3;           // chat lines at once,
     double chatPerSecond = 0.5;     // and earned back at this rate; past it, refused
     int handshakeMs = 10'000;       // to open the connection and join a table
+    std::int64_t pingMs = 15000;    // a connection quiet this long is asked for a pong,
+    std::int64_t silentMs = 45000;  // and one silent this long is taken for gone
     int connectionsPerAddress = 16;
     int maxTables = 100;
     std::int64_t idleMs = 30 * 60 * 1000;  // a table where nothing happens this long is closed
@@ -93,6 +95,7 @@ private:
     void ComputerDue(const QString& id);
     void CheckEnded(Hosted& hosted);
     void Tick();
+    void Ping(std::int64_t now);
     void CloseTable(const QString& id);
 
     ServerLimits limits;
@@ -103,4 +106,5 @@ private:
     std::map<QString, Hosted> tables;
     QHash<QWebSocket*, Peer*> peers;
     QHash<QHostAddress, int> perAddress;
+    std::int64_t lastPing = 0;
 };

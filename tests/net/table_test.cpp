@@ -258,6 +258,9 @@ TEST(CreditBucket, GivesItsBurstThenEarnsCreditBackAtItsRate)
     EXPECT_FALSE(bucket.Take(1050));
     EXPECT_TRUE(bucket.Take(1100));
     EXPECT_FALSE(bucket.Take(1100));
+    bucket.Refund();
+    EXPECT_TRUE(bucket.Take(1100));
+    EXPECT_FALSE(bucket.Take(1100));
     // Idle for long, it holds no more than its burst.
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(bucket.Take(60'000));

@@ -4,7 +4,7 @@
 # to the byte. TERM then ends the server cleanly.
 . "$(dirname "$0")/common.sh"
 start_server --table "$4" --seats remote,simple,remote
-bot one "$invite1"
+bot one "$invite1" --levels strong
 one=$bot_pid
 bot three "$invite3" --levels strong,strong,strong
 three=$bot_pid
@@ -17,8 +17,12 @@ cmp "$record" "$work/one.tessera" || fail "bot one's record differs"
 cmp "$record" "$work/three.tessera" || fail "bot three's record differs"
 grep -qx 'seats: human simple human' "$record" || fail "not the table's seats"
 grep -q '^result: ' "$record" || fail "no result"
-# The bots' traces tell the same game.
-[ "$(grep -Ev '^map' "$work/one.out")" = "$(grep -Ev '^map' "$work/three.out")" ] || fail "the traces differ"
+# The bots' traces tell the same game, from where each joined it.
+one_moves=$(grep -v '^map' "$work/one.out")
+three_moves=$(grep -v '^map' "$work/three.out")
+case "$one_moves" in *"$three_moves") ;; *)
+  case "$three_moves" in *"$one_moves") ;; *) fail "the traces differ" ;; esac ;;
+esac
 kill -TERM "$server_pid"
 for _ in $(seq 50); do kill -0 "$server_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$server_pid" 2>/dev/null && fail "TERM did not end the server"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-NetBot::NetBot(const JoinTarget& at, std::int32_t seatLevel, std::FILE* output)
-    : target(at), level(seatLevel), out(output)
+NetBot::NetBot(const JoinTarget& at, std::int32_t seatLevel, std::int32_t limit, std::FILE* output)
+    : target(at), level(seatLevel), maxMoves(limit), out(output)
 {
     connect(&client, &TableClient::StateReceived, this, &NetBot::Took);
     connect(&client, &TableClient::EventReceived, this, &NetBot::Heard);
@@ -73,13 +73,16 @@ void NetBot::Heard(const QJsonObject& event)
 void NetBot::MoveIfDue()
 {
     const CGame& game = mirror.Game();
-    if (game.Standing().Over()) {
+    if (game.Standing().Over() || moveCount >= maxMoves) {
         if (done)
             return;
         done = true;
         if (out != nullptr) {
             const bool won = game.Standing().end == GameStanding::End::WON;
-            std::fprintf(out, "%s %d after %d moves\n", won ? "won" : "stuck", game.Standing().player, moveCount);
+            if (!game.Standing().Over())
+                std::fprintf(out, "limit after %d moves\n", moveCount);
+            else
+                std::fprintf(out, "%s %d after %d moves\n", won ? "won" : "stuck", game.Standing().player, moveCount);
             std::fflush(out);
         }
         client.Leave();
@@ -144,7 +147,7 @@ int PlayAtTable(const SelfPlayOptions& options)
         std::fprintf(stderr, "tessera-selfplay: %s\n", why.toUtf8().constData());
         return 2;
     }
-    NetBot bot(*target, options.LevelOf(std::max(target->seat - 1, 0)), stdout);
+    NetBot bot(*target, options.LevelOf(std::max(target->seat - 1, 0)), options.maxMoves, stdout);
     int status = EXIT_SUCCESS;
     QObject::connect(&bot, &NetBot::Finished, &app, [&](bool played, const QString& failure) {
         if (!played) {

@@ -18,19 +18,19 @@
 // keeps a copy of the game by the server's events, and when its turn comes
 // chooses its move at its level, on tie-breaks of its own, so the table's
 // stay the server's. It writes the usual trace of the moves and ends with
-// the game, or when the table will have it no longer.
+// the game, at the move limit, or when the table will have it no longer.
 class NetBot : public QObject {
     Q_OBJECT
 
 public:
-    NetBot(const JoinTarget& at, std::int32_t level, std::FILE* output);
+    NetBot(const JoinTarget& at, std::int32_t level, std::int32_t maxMoves, std::FILE* output);
 
     // Joins; Finished follows.
     void Start();
     const TableMirror& Mirror() const { return mirror; }
 
 signals:
-    // The game ended (true), or the table refused or closed (false, `why`).
+    // The game ended or reached the move limit (true), or the table refused or closed (false, `why`).
     void Finished(bool played, const QString& why);
 
 private:
@@ -42,6 +42,7 @@ private:
 
     JoinTarget target;
     std::int32_t level;
+    std::int32_t maxMoves;
     std::FILE* out;
     TableClient client;
     TableMirror mirror;

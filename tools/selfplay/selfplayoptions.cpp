@@ -52,7 +52,7 @@ bool ParseLevels(const char* text, std::vector<std::int32_t>& levels)
 
 const char* const SELFPLAY_USAGE =
     "usage: tessera-selfplay [--no-diagonal] [--max-moves N] [--seed S] [--levels L1,L2,...] [--record FILE] MAP\n"
-    "       tessera-selfplay (--resume FILE [--max-moves N] | --join URL [--levels L]) [--record FILE]\n"
+    "       tessera-selfplay (--resume FILE | --join URL [--levels L]) [--max-moves N] [--record FILE]\n"
     "       tessera-selfplay --games N [--seed S] [--jobs J] [--no-diagonal] [--max-moves N] "
     "[--levels L1,L2,...] [--chart FILE.svg] MAP\n";
 

@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     ServerLimits limits;
     limits.graceMs = options.graceSeconds * 1000;
     limits.maxTables = options.maxTables;
+    limits.connectionsPerAddress = options.perAddress;
     TableServer server(limits);
     std::optional<QSslConfiguration> tls;
     QString fingerprint;

@@ -42,7 +42,7 @@ bool ParseListen(std::string_view text, std::string& host, std::uint16_t& port)
 
 const char* const SERVER_USAGE =
     "usage: tessera-server --listen ADDR:PORT [--cert FILE --key FILE] [--grace S] "
-    "[--max-tables N] [--records DIR] [--no-diagonal] [--table MAP [--seats S1,S2,...]]...\n";
+    "[--max-tables N] [--per-address N] [--records DIR] [--no-diagonal] [--table MAP [--seats S1,S2,...]]...\n";
 
 const char* const SERVER_HELP =
     "Holds Tessera tables for players on other machines, over WebSocket: it checks\n"
@@ -55,6 +55,7 @@ const char* const SERVER_HELP =
     "  --key FILE           its private key, PEM\n"
     "  --grace S            hold a dropped seat S seconds before the computer plays it (120)\n"
     "  --max-tables N       hold at most N tables, 1 to 100000 (100)\n"
+    "  --per-address N      take at most N connections from one address at once (16)\n"
     "  --records DIR        write each game that ends to DIR/TABLE.tessera\n"
     "  --no-diagonal        jumps of the tables opened run only left, right, up and down\n"
     "  --table MAP          open a table on the map file MAP\n"
@@ -110,6 +111,10 @@ std::string ParseServerOptions(int argc, const char* const* argv, ServerOptions&
             if (!ParseNumber(value, ServerOptions::MAX_TABLES, number) || number < 1)
                 return "--max-tables needs a number from 1 to " + std::to_string(ServerOptions::MAX_TABLES);
             options.maxTables = std::int32_t(number);
+        } else if (arg == "--per-address") {
+            if (!ParseNumber(value, ServerOptions::MAX_PER_ADDRESS, number) || number < 1)
+                return "--per-address needs a number from 1 to " + std::to_string(ServerOptions::MAX_PER_ADDRESS);
+            options.perAddress = std::int32_t(number);
         } else if (arg == "--seats") {
             if (options.tables.empty())
                 return "--seats goes after the --table it is for";

@@ -11,6 +11,8 @@ struct ServerOptions {
     static constexpr std::int64_t MAX_GRACE_SECONDS = 86'400;
     static constexpr std::int32_t MAX_TABLES = 100'000;
     static constexpr std::int32_t DEFAULT_MAX_TABLES = 100;
+    static constexpr std::int32_t DEFAULT_PER_ADDRESS = 16;
+    static constexpr std::int32_t MAX_PER_ADDRESS = 100'000;
 
     // A table opened at start: its map file and its seats, all remote when none are given.
     struct TableArgument {
@@ -24,6 +26,7 @@ struct ServerOptions {
     std::string key;
     std::int64_t graceSeconds = 120;
     std::int32_t maxTables = DEFAULT_MAX_TABLES;
+    std::int32_t perAddress = DEFAULT_PER_ADDRESS;
     std::string records;  // a folder for the records of the games that end; none when empty
     bool diagonal = true;
     std::vector<TableArgument> tables;
