@@ -4,8 +4,11 @@
 // relayed per second over the whole run, the time from a move sent to the
 // other seat seeing it (median, 99th percentile, worst), and the server's
 // resident memory per table, idle and after the games; plain and over TLS.
+// With --think MS each seat waits that long before it sends its move, as a
+// player would; without, every seat answers at once and the run measures how
+// many moves the server relays when nothing but moves keeps it busy.
 //
-//   tessera-net-bench SERVER [--tables N] [--tls] [MAP]
+//   tessera-net-bench SERVER [--tables N] [--tls] [--think MS] [MAP]
 
 #include "net/jointarget.h"
 #include "net/tableclient.h"
@@ -27,6 +30,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +63,7 @@ struct Pair {
     std::vector<double>* latencies = nullptr;
     std::int64_t* moves = nullptr;
     int* finished = nullptr;
+    int thinkMs = 0;
     std::unique_ptr<Seat> seats[2];
 };
 
@@ -100,8 +106,25 @@ void Seat::Due()
         return;
     sentAt = game.history.Played();
     const PieceSlot& piece = game.currentPlayer->pieces[move.index];
-    pair.sent = Clock::now();
-    client.Move({piece.x, piece.y}, {move.x, move.y});
+    const CellPos from{piece.x, piece.y};
+    const CellPos to{move.x, move.y};
+    QTimer::singleShot(pair.thinkMs, this, [this, from, to] {
+        pair.sent = Clock::now();
+        client.Move(from, to);
+    });
+}
+
+// The processor time the process has used, user and system.
+double CpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
+    return fields.size() > 12 ? double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK))
+                              : 0;
 }
 
 long ResidentKiB(qint64 pid)
@@ -165,18 +188,21 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: tessera-net-bench SERVER [--tables N] [--tls] [MAP]\n");
+        std::fprintf(stderr, "usage: tessera-net-bench SERVER [--tables N] [--tls] [--think MS] [MAP]\n");
         return 2;
     }
     const QString program = args[1];
     int tables = 1000;
     bool secure = false;
+    int thinkMs = 0;
     QString map = QStringLiteral(TESSERA_MAP_DIR "/std.map");
     for (int i = 2; i < args.size(); ++i)
         if (args[i] == "--tables" && i + 1 < args.size())
             tables = args[++i].toInt();
         else if (args[i] == "--tls")
             secure = true;
+        else if (args[i] == "--think" && i + 1 < args.size())
+            thinkMs = args[++i].toInt();
         else
             map = args[i];
     QTemporaryDir folder;
@@ -212,6 +238,7 @@ int main(int argc, char** argv)
         pair->latencies = &latencies;
         pair->moves = &moves;
         pair->finished = &finished;
+        pair->thinkMs = thinkMs;
         for (int s = 0; s < 2; ++s) {
             QString why;
             const std::optional<JoinTarget> target = JoinTarget::FromUrl(server.invites[std::size_t(2 * k + s)], why);
@@ -219,6 +246,7 @@ int main(int argc, char** argv)
         }
         pairs.push_back(std::move(pair));
     }
+    const double cpuBefore = CpuSeconds(server.process->processId());
     const Clock::time_point start = Clock::now();
     for (const auto& pair : pairs)
         for (const auto& seat : pair->seats)
@@ -235,11 +263,14 @@ int main(int argc, char** argv)
     app.exec();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const long endKiB = ResidentKiB(server.process->processId());
+    const double cpu = CpuSeconds(server.process->processId()) - cpuBefore;
     Stop(server);
 
-    std::printf("%s, %d tables of two bot seats on one server process\n", secure ? "TLS (wss)" : "plain (ws)", tables);
+    std::printf("%s, %d tables of two bot seats on one server process, %d ms to think\n",
+                secure ? "TLS (wss)" : "plain (ws)", tables, thinkMs);
     std::printf("games finished %d of %d in %.1f s\n", finished / 2, tables, seconds);
-    std::printf("moves relayed %lld, %.0f per second\n", static_cast<long long>(moves), double(moves) / seconds);
+    std::printf("moves relayed %lld, %.0f per second; the server busy %.1f s, %.0f us a move\n",
+                static_cast<long long>(moves), double(moves) / seconds, cpu, moves > 0 ? cpu * 1e6 / double(moves) : 0);
     const double median = Percentile(latencies, 0.5);
     const double p99 = Percentile(latencies, 0.99);
     const double worst = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());

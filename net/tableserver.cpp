@@ -8,9 +8,14 @@
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QSslServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +23,7 @@
 namespace {
 
 constexpr int TICK_MS = 250;
+constexpr int PENDING_MOST = 4096;
 constexpr int TABLE_ID_BYTES = 6;
 constexpr const char* SERVER_NAME = "tessera-server";
 
@@ -93,15 +99,37 @@ bool TableServer::Listen(const QHostAddress& address, quint16 port, const std::o
                          QString& error)
 {
     secure = tls.has_value();
-    server = new QWebSocketServer(QString::fromLatin1(SERVER_NAME),
-                                  secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode, this);
-    if (tls)
-        server->setSslConfiguration(*tls);
+    server = new QWebSocketServer(QString::fromLatin1(SERVER_NAME), QWebSocketServer::NonSecureMode, this);
     server->setSupportedSubprotocols({QString::fromLatin1(protocol::SUBPROTOCOL)});
     server->setHandshakeTimeout(std::chrono::milliseconds(limits.handshakeMs));
-    if (!server->listen(address, port)) {
-        error = server->errorString();
-        return false;
+    server->setMaxPendingConnections(PENDING_MOST);
+    if (tls) {
+        // TLS is the SSL server's, the WebSocket the server's over the connection once encrypted.
+        tlsServer = new QSslServer(this);
+        tlsServer->setSslConfiguration(*tls);
+        tlsServer->setHandshakeTimeout(limits.handshakeMs);
+        // Connections still in their TLS handshake count as pending: many at once must not stop the accepting.
+        tlsServer->setMaxPendingConnections(PENDING_MOST);
+        if (!tlsServer->listen(address, port)) {
+            error = tlsServer->errorString();
+            return false;
+        }
+        connect(tlsServer, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (tlsServer->hasPendingConnections()) {
+                QTcpSocket* socket = tlsServer->nextPendingConnection();
+                socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                server->handleConnection(socket);
+            }
+        });
+    } else {
+        if (!server->listen(address, port)) {
+            error = server->errorString();
+            return false;
+        }
+        // Events go out as they happen, each its own small frame: without Nagle's
+        // wait for the last one's acknowledgement, which the connections accepted inherit.
+        const int noDelay = 1;
+        setsockopt(int(server->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
     }
     connect(server, &QWebSocketServer::newConnection, this, &TableServer::Accept);
     ticks->start();
@@ -110,6 +138,8 @@ bool TableServer::Listen(const QHostAddress& address, quint16 port, const std::o
 
 quint16 TableServer::Port() const
 {
+    if (tlsServer != nullptr)
+        return tlsServer->serverPort();
     return server != nullptr ? server->serverPort() : 0;
 }
 
@@ -145,6 +175,8 @@ void TableServer::Close(const QString& reason)
     }
     if (server != nullptr)
         server->close();
+    if (tlsServer != nullptr)
+        tlsServer->close();
     ticks->stop();
 }
 

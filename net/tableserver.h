@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class QSslServer;
 class QTimer;
 class QWebSocket;
 class QWebSocketServer;
@@ -100,6 +101,7 @@ private:
 
     ServerLimits limits;
     QWebSocketServer* server = nullptr;
+    QSslServer* tlsServer = nullptr;  // with TLS, what listens
     bool secure = false;
     QElapsedTimer clock;
     QTimer* ticks = nullptr;
