@@ -37,6 +37,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr std::size_t START_BATCH = 10;
+constexpr int START_PAUSE_MS = 5;
+
 struct Pair;
 
 // One seat, played by the simple computer on tie-breaks of its own.
@@ -248,9 +251,14 @@ int main(int argc, char** argv)
     }
     const double cpuBefore = CpuSeconds(server.process->processId());
     const Clock::time_point start = Clock::now();
-    for (const auto& pair : pairs)
-        for (const auto& seat : pair->seats)
-            seat->Start();
+    // A few tables at a time, as players come: the listening socket's backlog
+    // takes some dozens of connections at once, and a connection beyond it waits
+    // for the system to try again, a second or more.
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+        QTimer::singleShot(int(k / START_BATCH) * START_PAUSE_MS, &app, [&pairs, k] {
+            for (const auto& seat : pairs[k]->seats)
+                seat->Start();
+        });
     long peakKiB = 0;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, [&] {

@@ -17,6 +17,14 @@ TableClient::TableClient(QObject* parent) : QObject(parent)
     retry = new QTimer(this);
     retry->setSingleShot(true);
     connect(retry, &QTimer::timeout, this, &TableClient::Connect);
+    // A connection that hangs on its way, unheard of, is given up and tried again.
+    joining = new QTimer(this);
+    joining->setSingleShot(true);
+    connect(joining, &QTimer::timeout, this, [this] {
+        socket->disconnect(this);
+        socket->abort();
+        Lost();
+    });
 }
 
 TableClient::~TableClient()
@@ -55,6 +63,7 @@ void TableClient::Connect()
     }
     QWebSocketHandshakeOptions options;
     options.setSubprotocols({QString::fromLatin1(protocol::SUBPROTOCOL)});
+    joining->start(JOIN_MS);
     socket->open(QNetworkRequest(target.SocketUrl()), options);
 }
 
@@ -91,6 +100,7 @@ void TableClient::Received(const QString& text)
         return;
     }
     joined = true;
+    joining->stop();
     retryMs = FIRST_RETRY_MS;
     if (type == QLatin1String(protocol::STATE)) {
         lastEvent = message.value("event").toInteger();
@@ -107,6 +117,7 @@ void TableClient::Received(const QString& text)
 void TableClient::Lost()
 {
     joined = false;
+    joining->stop();
     if (ended)
         return;
     retry->start(retryMs);
@@ -121,6 +132,7 @@ void TableClient::End(const QString& why)
     ended = true;
     joined = false;
     retry->stop();
+    joining->stop();
     if (socket != nullptr)
         socket->close();
     emit Ended(why);

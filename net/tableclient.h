@@ -22,6 +22,7 @@ class TableClient : public QObject {
 public:
     static constexpr int FIRST_RETRY_MS = 250;
     static constexpr int LAST_RETRY_MS = 8000;
+    static constexpr int JOIN_MS = 10'000;  // to connect and hear from the table, before trying again
 
     explicit TableClient(QObject* parent = nullptr);
     ~TableClient() override;
@@ -57,6 +58,7 @@ private:
     JoinTarget target;
     QWebSocket* socket = nullptr;
     QTimer* retry = nullptr;
+    QTimer* joining = nullptr;
     int retryMs = FIRST_RETRY_MS;
     qint64 lastEvent = 0;
     bool joined = false;
