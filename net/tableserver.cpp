@@ -159,6 +159,14 @@ std::optional<TableServer::Opened> TableServer::Open(const TableSetup& setup, QS
     return Opened{id, hosted.table->TakeTokens()};
 }
 
+std::vector<QString> TableServer::TableIds() const
+{
+    std::vector<QString> ids;
+    for (const auto& [id, hosted] : tables)
+        ids.push_back(id);
+    return ids;
+}
+
 const Table* TableServer::Find(const QString& id) const
 {
     const auto found = tables.find(id);
@@ -448,4 +456,5 @@ void TableServer::CloseTable(const QString& id)
         Refuse(peer, protocol::TABLE_CLOSED, QStringLiteral("the table was idle too long and is closed"));
     }
     tables.erase(found);
+    emit TableClosed(id);
 }

@@ -67,12 +67,15 @@ public:
     std::optional<Opened> Open(const TableSetup& setup, QString& error);
     const Table* Find(const QString& id) const;
     int TableCount() const { return int(tables.size()); }
+    std::vector<QString> TableIds() const;
     // Tells every client why the server closes, ends every connection and stops listening.
     void Close(const QString& reason);
 
 signals:
     // The table's game has just ended; `record` is its game record.
     void TableEnded(const QString& id, const QString& record);
+    // The table is no longer held: idle too long.
+    void TableClosed(const QString& id);
 
 private:
     struct Peer;

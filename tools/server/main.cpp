@@ -1,5 +1,7 @@
 #include "serveroptions.h"
 
+#include "net/tabledirectory.h"
+#include "net/tablefront.h"
 #include "net/tableserver.h"
 #include "platform/quitsignals.h"
 #include "platform/wholefile.h"
@@ -11,12 +13,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 constexpr int EXIT_REFUSED = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int CLOSING_MS = 300;  // for the clients to hear that the server closes
+// A table's entry in the directory lives this long unless its server renews it, as it does this often.
+constexpr int DIRECTORY_SECONDS = 60;
+constexpr int RENEW_MS = 20'000;
 
 int Refused(const std::string& what, const std::string& why)
 {
@@ -75,10 +81,27 @@ int main(int argc, char** argv)
         setups.push_back(std::move(setup));
     }
 
+    std::unique_ptr<TableDirectory> directory;
+    if (!options.directoryHost.empty())
+        directory = std::make_unique<TableDirectory>(QString::fromStdString(options.directoryHost),
+                                                     options.directoryPort);
     ServerLimits limits;
     limits.graceMs = options.graceSeconds * 1000;
     limits.maxTables = options.maxTables;
     limits.connectionsPerAddress = options.perAddress;
+    if (options.front) {
+        TableFront front(limits, *directory);
+        QString why;
+        if (!front.Listen(address, options.port, why))
+            return Refused("tessera-server", "cannot listen at " + options.host + ":" + std::to_string(options.port) +
+                                                 ": " + why.toStdString());
+        std::printf("listening on ws://%s:%d\n", options.host.c_str(), front.Port());
+        std::fflush(stdout);
+        QuitSignals quit;
+        QObject::connect(&quit, &QuitSignals::Received, &app, &QCoreApplication::quit);
+        app.exec();
+        return EXIT_SUCCESS;
+    }
     TableServer server(limits);
     std::optional<QSslConfiguration> tls;
     QString fingerprint;
@@ -95,7 +118,9 @@ int main(int argc, char** argv)
     if (!server.Listen(address, options.port, tls, why))
         return Refused("tessera-server", "cannot listen at " + options.host + ":" + std::to_string(options.port) +
                                              ": " + why.toStdString());
-    const QString host = InviteHost(address, options.host);
+    const QString host = options.publicHost.empty() ? InviteHost(address, options.host)
+                                                    : QString::fromStdString(options.publicHost);
+    const quint16 invitePort = options.publicHost.empty() ? server.Port() : options.publicPort;
     const QString where = (address.protocol() == QAbstractSocket::IPv6Protocol ? '[' + address.toString() + ']'
                                                                                : address.toString()) +
                           ':' + QString::number(server.Port());
@@ -107,7 +132,7 @@ int main(int argc, char** argv)
         for (const auto& [seat, token] : opened->tokens) {
             QString invite = QStringLiteral("tessera://%1:%2/%3?seat=%4&token=%5")
                                  .arg(host)
-                                 .arg(server.Port())
+                                 .arg(invitePort)
                                  .arg(opened->id)
                                  .arg(seat)
                                  .arg(QString::fromLatin1(token));
@@ -118,6 +143,20 @@ int main(int argc, char** argv)
     }
     std::fflush(stdout);
 
+    // Where a front finds this server's tables: renewed while they live, gone when they close.
+    const QString own = QStringLiteral("%1://%2").arg(tls ? "wss" : "ws", where);
+    QTimer renew;
+    if (directory) {
+        const auto putAll = [&] {
+            for (const QString& id : server.TableIds())
+                directory->Put(id, own, DIRECTORY_SECONDS);
+        };
+        putAll();
+        QObject::connect(&renew, &QTimer::timeout, &server, putAll);
+        renew.start(RENEW_MS);
+        QObject::connect(&server, &TableServer::TableClosed, &server,
+                         [&](const QString& id) { directory->Remove(id); });
+    }
     if (!options.records.empty()) {
         QObject::connect(
             &server, &TableServer::TableEnded, &server,
@@ -131,6 +170,9 @@ int main(int argc, char** argv)
     QuitSignals quit;
     QObject::connect(&quit, &QuitSignals::Received, &server, [&] {
         server.Close(QStringLiteral("the server is shutting down"));
+        if (directory)
+            for (const QString& id : server.TableIds())
+                directory->Remove(id);
         QTimer::singleShot(CLOSING_MS, &app, &QCoreApplication::quit);
     });
     app.exec();

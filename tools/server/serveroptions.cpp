@@ -42,7 +42,8 @@ bool ParseListen(std::string_view text, std::string& host, std::uint16_t& port)
 
 const char* const SERVER_USAGE =
     "usage: tessera-server --listen ADDR:PORT [--cert FILE --key FILE] [--grace S] "
-    "[--max-tables N] [--per-address N] [--records DIR] [--no-diagonal] [--table MAP [--seats S1,S2,...]]...\n";
+    "[--max-tables N] [--per-address N] [--records DIR] [--no-diagonal] [--table MAP [--seats S1,S2,...]]...\n"
+    "                      [--directory ADDR:PORT [--public HOST:PORT] | --front --directory ADDR:PORT]\n";
 
 const char* const SERVER_HELP =
     "Holds Tessera tables for players on other machines, over WebSocket: it checks\n"
@@ -61,6 +62,10 @@ const char* const SERVER_HELP =
     "  --table MAP          open a table on the map file MAP\n"
     "  --seats S1,...       its seats: remote, or the computer's level, simple or strong\n"
     "                       (all remote)\n"
+    "  --directory ADDR:PORT  keep where each table is in the Redis at ADDR:PORT, for a front\n"
+    "  --public HOST:PORT   the address the invites name: the front's\n"
+    "  --front              hold no tables: pass each connection to the server that holds its\n"
+    "                       table, as the directory says\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -87,7 +92,16 @@ std::string ParseServerOptions(int argc, const char* const* argv, ServerOptions&
             options.diagonal = false;
             continue;
         }
-        if (arg == "--listen") {
+        if (arg == "--front") {
+            options.front = true;
+            continue;
+        }
+        if (arg == "--directory" || arg == "--public") {
+            const bool directory = arg == "--directory";
+            if (value == nullptr || !ParseListen(value, directory ? options.directoryHost : options.publicHost,
+                                                 directory ? options.directoryPort : options.publicPort))
+                return std::string(arg) + " needs ADDR:PORT";
+        } else if (arg == "--listen") {
             if (value == nullptr || !ParseListen(value, options.host, options.port))
                 return "--listen needs ADDR:PORT";
             listen = true;
@@ -132,6 +146,8 @@ std::string ParseServerOptions(int argc, const char* const* argv, ServerOptions&
         return "--listen ADDR:PORT is needed";
     if (options.certificate.empty() != options.key.empty())
         return "--cert and --key go together";
+    if (options.front && (options.directoryHost.empty() || !options.tables.empty()))
+        return "--front takes --directory and holds no tables";
     if (std::int64_t(options.tables.size()) > options.maxTables)
         return "more tables than --max-tables allows";
     return {};

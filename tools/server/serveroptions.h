@@ -28,6 +28,13 @@ struct ServerOptions {
     std::int32_t maxTables = DEFAULT_MAX_TABLES;
     std::int32_t perAddress = DEFAULT_PER_ADDRESS;
     std::string records;  // a folder for the records of the games that end; none when empty
+    // Several servers behind one address: the Redis that knows where each table is,
+    std::string directoryHost;  // none when empty
+    std::uint16_t directoryPort = 0;
+    // the address the invites name, that of the front when there is one,
+    std::string publicHost;  // this server's own when empty
+    std::uint16_t publicPort = 0;
+    bool front = false;  // and whether this process is that front, holding no tables
     bool diagonal = true;
     std::vector<TableArgument> tables;
     bool help = false;
