@@ -90,7 +90,9 @@ void TableFront::Received(Link* link, const QString& text)
         return;
     }
     if (link->far != nullptr && link->far->state() == QAbstractSocket::ConnectedState) {
-        link->credit.Refund();
+        // As at a server, a move costs no credit: the turns limit it.
+        if (QJsonDocument::fromJson(text.toUtf8()).object().value("type").toString() == QLatin1String(protocol::MOVE))
+            link->credit.Refund();
         link->far->sendTextMessage(text);
         return;
     }
