@@ -219,11 +219,6 @@ void Table::GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs)
     Emit({{"type", protocol::COMPUTER}, {"seat", seat}, {"level", QString::fromUtf8(LevelRow(level).levelWord)}});
 }
 
-bool Table::Remote(int seat) const
-{
-    return seat >= 1 && seat <= SeatCount() && seats[std::size_t(seat - 1)].kind.remote;
-}
-
 bool Table::Present(int seat) const
 {
     return seat >= 1 && seat <= SeatCount() && seats[std::size_t(seat - 1)].present;

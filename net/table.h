@@ -71,7 +71,6 @@ public:
     void GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs);
 
     int SeatCount() const { return int(seats.size()); }
-    bool Remote(int seat) const;
     bool Present(int seat) const;
     bool Over() const;
     std::int64_t LastActive() const { return lastActive; }

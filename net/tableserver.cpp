@@ -98,7 +98,6 @@ bool TableServer::LoadTls(const QString& certificate, const QString& key, QSslCo
 bool TableServer::Listen(const QHostAddress& address, quint16 port, const std::optional<QSslConfiguration>& tls,
                          QString& error)
 {
-    secure = tls.has_value();
     server = new QWebSocketServer(QString::fromLatin1(SERVER_NAME), QWebSocketServer::NonSecureMode, this);
     server->setSupportedSubprotocols({QString::fromLatin1(protocol::SUBPROTOCOL)});
     server->setHandshakeTimeout(std::chrono::milliseconds(limits.handshakeMs));

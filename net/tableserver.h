@@ -62,7 +62,6 @@ public:
     // Listens at `address`, port 0 for any free one; with `tls`, speaks wss.
     bool Listen(const QHostAddress& address, quint16 port, const std::optional<QSslConfiguration>& tls, QString& error);
     quint16 Port() const;
-    bool Secure() const { return secure; }
     // A new table, with its remote seats' tokens; none at the cap of tables.
     std::optional<Opened> Open(const TableSetup& setup, QString& error);
     const Table* Find(const QString& id) const;
@@ -105,7 +104,6 @@ private:
     ServerLimits limits;
     QWebSocketServer* server = nullptr;
     QSslServer* tlsServer = nullptr;  // with TLS, what listens
-    bool secure = false;
     QElapsedTimer clock;
     QTimer* ticks = nullptr;
     std::map<QString, Hosted> tables;

@@ -345,6 +345,12 @@ TEST_F(Server, AClientCutOffComesBackAndGetsTheEventsItMissed)
     ASSERT_TRUE(WaitUntil([&] { return mirror.Game().Standing().Over(); }));
     EXPECT_TRUE(why.empty()) << why;
     EXPECT_EQ(mirror.Record(), Record());
+    one->Rest();
+    client.Chat("хорошая игра");
+    const QJsonObject chat = one->Next();
+    EXPECT_EQ(chat["type"], "chat");
+    EXPECT_EQ(chat["seat"], 2);
+    EXPECT_EQ(chat["text"], "хорошая игра");
 }
 
 TEST_F(Server, ClosingTellsEveryClientWhyAndTheyTryNoMore)
