@@ -276,6 +276,27 @@ TEST_F(Server, ConnectionsThatOverstayOrCrowdAreEndedAndTablesAreCapped)
     EXPECT_EQ(why, "the server holds 1 tables already, as many as it may");
 }
 
+TEST_F(Server, ChatLinesComeAFewAtATimeAndATableWhereNothingHappensIsClosed)
+{
+    ServerLimits limits;
+    limits.idleMs = 1500;
+    tokens.clear();
+    Start(limits);
+    const std::unique_ptr<RawClient> one = Seated(1);
+    for (int k = 0; k < int(limits.chatBurst) + 1; ++k)
+        one->Send({{"type", "chat"}, {"text", QStringLiteral("line %1").arg(k)}});
+    std::vector<QString> types;
+    for (const QJsonObject& message : one->Rest())
+        types.push_back(message["type"].toString() + " " + message["code"].toString());
+    EXPECT_EQ(types, (std::vector<QString>{"chat ", "chat ", "chat ", "error chat-refused"}));
+
+    ASSERT_TRUE(WaitUntil([&] { return server->Find(table) == nullptr; }));
+    std::vector<QJsonObject> last = one->Rest();
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back()["code"], protocol::TABLE_CLOSED);
+    EXPECT_TRUE(WaitUntil([&] { return one->closed; }));
+}
+
 // Passes bytes between a client and the server until told to cut every connection.
 class Relay : public QObject {
 public:
