@@ -59,6 +59,8 @@ void TableClient::Connect()
             });
             if (pinned)
                 socket->ignoreSslErrors();
+            else
+                End(QStringLiteral("the server's certificate is not the one of the invite"));
         });
     }
     QWebSocketHandshakeOptions options;

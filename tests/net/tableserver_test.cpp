@@ -427,14 +427,19 @@ TEST(SecureServer, AdmitsTheClientThatPinsItsCertificateAndNoOther)
     TableClient stranger;
     bool strangerState = false;
     int drops = 0;
+    QString ended;
     QObject::connect(
         &stranger, &TableClient::StateReceived, [&] { strangerState = true; });
-    QObject::connect(&stranger, &TableClient::Dropped, [&](int) { ++drops; });
+    QObject::connect(
+        &stranger, &TableClient::Dropped, [&](int) { ++drops; });
+    QObject::connect(&stranger, &TableClient::Ended, [&](const QString& reason) { ended = reason; });
     stranger.Join({"127.0.0.1", server.Port(), opened->id, 2, opened->tokens[1].second, other});
-    EXPECT_TRUE(WaitUntil([&] { return drops > 0; }));
+    EXPECT_TRUE(WaitUntil([&] { return !ended.isEmpty(); }));
+    EXPECT_EQ(ended, "the server's certificate is not the one of the invite");
+    Settle();
     EXPECT_FALSE(strangerState);
+    EXPECT_EQ(drops, 0);
     EXPECT_FALSE(server.Find(opened->id)->Present(2));
-    stranger.Leave();
 }
 
 }  // namespace
