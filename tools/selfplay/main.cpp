@@ -1,6 +1,7 @@
 #include "batchchart.h"
 #include "batchrun.h"
 #include "batchsummary.h"
+#include "netbot.h"
 #include "selfplaygame.h"
 #include "selfplayoptions.h"
 
@@ -140,6 +141,8 @@ int main(int argc, char** argv)
     }
     if (!options.checked.empty())
         return CheckMaps(options.checked);
+    if (!options.join.empty())
+        return PlayAtTable(options);
     SelfPlayGame game(options.Batch() ? nullptr : stdout);
     if (!options.resume.empty()) {
         std::string text;
