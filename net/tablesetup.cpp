@@ -15,7 +15,7 @@ std::optional<std::vector<TableSeat>> ParseTableSeats(std::string_view text, std
         } else if (level && SeatChoiceOf(*level).kind == SEAT_COMPUTER) {
             seats.push_back({false, SeatChoiceOf(*level).level});
         } else {
-            error = "a seat is " + std::string(REMOTE_SEAT_WORD) + " or " + SeatWordList(&SeatChoice::levelWord, true) +
+            error = "a seat is " + std::string(REMOTE_SEAT_WORD) + ", " + SeatWordList(&SeatChoice::levelWord, true) +
                     ", not \"" + std::string(word) + "\"";
             return std::nullopt;
         }

@@ -245,7 +245,7 @@ TEST(TableSeats, ReadAsRemoteOrAComputerLevel)
     EXPECT_EQ(TableSeatsText({{}, {false, LEVEL_STRONG}}), "remote,strong");
     for (const char* wrong : {"", "remote,", "human", "Remote", "remote,,strong"}) {
         EXPECT_FALSE(ParseTableSeats(wrong, why)) << wrong;
-        EXPECT_NE(why.find("a seat is remote or simple or strong"), std::string::npos) << why;
+        EXPECT_NE(why.find("a seat is remote, easy, simple or strong"), std::string::npos) << why;
     }
 }
 
