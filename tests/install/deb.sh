@@ -13,6 +13,7 @@ dpkg-deb --contents "$package" | awk '{print $NF}' >"$work/contents"
 expected=(
   "./usr/$package_bin_dir/tessera"
   "./usr/$package_bin_dir/tessera-selfplay"
+  "./usr/$package_bin_dir/tessera-server"
   "./usr/$data_dir/Tessera.txt"
   "./usr/$data_dir/Tessera.en.txt"
   "./usr/$data_dir/map/std.map"
@@ -21,6 +22,7 @@ expected=(
   "./usr/$mime_dir/$app_id.xml"
   "./usr/$man_dir/tessera.6.gz"
   "./usr/$man_dir/tessera-selfplay.6.gz"
+  "./usr/$man_dir/tessera-server.6.gz"
   "./usr/$doc_dir/copyright"
   "./usr/$doc_dir/changelog.gz"
 )

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.sh"
 install_game
 
-for program in tessera tessera-selfplay; do
+for program in tessera tessera-selfplay tessera-server; do
   [ -x "$prefix/$bin_dir/$program" ] || fail "$bin_dir/$program is not installed"
 done
 
@@ -17,7 +17,7 @@ for map in "$source_dir"/map/*.map; do
   cmp -s "$map" "$data/map/$(basename "$map")" || fail "$data_dir/map/$(basename "$map") differs"
 done
 
-for page in tessera tessera-selfplay; do
+for page in tessera tessera-selfplay tessera-server; do
   gzip -t "$prefix/$man_dir/$page.6.gz" 2>/dev/null || fail "no manual page $man_dir/$page.6.gz"
 done
 [ -f "$prefix/$doc_dir/copyright" ] || fail "no copyright file in $doc_dir"

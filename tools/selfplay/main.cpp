@@ -1,6 +1,7 @@
 #include "batchchart.h"
 #include "batchrun.h"
 #include "batchsummary.h"
+#include "netbot.h"
 #include "selfplaygame.h"
 #include "selfplayoptions.h"
 
@@ -116,6 +117,8 @@ int main(int argc, char** argv)
         std::printf("tessera-selfplay %s\n", TESSERA_VERSION);
         return EXIT_SUCCESS;
     }
+    if (!options.join.empty())
+        return PlayAtTable(options);
     SelfPlayGame game(options.Batch() ? nullptr : stdout);
     if (!options.resume.empty()) {
         std::string text;

@@ -52,7 +52,7 @@ bool ParseLevels(const char* text, std::vector<std::int32_t>& levels)
 
 const char* const SELFPLAY_USAGE =
     "usage: tessera-selfplay [--no-diagonal] [--max-moves N] [--seed S] [--levels L1,L2,...] [--record FILE] MAP\n"
-    "       tessera-selfplay --resume FILE [--max-moves N] [--record FILE]\n"
+    "       tessera-selfplay (--resume FILE | --join URL [--levels L]) [--max-moves N] [--record FILE]\n"
     "       tessera-selfplay --games N [--seed S] [--jobs J] [--no-diagonal] [--max-moves N] "
     "[--levels L1,L2,...] [--chart FILE.svg] MAP\n";
 
@@ -66,6 +66,9 @@ const char* const SELFPLAY_HELP = "Plays Tessera on MAP with the computer in eve
                                   "                     last one plays every seat after it (simple)\n"
                                   "  --record FILE      write the single game as a game record\n"
                                   "  --resume FILE      go on with the game of a record to its end\n"
+                                  "  --join URL         play the seat of a network table that the invite URL,\n"
+                                  "                     tessera://HOST:PORT/TABLE?seat=N&token=T, names, at the\n"
+                                  "                     level --levels gives that seat, to the game's end\n"
                                   "  --games N          play N games, game k with seed S + k, and print a summary\n"
                                   "  --jobs J           with --games, play on J threads, at most four per\n"
                                   "                     processor (one per processor)\n"
@@ -123,6 +126,10 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
             if (value == nullptr)
                 return std::string(arg) + " needs a file";
             (arg == "--record" ? options.record : options.resume) = value;
+        } else if (arg == "--join") {
+            if (value == nullptr || *value == '\0')
+                return "--join needs an invite";
+            options.join = value;
         } else if (arg == "--levels") {
             if (!ParseLevels(value, options.levels))
                 return "--levels needs " + SeatWordList(&SeatChoice::levelWord, true) +
@@ -140,6 +147,13 @@ std::string ParseSelfPlayOptions(int argc, const char* const* argv, SelfPlayOpti
             continue;
         }
         ++i;  // the option's value
+    }
+    if (!options.join.empty()) {
+        if (!options.map.empty() || !options.resume.empty())
+            return "--join plays the table's map, not another";
+        if (options.Batch() || options.seed || options.diagonal == 0 || !options.chart.empty() || jobsGiven)
+            return "--join takes the map, the seed and the diagonal setting from its table";
+        return {};
     }
     if (!options.resume.empty() && !options.map.empty())
         return "--resume plays the map of its record, not " + options.map;

@@ -21,6 +21,7 @@ struct SelfPlayOptions {
     std::string record;                // where the single game is written as a game record, if anywhere
     std::string resume;                // the game record that a single game goes on from, if any
     std::string chart;                 // an SVG file for the batch's chart; none when empty
+    std::string join;                  // an invite to a network table, whose seat the tool plays
     std::vector<std::int32_t> levels;  // by seat, the last one for every seat after it; none: all simple
     bool help = false;                 // --help or -h: the usage text, nothing else
     bool version = false;              // --version: the version, nothing else

@@ -1,0 +1,149 @@
+#include "tableclient.h"
+
+#include "protocol.h"
+
+#include <QJsonDocument>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketHandshakeOptions>
+
+#include <algorithm>
+
+TableClient::TableClient(QObject* parent) : QObject(parent)
+{
+    retry = new QTimer(this);
+    retry->setSingleShot(true);
+    connect(retry, &QTimer::timeout, this, &TableClient::Connect);
+}
+
+TableClient::~TableClient()
+{
+    if (socket != nullptr)
+        socket->disconnect(this);
+}
+
+void TableClient::Join(const JoinTarget& at)
+{
+    target = at;
+    ended = false;
+    retryMs = FIRST_RETRY_MS;
+    Connect();
+}
+
+void TableClient::Connect()
+{
+    if (socket != nullptr) {
+        socket->disconnect(this);
+        socket->deleteLater();
+    }
+    socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    connect(socket, &QWebSocket::connected, this, &TableClient::Opened);
+    connect(socket, &QWebSocket::textMessageReceived, this, &TableClient::Received);
+    connect(socket, &QWebSocket::disconnected, this, &TableClient::Lost);
+    if (!target.fingerprint.isEmpty()) {
+        // A self-signed certificate is trusted when it is the one the invite named, and no other.
+        connect(socket, &QWebSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
+            const bool pinned = std::all_of(errors.begin(), errors.end(), [this](const QSslError& error) {
+                return error.certificate().digest(QCryptographicHash::Sha256) == target.fingerprint;
+            });
+            if (pinned)
+                socket->ignoreSslErrors();
+        });
+    }
+    QWebSocketHandshakeOptions options;
+    options.setSubprotocols({QString::fromLatin1(protocol::SUBPROTOCOL)});
+    socket->open(QNetworkRequest(target.SocketUrl()), options);
+}
+
+void TableClient::Opened()
+{
+    if (!target.fingerprint.isEmpty() &&
+        socket->sslConfiguration().peerCertificate().digest(QCryptographicHash::Sha256) != target.fingerprint) {
+        End(QStringLiteral("the server's certificate is not the one of the invite"));
+        return;
+    }
+    Send({{"type", protocol::JOIN},
+          {"version", protocol::VERSION},
+          {"table", target.table},
+          {"seat", target.seat},
+          {"token", QString::fromLatin1(target.token)},
+          {"last", lastEvent}});
+}
+
+void TableClient::Received(const QString& text)
+{
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QString type = message.value("type").toString();
+    if (type == QLatin1String(protocol::ERROR)) {
+        const QString code = message.value("code").toString();
+        const QString why = message.value("message").toString();
+        if (protocol::Fatal(code))
+            End(why);
+        else
+            emit Refused(code, why);
+        return;
+    }
+    if (type == QLatin1String(protocol::CLOSING)) {
+        End(message.value("message").toString());
+        return;
+    }
+    joined = true;
+    retryMs = FIRST_RETRY_MS;
+    if (type == QLatin1String(protocol::STATE)) {
+        lastEvent = message.value("event").toInteger();
+        emit StateReceived(message);
+        return;
+    }
+    const qint64 number = message.value("event").toInteger();
+    if (number <= lastEvent)
+        return;
+    lastEvent = number;
+    emit EventReceived(message);
+}
+
+void TableClient::Lost()
+{
+    joined = false;
+    if (ended)
+        return;
+    retry->start(retryMs);
+    emit Dropped(retryMs);
+    retryMs = std::min(retryMs * 2, LAST_RETRY_MS);
+}
+
+void TableClient::End(const QString& why)
+{
+    if (ended)
+        return;
+    ended = true;
+    joined = false;
+    retry->stop();
+    if (socket != nullptr)
+        socket->close();
+    emit Ended(why);
+}
+
+void TableClient::Move(CellPos from, CellPos to)
+{
+    Send({{"type", protocol::MOVE}, {"from", protocol::SquareValue(from)}, {"to", protocol::SquareValue(to)}});
+}
+
+void TableClient::Chat(const QString& text)
+{
+    Send({{"type", protocol::CHAT}, {"text", text}});
+}
+
+void TableClient::Leave()
+{
+    Send({{"type", protocol::LEAVE}});
+    End(QStringLiteral("left the table"));
+}
+
+void TableClient::Send(const QJsonObject& message)
+{
+    if (socket != nullptr && socket->isValid())
+        socket->sendTextMessage(QString::fromUtf8(protocol::Text(message)));
+}

@@ -1,0 +1,413 @@
+#include "net/tableserver.h"
+
+#include "net/protocol.h"
+#include "net/seattoken.h"
+#include "net/tableclient.h"
+#include "net/tablemirror.h"
+
+#include "engine/cgame.h"
+#include "testmaps.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <QWebSocketHandshakeOptions>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int WAIT_MS = 5000;
+
+bool WaitUntil(const std::function<bool()>& done, int ms = WAIT_MS)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Lets the events there are now run, for what should not happen to have its chance.
+void Settle()
+{
+    WaitUntil([] { return false; }, 200);
+}
+
+TableSetup TwoRemoteSeats()
+{
+    CGame loaded;
+    LoadText(loaded, MapText(2, 1, {"1....", "....2"}, {"..1..", "2...."}));
+    return {loaded.Map(), "two.map", true, {{}, {}}};
+}
+
+// A WebSocket client that speaks the protocol by hand, and keeps all it hears.
+class RawClient {
+public:
+    explicit RawClient(quint16 port, const QString& subprotocol = protocol::SUBPROTOCOL)
+    {
+        QObject::connect(
+            &socket, &QWebSocket::textMessageReceived,
+            [this](const QString& text) { heard.push_back(QJsonDocument::fromJson(text.toUtf8()).object()); });
+        QObject::connect(&socket, &QWebSocket::disconnected, [this] { closed = true; });
+        QWebSocketHandshakeOptions options;
+        options.setSubprotocols({subprotocol});
+        socket.open(QNetworkRequest(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port))), options);
+        opened = WaitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState || closed; });
+    }
+    void Send(const QJsonObject& message) { socket.sendTextMessage(QString::fromUtf8(protocol::Text(message))); }
+    void Join(const QString& table, int seat, const QByteArray& token, const QJsonObject& more = {})
+    {
+        QJsonObject message{{"type", "join"},
+                            {"version", "1.0"},
+                            {"table", table},
+                            {"seat", seat},
+                            {"token", QString::fromLatin1(token)}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            message[it.key()] = it.value();
+        Send(message);
+    }
+    // The next message heard, or an empty one after the wait.
+    QJsonObject Next()
+    {
+        if (!WaitUntil([this] { return heard.size() > read; }))
+            return {};
+        return heard[read++];
+    }
+    // What came after the messages read, once things settled.
+    std::vector<QJsonObject> Rest()
+    {
+        Settle();
+        std::vector<QJsonObject> rest(heard.begin() + qsizetype(read), heard.end());
+        read = heard.size();
+        return rest;
+    }
+
+    QWebSocket socket;
+    std::vector<QJsonObject> heard;
+    std::size_t read = 0;
+    bool opened = false;
+    bool closed = false;
+};
+
+class Server : public testing::Test {
+protected:
+    void Start(const ServerLimits& limits = {})
+    {
+        server = std::make_unique<TableServer>(limits);
+        QString why;
+        ASSERT_TRUE(server->Listen(QHostAddress::LocalHost, 0, std::nullopt, why)) << why.toStdString();
+        const std::optional<TableServer::Opened> opened = server->Open(TwoRemoteSeats(), why);
+        ASSERT_TRUE(opened) << why.toStdString();
+        table = opened->id;
+        for (const auto& [seat, token] : opened->tokens)
+            tokens.push_back(token);
+    }
+    void SetUp() override { Start(); }
+    std::string Record() const { return server->Find(table)->Record(); }
+    // A client at its seat, past its state.
+    std::unique_ptr<RawClient> Seated(int seat)
+    {
+        auto client = std::make_unique<RawClient>(server->Port());
+        client->Join(table, seat, seat > 0 ? tokens[std::size_t(seat - 1)] : QByteArray());
+        EXPECT_EQ(client->Next()["type"], "state");
+        return client;
+    }
+
+    std::unique_ptr<TableServer> server;
+    QString table;
+    std::vector<QByteArray> tokens;
+};
+
+QJsonObject Move(CellPos from, CellPos to)
+{
+    return {{"type", "move"}, {"from", protocol::SquareValue(from)}, {"to", protocol::SquareValue(to)}};
+}
+
+TEST_F(Server, EachRefusedMessageIsOneErrorAndLeavesTheTableAsItWas)
+{
+    const std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> two = Seated(2);
+    one->Rest();
+    const std::string before = Record();
+    struct Case {
+        RawClient* from;
+        QString text;
+        const char* code;
+    };
+    const auto text = [](const QJsonObject& message) { return QString::fromUtf8(protocol::Text(message)); };
+    const std::vector<Case> refused = {
+        {two.get(), text(Move({4, 1}, {3, 1})), protocol::NOT_YOUR_TURN},
+        {one.get(), text(Move({4, 1}, {3, 1})), protocol::ILLEGAL},
+        {one.get(), text(Move({0, 0}, {3, 0})), protocol::ILLEGAL},
+        {one.get(), text({{"type", "move"}, {"from", "a1"}, {"to", "b1"}}), protocol::BAD_MESSAGE},
+        {one.get(), text({{"type", "dance"}}), protocol::BAD_MESSAGE},
+        {one.get(), "{not json", protocol::BAD_MESSAGE},
+        {one.get(), "[1, 2]", protocol::BAD_MESSAGE},
+        {one.get(), text({{"type", "chat"}, {"text", QString(6000, 'x')}}), protocol::TOO_LARGE},
+        {one.get(), text({{"type", "join"}, {"table", table}, {"seat", 2}}), protocol::ALREADY_JOINED},
+    };
+    for (const Case& each : refused) {
+        each.from->socket.sendTextMessage(each.text);
+        const std::vector<QJsonObject> answer = each.from->Rest();
+        ASSERT_EQ(answer.size(), 1u) << each.text.left(60).toStdString();
+        EXPECT_EQ(answer[0]["type"], "error");
+        EXPECT_EQ(answer[0]["code"], each.code) << answer[0]["message"].toString().toStdString();
+        EXPECT_FALSE(each.from->closed);
+    }
+    EXPECT_TRUE(two->Rest().empty());
+    EXPECT_EQ(Record(), before);
+
+    // A field the server does not know is no refusal.
+    QJsonObject move = Move({0, 0}, {1, 0});
+    move["style"] = "with a flourish";
+    one->Send(move);
+    EXPECT_EQ(two->Next()["type"], "moved");
+    EXPECT_NE(Record(), before);
+}
+
+TEST_F(Server, AWrongTokenOrNoSuchTableEndsTheConnectionAndSeatsNobody)
+{
+    const std::vector<std::pair<QString, QByteArray>> wrong = {{table, tokens[1]},
+                                                               {table, QByteArray(32, '0')},
+                                                               {table, SeatTokenHash(tokens[0]).toHex()},
+                                                               {"elsewhere", tokens[0]}};
+    for (const auto& [at, token] : wrong) {
+        RawClient client(server->Port());
+        client.Join(at, 1, token);
+        const QJsonObject answer = client.Next();
+        EXPECT_EQ(answer["type"], "error");
+        EXPECT_TRUE(answer["code"] == protocol::WRONG_TOKEN || answer["code"] == protocol::NO_TABLE);
+        EXPECT_TRUE(WaitUntil([&] { return client.closed; }));
+        EXPECT_FALSE(server->Find(table)->Present(1));
+    }
+}
+
+TEST_F(Server, AnotherMajorVersionIsRefusedSayingWhichOneTheServerSpeaks)
+{
+    RawClient later(server->Port(), "tessera.2");
+    ASSERT_TRUE(later.opened);
+    QJsonObject answer = later.Next();
+    EXPECT_EQ(answer["code"], protocol::VERSION_REFUSED);
+    EXPECT_EQ(answer["message"], "this server speaks tessera.1; the client offered tessera.2");
+    EXPECT_TRUE(WaitUntil([&] { return later.closed; }));
+
+    RawClient joining(server->Port());
+    joining.Join(table, 1, tokens[0], {{"version", "2.3"}});
+    answer = joining.Next();
+    EXPECT_EQ(answer["code"], protocol::VERSION_REFUSED);
+    EXPECT_EQ(answer["message"], "this server speaks version 1.0 of the protocol; the client speaks 2.3");
+    EXPECT_TRUE(WaitUntil([&] { return joining.closed; }));
+    EXPECT_FALSE(server->Find(table)->Present(1));
+
+    // A later minor version is the same protocol.
+    RawClient minor(server->Port());
+    minor.Join(table, 1, tokens[0], {{"version", "1.7"}});
+    EXPECT_EQ(minor.Next()["type"], "state");
+}
+
+TEST_F(Server, AFloodEndsTheConnectionWithOneErrorAndChangesNothing)
+{
+    const std::unique_ptr<RawClient> one = Seated(1);
+    one->Rest();
+    const std::string before = Record();
+    for (int k = 0; k < 500; ++k)
+        one->Send(Move({0, 0}, {3, 0}));
+    EXPECT_TRUE(WaitUntil([&] { return one->closed; }));
+    std::vector<QJsonObject> errors = one->Rest();
+    errors.erase(
+        std::remove_if(errors.begin(), errors.end(), [](const QJsonObject& e) { return e["code"] != protocol::FLOOD; }),
+        errors.end());
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Record(), before);
+}
+
+TEST_F(Server, ASpectatorSeesEveryEventAndCannotMove)
+{
+    const std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> watcher = Seated(0);
+    one->Send(Move({0, 0}, {1, 0}));
+    EXPECT_EQ(watcher->Next()["type"], "moved");
+    EXPECT_EQ(watcher->Next()["type"], "turn");
+    watcher->Send(Move({4, 1}, {3, 1}));
+    EXPECT_EQ(watcher->Next()["code"], protocol::SPECTATOR);
+    watcher->Send({{"type", "chat"}, {"text", "well played"}});
+    const QJsonObject chat = one->Rest().back();
+    EXPECT_EQ(chat["type"], "chat");
+    EXPECT_EQ(chat["seat"], 0);
+}
+
+TEST_F(Server, ConnectionsThatOverstayOrCrowdAreEndedAndTablesAreCapped)
+{
+    ServerLimits limits;
+    limits.handshakeMs = 300;
+    limits.connectionsPerAddress = 2;
+    limits.maxTables = 1;
+    tokens.clear();
+    Start(limits);
+    RawClient silent(server->Port());
+    EXPECT_EQ(silent.Next()["code"], protocol::HANDSHAKE_TIMEOUT);
+    EXPECT_TRUE(WaitUntil([&] { return silent.closed; }));
+
+    const std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> two = Seated(2);
+    RawClient third(server->Port());
+    EXPECT_EQ(third.Next()["code"], protocol::TOO_MANY_CONNECTIONS);
+    EXPECT_TRUE(WaitUntil([&] { return third.closed; }));
+    EXPECT_FALSE(one->closed);
+
+    QString why;
+    EXPECT_FALSE(server->Open(TwoRemoteSeats(), why));
+    EXPECT_EQ(why, "the server holds 1 tables already, as many as it may");
+}
+
+// Passes bytes between a client and the server until told to cut every connection.
+class Relay : public QObject {
+public:
+    explicit Relay(quint16 to) : target(to)
+    {
+        listener.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&listener, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* near = listener.nextPendingConnection();
+            auto* far = new QTcpSocket(near);
+            auto pending = std::make_shared<QByteArray>();
+            QObject::connect(near, &QTcpSocket::readyRead, far, [near, far, pending] {
+                if (far->state() == QAbstractSocket::ConnectedState)
+                    far->write(near->readAll());
+                else
+                    *pending += near->readAll();
+            });
+            QObject::connect(far, &QTcpSocket::connected, far, [far, pending] { far->write(*pending); });
+            QObject::connect(far, &QTcpSocket::readyRead, near, [near, far] { near->write(far->readAll()); });
+            QObject::connect(far, &QTcpSocket::disconnected, near, &QTcpSocket::abort);
+            QObject::connect(near, &QTcpSocket::disconnected, near, &QObject::deleteLater);
+            far->connectToHost(QHostAddress::LocalHost, target);
+            live.push_back(near);
+        });
+    }
+    void Cut()
+    {
+        for (QTcpSocket* near : live)
+            if (near != nullptr) {
+                for (QTcpSocket* far : near->findChildren<QTcpSocket*>())
+                    far->abort();
+                near->abort();
+            }
+        live.clear();
+    }
+    quint16 Port() const { return listener.serverPort(); }
+
+private:
+    QTcpServer listener;
+    quint16 target;
+    std::vector<QPointer<QTcpSocket>> live;
+};
+
+TEST_F(Server, AClientCutOffComesBackAndGetsTheEventsItMissed)
+{
+    Relay relay(server->Port());
+    TableClient client;
+    TableMirror mirror;
+    std::string why;
+    int drops = 0;
+    QObject::connect(
+        &client, &TableClient::StateReceived, [&](const QJsonObject& state) { mirror.TakeState(state, why); });
+    QObject::connect(
+        &client, &TableClient::EventReceived, [&](const QJsonObject& event) { mirror.Apply(event, why); });
+    QObject::connect(&client, &TableClient::Dropped, [&](int) { ++drops; });
+    client.Join({"127.0.0.1", relay.Port(), table, 2, tokens[1], {}});
+    ASSERT_TRUE(WaitUntil([&] { return client.Connected() && server->Find(table)->Present(2); }));
+    const std::unique_ptr<RawClient> one = Seated(1);
+
+    relay.Cut();
+    ASSERT_TRUE(WaitUntil([&] { return drops == 1 && !server->Find(table)->Present(2); }));
+    one->Send(Move({0, 0}, {1, 0}));
+    ASSERT_TRUE(WaitUntil([&] { return server->Find(table)->Present(2); }));
+    ASSERT_TRUE(WaitUntil([&] { return mirror.Game().history.Played() == 1; })) << why;
+    client.Move({4, 1}, {3, 1});
+    ASSERT_TRUE(WaitUntil([&] { return server->Find(table)->Game().history.Played() == 2; }));
+    one->Send(Move({1, 0}, {2, 0}));
+    ASSERT_TRUE(WaitUntil([&] { return mirror.Game().Standing().Over(); }));
+    EXPECT_TRUE(why.empty()) << why;
+    EXPECT_EQ(mirror.Record(), Record());
+}
+
+TEST_F(Server, ClosingTellsEveryClientWhyAndTheyTryNoMore)
+{
+    TableClient client;
+    QString ended;
+    int drops = 0;
+    QObject::connect(
+        &client, &TableClient::Ended, [&](const QString& why) { ended = why; });
+    QObject::connect(&client, &TableClient::Dropped, [&](int) { ++drops; });
+    client.Join({"127.0.0.1", server->Port(), table, 1, tokens[0], {}});
+    ASSERT_TRUE(WaitUntil([&] { return client.Connected(); }));
+    server->Close("closing for the night");
+    ASSERT_TRUE(WaitUntil([&] { return !ended.isEmpty(); }));
+    EXPECT_EQ(ended, "closing for the night");
+    Settle();
+    EXPECT_EQ(drops, 0);
+}
+
+// TLS with a certificate made for the test: the client that pins its
+// fingerprint joins, one that expects another certificate does not.
+TEST(SecureServer, AdmitsTheClientThatPinsItsCertificateAndNoOther)
+{
+    QTemporaryDir folder;
+    const QString certificate = folder.filePath("server.pem");
+    const QString key = folder.filePath("server.key");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                              "/CN=tessera-test", "-keyout", key, "-out", certificate});
+    ASSERT_TRUE(openssl.waitForFinished(30'000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+
+    QSslConfiguration tls;
+    QString why;
+    ASSERT_TRUE(TableServer::LoadTls(certificate, key, tls, why)) << why.toStdString();
+    EXPECT_FALSE(TableServer::LoadTls(key, key, tls, why));
+    EXPECT_FALSE(TableServer::LoadTls(certificate, certificate, tls, why));
+    ASSERT_TRUE(TableServer::LoadTls(certificate, key, tls, why));
+    TableServer server{ServerLimits{}};
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0, tls, why)) << why.toStdString();
+    const std::optional<TableServer::Opened> opened = server.Open(TwoRemoteSeats(), why);
+    ASSERT_TRUE(opened);
+    const QByteArray pinned = tls.localCertificate().digest(QCryptographicHash::Sha256);
+
+    TableClient client;
+    bool state = false;
+    QObject::connect(&client, &TableClient::StateReceived, [&] { state = true; });
+    client.Join({"127.0.0.1", server.Port(), opened->id, 1, opened->tokens[0].second, pinned});
+    EXPECT_TRUE(WaitUntil([&] { return state; }));
+
+    QByteArray other = pinned;
+    other[0] = char(other[0] ^ 1);
+    TableClient stranger;
+    bool strangerState = false;
+    int drops = 0;
+    QObject::connect(
+        &stranger, &TableClient::StateReceived, [&] { strangerState = true; });
+    QObject::connect(&stranger, &TableClient::Dropped, [&](int) { ++drops; });
+    stranger.Join({"127.0.0.1", server.Port(), opened->id, 2, opened->tokens[1].second, other});
+    EXPECT_TRUE(WaitUntil([&] { return drops > 0; }));
+    EXPECT_FALSE(strangerState);
+    EXPECT_FALSE(server.Find(opened->id)->Present(2));
+    stranger.Leave();
+}
+
+}  // namespace
