@@ -3,6 +3,7 @@
 #include "classicstyle.h"
 #include "cmain.h"
 #include "commandline.h"
+#include "net/jointarget.h"
 #include "translations.h"
 #include "view/boardaccessible.h"
 #include "view/notificationaccessible.h"
@@ -44,7 +45,9 @@ bool CGameApp::InitInstance(const CommandLine& line)
     auto* frame = new CMain;
     frame->show();
     frame->CheckDataFolder();
-    if (line.file.isEmpty())
+    if (line.invite)
+        frame->JoinTable(JoinTarget::FromInvite(*line.invite));
+    else if (line.file.isEmpty())
         frame->ResumeUnfinished();
     else if (line.IsRecord())
         frame->OpenRecord(line.file);

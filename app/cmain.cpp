@@ -11,6 +11,7 @@
 #include "engine/gamemap.h"
 #include "engine/seatkinds.h"
 #include "movehistorylist.h"
+#include "net/jointarget.h"
 #include "panestatusbar.h"
 #include "platform/filerefusal.h"
 #include "platform/images.h"
@@ -21,6 +22,7 @@
 #include "platform/textfile.h"
 #include "session/layoutdigest.h"
 #include "settingsstore.h"
+#include "tablegame.h"
 #include "view/narration.h"
 #include "view/spokenlabel.h"
 #include "zoomchoice.h"
@@ -61,7 +63,10 @@ constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Q
 CMain::CMain()
     : QMainWindow(nullptr, FRAME_FLAGS), menu(*menuBar(), [this](int command) { OnCommand(command); }),
       client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client)),
-      historyList(new MoveHistoryList(client, [this](std::size_t played) { boardView.GoToMove(played); }))
+      historyList(new MoveHistoryList(client, [this](std::size_t played) {
+          if (!boardView.AtTable())
+              boardView.GoToMove(played);
+      }))
 {
     historyList->hide();
     boardView.SetSpeaker(new SpokenLabel(client));
@@ -78,6 +83,8 @@ CMain::CMain()
         qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnfinished(); });
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { KeepUnfinished(); });
 }
+
+CMain::~CMain() = default;
 
 void CMain::BuildFrame()
 {
@@ -161,6 +168,7 @@ LiveSettings CMain::Live()
 
 void CMain::StartGame()
 {
+    LeaveTable();
     session.Left(boardView);
     qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
@@ -255,23 +263,28 @@ void CMain::SetStatusText(int pane, std::string_view text)
 }
 
 // A win counted is kept no more, even while its message still shows.
+// A table's game is counted and kept where it is held, not here.
 void CMain::GameOver()
 {
-    session.Over(boardView);
+    if (!boardView.AtTable())
+        session.Over(boardView);
 }
 
+// At a table the moves are the server's: none is taken back or suggested here.
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
 {
-    menu.SetEnabled(ID_UNDO, canUndo);
-    menu.SetEnabled(ID_REDO, canRedo);
-    menu.SetEnabled(ID_HINT, canHint);
+    const bool own = !boardView.AtTable();
+    menu.SetEnabled(ID_UNDO, own && canUndo);
+    menu.SetEnabled(ID_REDO, own && canRedo);
+    menu.SetEnabled(ID_HINT, own && canHint);
     if (showHistory)
         historyList->Follow(boardView.history);
 }
 
 void CMain::MovesChanged()
 {
-    KeepUnfinished();
+    if (!boardView.AtTable())
+        KeepUnfinished();
 }
 
 void CMain::OnCommand(int command)
@@ -356,6 +369,8 @@ void CMain::SelectSkin(int index)
 
 void CMain::OnPlayers()
 {
+    if (boardView.AtTable())
+        return;
     CPlayersDlg dialog(this);
     for (int i = 0; i < MAX_PLAYERS; ++i)
         dialog.kinds[i] = boardView.settings.playerKinds[i] != 0 ? 1 : 0;
@@ -540,6 +555,7 @@ bool CMain::ReadRecord(const QString& path, QString& why)
 
 bool CMain::TakeRecord(const std::string& record, QString& why)
 {
+    LeaveTable();
     std::string refusal;
     if (!session.Take(boardView, [&] { return boardView.OpenRecordText(record, refusal); })) {
         why = QString::fromStdString(refusal);
@@ -585,7 +601,8 @@ bool CMain::OpenRecord(const QString& path)
 bool CMain::SaveRecord(const QString& path)
 {
     QString why;
-    if (FileStore::WriteRecord(path, boardView.RecordText(), why))
+    const std::string record = table && table->Joined() ? table->Record() : boardView.RecordText();
+    if (FileStore::WriteRecord(path, record, why))
         return true;
     ShowError(tr("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
@@ -647,4 +664,35 @@ void CMain::OnStatistics()
                           {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)},
                           ResultsFile(), ResultChartView::SeatColoursOf(boardView.sprites));
     RunDialog(dialog);
+}
+
+void CMain::JoinTable(const JoinTarget& at)
+{
+    LeaveTable();
+    KeepUnfinished();
+    session.Started();
+    table = std::make_unique<TableGame>(boardView);
+    connect(table.get(), &TableGame::Shown, this, [this] {
+        ShowGame();
+        boardView.Say(Narration::Opened(boardView));
+    });
+    connect(table.get(), &TableGame::NoticeChanged, this, &CMain::ShowMapPane);
+    table->Join(at);
+}
+
+void CMain::LeaveTable()
+{
+    if (table == nullptr)
+        return;
+    table->Leave();
+    table.reset();
+    session.Started();
+    ShowMapPane();
+    boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
+}
+
+void CMain::ShowMapPane()
+{
+    const QString notice = table ? table->Notice() : QString();
+    statusBar->SetPaneText(PANE_MAP, notice.isEmpty() ? DecodeText(boardView.settings.mapName) : notice);
 }

@@ -10,11 +10,14 @@
 #include "view/cboardview.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+struct JoinTarget;
 class MoveHistoryList;
+class TableGame;
 class PaneStatusBar;
 class QDialog;
 
@@ -36,6 +39,7 @@ public:
 
     // Loads the default map first; without it shows an error and ends the program.
     CMain();
+    ~CMain() override;
 
     void StartGame();
     void FitToBoard();
@@ -94,6 +98,13 @@ public:
     static QString UnfinishedPath();
     static QString SetAsidePath();
     void OnStatistics();
+    // Plays the seat of a table on another machine, or watches it, from when
+    // its state comes; the game here is kept for later as on leaving.
+    void JoinTable(const JoinTarget& at);
+    // Back to a game of the board's own; the table is left.
+    void LeaveTable();
+    // The table joined, or null.
+    const TableGame* Table() const { return table.get(); }
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -116,6 +127,7 @@ private:
     int RunDialog(QDialog& dialog);
     bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
+    void ShowMapPane();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
     void Remember();
@@ -138,4 +150,5 @@ private:
     FileStore store;                                    // the results file, the kept game, the records
     GameSession session{store};                         // the game in play, for the results and the kept game
     CBoardView boardView;
+    std::unique_ptr<TableGame> table;  // after the board, which it plays on
 };
