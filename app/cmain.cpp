@@ -4,6 +4,9 @@
 #include "commandids.h"
 #include "dialogs/caboutdlg.h"
 #include "dialogs/cfielddlg.h"
+#include "dialogs/chostgamedlg.h"
+#include "dialogs/cinvitesdlg.h"
+#include "dialogs/cjoingamedlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
 #include "dialogs/cstatisticsdlg.h"
@@ -11,7 +14,9 @@
 #include "engine/gamemap.h"
 #include "engine/seatkinds.h"
 #include "movehistorylist.h"
+#include "net/invite.h"
 #include "net/jointarget.h"
+#include "net/lanbrowse.h"
 #include "panestatusbar.h"
 #include "platform/filerefusal.h"
 #include "platform/images.h"
@@ -84,7 +89,12 @@ CMain::CMain()
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { KeepUnfinished(); });
 }
 
-CMain::~CMain() = default;
+// The table goes first, so that the host's closing reaches no window.
+CMain::~CMain()
+{
+    table.reset();
+    host.Stop();
+}
 
 void CMain::BuildFrame()
 {
@@ -313,6 +323,8 @@ void CMain::OnCommand(int command)
     case ID_OPEN_GAME: OnOpenGame(); break;
     case ID_SAVE_GAME: OnSaveGame(); break;
     case ID_STATISTICS: OnStatistics(); break;
+    case ID_HOST_GAME: OnHostGame(); break;
+    case ID_JOIN_GAME: OnJoinGame(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -668,7 +680,7 @@ void CMain::OnStatistics()
 
 void CMain::JoinTable(const JoinTarget& at)
 {
-    LeaveTable();
+    DropTable();
     KeepUnfinished();
     session.Started();
     table = std::make_unique<TableGame>(boardView);
@@ -680,9 +692,9 @@ void CMain::JoinTable(const JoinTarget& at)
     table->Join(at);
 }
 
-void CMain::LeaveTable()
+void CMain::DropTable()
 {
-    if (table == nullptr)
+    if (!table)
         return;
     table->Leave();
     table.reset();
@@ -691,8 +703,81 @@ void CMain::LeaveTable()
     boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
 }
 
+void CMain::LeaveTable()
+{
+    DropTable();
+    host.Stop();
+}
+
 void CMain::ShowMapPane()
 {
     const QString notice = table ? table->Notice() : QString();
     statusBar->SetPaneText(PANE_MAP, notice.isEmpty() ? DecodeText(boardView.settings.mapName) : notice);
+}
+
+std::optional<TableHost::Hosted> CMain::HostTable(const std::vector<TableSeat>& seats, int ownSeat,
+                                                  const QHostAddress& address, QString& why)
+{
+    LeaveTable();
+    const TableSetup setup{boardView.Map(), currentMapPath, boardView.settings.diagonalMoves != 0, seats};
+    const QString name = tr("Тессера: %1").arg(DecodeText(boardView.settings.mapName));
+    std::optional<TableHost::Hosted> hosted = host.Start(setup, ownSeat, name, address, 0, why);
+    if (hosted)
+        JoinTable(hosted->own ? *hosted->own : hosted->watch);
+    return hosted;
+}
+
+// Served to the LAN and beyond, by TLS; the invites are shown once the window is at the table.
+void CMain::OnHostGame()
+{
+    CHostGameDlg dialog(this, DecodeText(boardView.settings.mapName), boardView.settings.diagonalMoves != 0,
+                        boardView.playerTotal);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    std::vector<TableSeat> seats;
+    int own = 0;
+    for (const CHostGameDlg::Seat& seat : dialog.Seats()) {
+        seats.push_back({seat.kind != CHostGameDlg::Seat::Kind::COMPUTER, seat.level});
+        if (seat.kind == CHostGameDlg::Seat::Kind::OWN)
+            own = int(seats.size());
+    }
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = HostTable(seats, own, QHostAddress::Any, why);
+    if (!hosted) {
+        ShowError(tr("Не удалось создать сетевую игру:\n%1").arg(why));
+        return;
+    }
+    CInvitesDlg invites(this, tr("Стол открыт: %1").arg(hosted->where), hosted->invites);
+    RunDialog(invites);
+}
+
+// A table found on the LAN is joined by its address, to watch; a seat needs its invite.
+void CMain::OnJoinGame()
+{
+    CJoinGameDlg dialog(this);
+    LanBrowse browse;
+    const auto linkOf = [](const LanTable& found) {
+        const QString address = found.address.contains(':') ? '[' + found.address + ']' : found.address;
+        return QStringLiteral("tessera://%1:%2/%3").arg(address).arg(found.port).arg(found.table);
+    };
+    connect(
+        &browse, &LanBrowse::Found, &dialog,
+        [&](const LanTable& found) {
+            dialog.AddTable(tr("%1 — свободных мест: %2").arg(found.name).arg(found.freeSeats), linkOf(found));
+        });
+    connect(&browse, &LanBrowse::Lost, &dialog, [&](const LanTable& found) { dialog.RemoveTable(linkOf(found)); });
+    browse.Start();
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    QString link = dialog.Link();
+    if (!Invite::LooksLikeInvite(link.toStdString()))
+        link = QStringLiteral("tessera://") + link;
+    QString why;
+    const std::optional<JoinTarget> target = JoinTarget::FromUrl(link, why);
+    if (!target) {
+        ShowError(tr("Не удалось присоединиться к столу:\n%1").arg(why));
+        return;
+    }
+    LeaveTable();
+    JoinTable(*target);
 }

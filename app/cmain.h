@@ -7,6 +7,7 @@
 #include "resources/imageids.h"
 #include "session/gamesession.h"
 #include "settingsstore.h"
+#include "tablehost.h"
 #include "view/cboardview.h"
 
 #include <QMainWindow>
@@ -101,8 +102,16 @@ public:
     // Plays the seat of a table on another machine, or watches it, from when
     // its state comes; the game here is kept for later as on leaving.
     void JoinTable(const JoinTarget& at);
-    // Back to a game of the board's own; the table is left.
+    // Back to a game of the board's own; the table is left, and the one hosted closed.
     void LeaveTable();
+    void OnHostGame();
+    void OnJoinGame();
+    // Hosts the board's map and diagonal setting with `seats` at `address`
+    // and joins it at `ownSeat`, a remote one, or watches (0); none, with
+    // `why`, when it cannot be served.
+    std::optional<TableHost::Hosted> HostTable(const std::vector<TableSeat>& seats, int ownSeat,
+                                               const QHostAddress& address, QString& why);
+    const TableHost& Host() const { return host; }
     // The table joined, or null.
     const TableGame* Table() const { return table.get(); }
 
@@ -128,6 +137,7 @@ private:
     bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
     void ShowMapPane();
+    void DropTable();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
     void Remember();
@@ -150,5 +160,6 @@ private:
     FileStore store;                                    // the results file, the kept game, the records
     GameSession session{store};                         // the game in play, for the results and the kept game
     CBoardView boardView;
+    TableHost host;
     std::unique_ptr<TableGame> table;  // after the board, which it plays on
 };

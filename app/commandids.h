@@ -28,4 +28,6 @@ inline constexpr int ID_ZOOM_LAST = 32805;
 inline constexpr int ID_ZOOM_IN = 32806;  // the next larger size, by key
 inline constexpr int ID_ZOOM_OUT = 32807;
 inline constexpr int ID_ZOOM_RESET = 32808;
+inline constexpr int ID_HOST_GAME = 32860;  // a network game, hosted or joined
+inline constexpr int ID_JOIN_GAME = 32861;
 inline constexpr int ID_APP_EXIT = 57665;

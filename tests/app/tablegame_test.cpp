@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/panestatusbar.h"
 #include "app/tablegame.h"
+#include "app/tablehost.h"
 #include "maptexts.h"
 #include "net/jointarget.h"
 #include "net/tableclient.h"
@@ -143,4 +144,44 @@ TEST_F(TableWindow, ASpectatorWatchesAndMovesNothing)
     first.Move({0, 1}, {0, 2});
     ASSERT_TRUE(QTest::qWaitFor([&] { return Board().board.Get(0, 2) == 1; }, WAIT_MS));
     EXPECT_EQ(Held().Record(), window->Table()->Record());
+}
+
+// Hosting on loopback: the window plays its seat of the table it serves,
+// and a player who joins by the other seat's invite plays the other; once
+// the window starts a game of its own, nothing listens any more.
+TEST(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_EQ(hosted->invites.size(), 1U);
+    EXPECT_EQ(hosted->invites[0].first, 2);
+    EXPECT_TRUE(hosted->where.startsWith(QStringLiteral("ws://127.0.0.1:")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
+    EXPECT_EQ(window.Table()->Seat(), 1);
+
+    const std::optional<JoinTarget> invited = JoinTarget::FromUrl(hosted->invites[0].second, why);
+    ASSERT_TRUE(invited) << why.toStdString();
+    TableClient other;
+    other.Join(*invited);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
+    CBoardView& board = window.BoardView();
+    board.setFocus();
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Space);
+    QTest::keyClick(&board, Qt::Key_Down);
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.currentNumber == 2; }, WAIT_MS));
+    other.Move({5, 3}, {4, 3});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.board.Get(4, 3) == 2; }, WAIT_MS));
+    EXPECT_EQ(window.Host().Server()->Find(hosted->watch.table)->Record(), window.Table()->Record());
+
+    window.StartGame();
+    EXPECT_FALSE(window.Host().Hosting());
+    EXPECT_EQ(window.Table(), nullptr);
 }
