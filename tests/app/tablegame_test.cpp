@@ -5,6 +5,7 @@
 #include "app/tablegame.h"
 #include "app/tablehost.h"
 #include "maptexts.h"
+#include "net/certificate.h"
 #include "net/jointarget.h"
 #include "net/tableclient.h"
 #include "net/tableserver.h"
@@ -184,4 +185,27 @@ TEST(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
     window.StartGame();
     EXPECT_FALSE(window.Host().Hosting());
     EXPECT_EQ(window.Table(), nullptr);
+}
+
+// Beyond loopback the table is served by TLS with the host's certificate,
+// made in the data folder: the window comes in pinning it, and the invites
+// carry its fingerprint.
+TEST(HostedTable, BeyondLoopbackIsServedByTlsWithTheHostsCertificate)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::AnyIPv4, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    EXPECT_TRUE(hosted->where.startsWith(QStringLiteral("wss://")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
+    const std::optional<Certificate> certificate = Certificate::OfHost(Certificate::HostFolder(), why);
+    ASSERT_TRUE(certificate) << why.toStdString();
+    ASSERT_EQ(hosted->invites.size(), 1U);
+    EXPECT_TRUE(hosted->invites[0].second.endsWith(QStringLiteral("&fp=") + certificate->Fingerprint()))
+        << hosted->invites[0].second.toStdString();
+    window.LeaveTable();
+    EXPECT_FALSE(window.Host().Hosting());
 }
