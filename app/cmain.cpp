@@ -540,6 +540,8 @@ QString CMain::SetAsidePath()
 // A window that owns no kept game, started on a file or a refused record, removes none.
 bool CMain::KeepUnfinished()
 {
+    if (boardView.AtTable())  // this window's own game was kept on joining
+        return true;
     return session.Moved(boardView);
 }
 
@@ -680,8 +682,9 @@ void CMain::OnStatistics()
 
 void CMain::JoinTable(const JoinTarget& at)
 {
+    if (!boardView.AtTable())
+        KeepUnfinished();
     DropTable();
-    KeepUnfinished();
     session.Started();
     table = std::make_unique<TableGame>(boardView);
     connect(table.get(), &TableGame::Shown, this, [this] {
@@ -698,6 +701,8 @@ void CMain::DropTable()
         return;
     table->Leave();
     table.reset();
+    // The table's game stays the table's: the board starts one of its own, counted from now.
+    boardView.NewGame();
     session.Started();
     ShowMapPane();
     boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
@@ -718,7 +723,6 @@ void CMain::ShowMapPane()
 std::optional<TableHost::Hosted> CMain::HostTable(const std::vector<TableSeat>& seats, int ownSeat,
                                                   const QHostAddress& address, QString& why)
 {
-    LeaveTable();
     const TableSetup setup{boardView.Map(), currentMapPath, boardView.settings.diagonalMoves != 0, seats};
     const QString name = tr("Тессера: %1").arg(DecodeText(boardView.settings.mapName));
     std::optional<TableHost::Hosted> hosted = host.Start(setup, ownSeat, name, address, 0, why);

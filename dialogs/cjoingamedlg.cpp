@@ -1,11 +1,18 @@
 #include "cjoingamedlg.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int LINK_CHARACTERS = 50;  // the field's width; an invite is longer and scrolls
+
+}  // namespace
 
 CJoinGameDlg::CJoinGameDlg(QWidget* parent) : QDialog(parent), tables(new QListWidget(this)), field(new QLineEdit(this))
 {
@@ -19,6 +26,7 @@ CJoinGameDlg::CJoinGameDlg(QWidget* parent) : QDialog(parent), tables(new QListW
     typed->setBuddy(field);
     column->addWidget(typed);
     field->setPlaceholderText(QStringLiteral("tessera://HOST:PORT/TABLE"));
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * LINK_CHARACTERS);
     column->addWidget(field);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* join = buttons->button(QDialogButtonBox::Ok);

@@ -9,6 +9,7 @@
 #include "net/jointarget.h"
 #include "net/tableclient.h"
 #include "net/tableserver.h"
+#include "platform/resultsfile.h"
 #include "testmaps.h"
 #include "workfolder.h"
 
@@ -125,10 +126,14 @@ TEST_F(TableWindow, PlaysItsSeatByKeysAndDrawsEveryMoveTheServerPlays)
         << MapPane().toStdString();
     EXPECT_TRUE(MapPane().endsWith(QStringLiteral("из 2:00")));
 
-    // A new game leaves the table: the board is its own again.
+    // A new game leaves the table: the board is its own again, and the
+    // table's game is neither counted nor kept here.
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(window->Table(), nullptr);
     EXPECT_EQ(MapPane(), QStringLiteral("Small duel"));
+    EXPECT_EQ(Board().history.Played(), 0U);
+    EXPECT_FALSE(QFile::exists(ResultsFile::StandardPath()));
+    EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
 }
 
 // A spectator's keys move nothing; the moves of the table still show.
