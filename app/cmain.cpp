@@ -1,6 +1,7 @@
 #include "cmain.h"
 
 #include "applog.h"
+#include "chatpane.h"
 #include "commandids.h"
 #include "dialogs/caboutdlg.h"
 #include "dialogs/cfielddlg.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
@@ -68,12 +70,20 @@ constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Q
 CMain::CMain()
     : QMainWindow(nullptr, FRAME_FLAGS), menu(*menuBar(), [this](int command) { OnCommand(command); }),
       client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client)),
-      historyList(new MoveHistoryList(client, [this](std::size_t played) {
-          if (!boardView.AtTable())
-              boardView.GoToMove(played);
-      }))
+      historyList(new MoveHistoryList(client,
+                                      [this](std::size_t played) {
+                                          if (!boardView.AtTable())
+                                              boardView.GoToMove(played);
+                                      })),
+      chat(new ChatPane(client))
 {
     historyList->hide();
+    chat->hide();
+    chat->SetOpen(false);
+    connect(chat, &ChatPane::Said, this, [this](const QString& text) {
+        if (table)
+            table->Chat(text);
+    });
     boardView.SetSpeaker(new SpokenLabel(client));
     BuildFrame();
     BuildStatusBar();
@@ -209,9 +219,12 @@ void CMain::FitToBoard()
     const int minimum = MIN_VIEW_WIDTH_PX * zoom / SpriteSheet::NORMAL_ZOOM;
     const int width = std::max(contentWidth, minimum) + 2 * BOARD_MARGIN;
     const int boardBottom = boardView.height() + 2 * BOARD_MARGIN;
+    const int chatHeight = chat->isVisibleTo(this) ? chat->sizeHint().height() + BOARD_MARGIN : 0;
+    if (chatHeight > 0)
+        chat->setGeometry(BOARD_MARGIN, boardBottom, width - 2 * BOARD_MARGIN, chatHeight - BOARD_MARGIN);
     const int statusHeight = statusBar->sizeHint().height();
-    client->setFixedSize(width, boardBottom + statusHeight);
-    statusBar->setGeometry(0, boardBottom, width, statusHeight);
+    client->setFixedSize(width, boardBottom + chatHeight + statusHeight);
+    statusBar->setGeometry(0, boardBottom + chatHeight, width, statusHeight);
     setFixedSize(width, menuBar()->heightForWidth(width) + client->height());
     update();
     UpdateZoomChoices();
@@ -222,7 +235,9 @@ QSize CMain::WindowSizeAt(int percent) const
     const QSize cell = boardView.sprites.CellAt(percent);
     const int minimum = MIN_VIEW_WIDTH_PX * percent / SpriteSheet::NORMAL_ZOOM;
     const int width = std::max(cell.width() * boardView.board.width, minimum) + 2 * BOARD_MARGIN;
-    const int clientHeight = cell.height() * boardView.board.height + 2 * BOARD_MARGIN + statusBar->sizeHint().height();
+    const int chatHeight = chat->isVisibleTo(this) ? chat->sizeHint().height() + BOARD_MARGIN : 0;
+    const int clientHeight = cell.height() * boardView.board.height + 2 * BOARD_MARGIN + chatHeight +
+                             statusBar->sizeHint().height();
     const QSize frame = frameGeometry().size() - geometry().size();
     return QSize(width, menuBar()->heightForWidth(width) + clientHeight) + frame;
 }
@@ -325,6 +340,7 @@ void CMain::OnCommand(int command)
     case ID_STATISTICS: OnStatistics(); break;
     case ID_HOST_GAME: OnHostGame(); break;
     case ID_JOIN_GAME: OnJoinGame(); break;
+    case ID_TOGGLE_CHAT: OnToggleChat(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -692,6 +708,9 @@ void CMain::JoinTable(const JoinTarget& at)
         boardView.Say(Narration::Opened(boardView));
     });
     connect(table.get(), &TableGame::NoticeChanged, this, &CMain::ShowMapPane);
+    connect(table.get(), &TableGame::ChatReceived, chat, &ChatPane::Add);
+    chat->Clear();
+    chat->SetOpen(true);
     table->Join(at);
 }
 
@@ -701,6 +720,7 @@ void CMain::DropTable()
         return;
     table->Leave();
     table.reset();
+    chat->SetOpen(false);
     // The table's game stays the table's: the board starts one of its own, counted from now.
     boardView.NewGame();
     session.Started();
@@ -784,4 +804,15 @@ void CMain::OnJoinGame()
     }
     LeaveTable();
     JoinTable(*target);
+}
+
+void CMain::OnToggleChat()
+{
+    chat->setVisible(!chat->isVisibleTo(this));
+    menu.SetCheck(ID_TOGGLE_CHAT, chat->isVisibleTo(this));
+    FitToBoard();
+    if (chat->isVisibleTo(this))
+        chat->Field().setFocus();
+    else
+        boardView.setFocus();
 }

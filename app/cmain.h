@@ -17,6 +17,7 @@
 #include <string_view>
 
 struct JoinTarget;
+class ChatPane;
 class MoveHistoryList;
 class TableGame;
 class PaneStatusBar;
@@ -105,6 +106,9 @@ public:
     // Back to a game of the board's own; the table is left, and the one hosted closed.
     void LeaveTable();
     void OnHostGame();
+    // Shows or hides the table's chat below the board; it starts hidden.
+    void OnToggleChat();
+    const ChatPane& Chat() const { return *chat; }
     void OnJoinGame();
     // Hosts the board's map and diagonal setting with `seats` at `address`
     // and joins it at `ownSeat`, a remote one, or watches (0); none, with
@@ -151,6 +155,7 @@ private:
     QWidget* client;
     PaneStatusBar* statusBar;
     MoveHistoryList* historyList;
+    ChatPane* chat;
     std::int32_t showHistory = 0;  // 1: the list of moves beside the board
     std::string recordFolder;      // where the last record was opened or saved, as UTF-8; empty: none yet
     std::string currentMapPath;

@@ -116,6 +116,9 @@ void TableGame::TakeEvent(const QJsonObject& event)
         board.random.MoveTo(mirror.Game().random.Where());
         board.currentPlayer->MovePiece(to, from);
         said.clear();
+    } else if (type == QLatin1String(protocol::CHAT)) {
+        emit ChatReceived(seat, event.value("text").toString());
+        return;
     } else if (type == QLatin1String(protocol::AWAY)) {
         away[seat] = {clock.elapsed(), event.value("graceMs").toInteger()};
     } else if (type == QLatin1String(protocol::JOINED) || type == QLatin1String(protocol::COMPUTER)) {

@@ -31,6 +31,7 @@ public:
     void Join(const JoinTarget& at);
     // Leaves the table; the board plays on by itself.
     void Leave();
+    void Chat(const QString& text) { client.Chat(text); }
     bool Joined() const { return taken; }
     int Seat() const { return mirror.Seat(); }
     // The game as the server records it.
@@ -43,6 +44,8 @@ public:
 signals:
     // The table's game is now on the board.
     void Shown();
+    // A chat line said at the table by `seat`, 0 for a spectator.
+    void ChatReceived(int seat, const QString& text);
     void NoticeChanged();
 
 private:

@@ -491,6 +491,25 @@
     </message>
 </context>
 <context>
+    <name>ChatPane</name>
+    <message>
+        <source>Чат</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Сказать в чат</source>
+        <translation>Say in the chat</translation>
+    </message>
+    <message>
+        <source>Игрок %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Зритель</source>
+        <translation>Spectator</translation>
+    </message>
+</context>
+<context>
     <name>CommandMenu</name>
     <message>
         <source>Игра</source>
@@ -607,6 +626,10 @@
     <message>
         <source>Присоединиться к сетевой игре…</source>
         <translation>Join a network game…</translation>
+    </message>
+    <message>
+        <source>Чат сетевой игры</source>
+        <translation>Network game chat</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "app/chatpane.h"
 #include "app/cmain.h"
 #include "app/commandids.h"
 #include "app/commandline.h"
@@ -7,6 +8,7 @@
 #include "maptexts.h"
 #include "net/certificate.h"
 #include "net/jointarget.h"
+#include "net/protocol.h"
 #include "net/tableclient.h"
 #include "net/tableserver.h"
 #include "platform/resultsfile.h"
@@ -15,6 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -134,6 +139,42 @@ TEST_F(TableWindow, PlaysItsSeatByKeysAndDrawsEveryMoveTheServerPlays)
     EXPECT_EQ(Board().history.Played(), 0U);
     EXPECT_FALSE(QFile::exists(ResultsFile::StandardPath()));
     EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
+}
+
+// The chat is off until opened; then lines go both ways, said by seat.
+TEST_F(TableWindow, TheChatOpensFromTheMenuAndCarriesLinesBothWays)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+    JoinByCommandLine(1);
+    TableClient other;
+    QStringList heard;
+    QObject::connect(&other, &TableClient::EventReceived, [&](const QJsonObject& event) {
+        if (event.value("type").toString() == QLatin1String(protocol::CHAT))
+            heard << event.value("text").toString();
+    });
+    other.Join({"127.0.0.1", server.Port(), opened->id, 2, opened->tokens[1].second, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
+    const ChatPane& chat = window->Chat();
+    EXPECT_FALSE(chat.isVisible());
+    const int closedHeight = window->height();
+
+    window->OnCommand(ID_TOGGLE_CHAT);
+    ASSERT_TRUE(chat.isVisible());
+    EXPECT_TRUE(window->Menu().IsChecked(ID_TOGGLE_CHAT));
+    EXPECT_GT(window->height(), closedHeight);
+    EXPECT_LE(chat.geometry().bottom(), window->StatusBar().geometry().top());
+    chat.Field().setText(QStringLiteral("привет"));
+    QTest::keyClick(&chat.Field(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.isEmpty(); }, WAIT_MS));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("привет")});
+    other.Chat(QStringLiteral("ответ"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chat.Lines().toPlainText().contains(QStringLiteral("Игрок 2: ответ")); },
+                                WAIT_MS));
+    EXPECT_TRUE(chat.Lines().toPlainText().startsWith(QStringLiteral("Игрок 1: привет")));
+
+    window->OnCommand(ID_TOGGLE_CHAT);
+    EXPECT_FALSE(chat.isVisible());
+    EXPECT_EQ(window->height(), closedHeight);
 }
 
 // A spectator's keys move nothing; the moves of the table still show.
