@@ -104,7 +104,17 @@ TEST_F(TableWindow, PlaysItsSeatByKeysAndDrawsEveryMoveTheServerPlays)
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
+    // Before the server's answer the board still waits for this seat: a
+    // second move goes out, and the server refuses it, saying why.
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Board().board.Get(1, 1) == 1; }, WAIT_MS));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MapPane() == QStringLiteral("Ход отклонён: сейчас ходит другой игрок"); },
+                                WAIT_MS))
+        << MapPane().toStdString();
+    EXPECT_EQ(Board().board.Get(1, 0), 1);
     EXPECT_EQ(Held().LastEvent(), 3);  // joined, moved, turn
     EXPECT_EQ(Board().currentNumber, 2);
     EXPECT_FALSE(window->Menu().Action(ID_UNDO)->isEnabled());  // the server's move, not to be taken back
@@ -117,6 +127,7 @@ TEST_F(TableWindow, PlaysItsSeatByKeysAndDrawsEveryMoveTheServerPlays)
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
     other.Move({5, 3}, {4, 3});
     ASSERT_TRUE(QTest::qWaitFor([&] { return Board().board.Get(4, 3) == 2 && Board().currentNumber == 1; }, WAIT_MS));
+    EXPECT_EQ(MapPane(), QStringLiteral("Small duel"));  // a move played clears the refusal
 
     const QString saved = QDir::current().filePath("table.tessera");
     ASSERT_TRUE(window->SaveRecord(saved));
