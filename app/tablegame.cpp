@@ -71,6 +71,11 @@ void TableGame::Leave()
     awayTicker.stop();
 }
 
+CBoardView::MoveOffer TableGame::ToServer()
+{
+    return [this](CellPos from, CellPos to) { client.Move(from, to); };
+}
+
 void TableGame::TakeState(const QJsonObject& state)
 {
     std::string why;
@@ -78,7 +83,10 @@ void TableGame::TakeState(const QJsonObject& state)
         Tell(QString::fromStdString(why));
         return;
     }
-    board.PlayAtTable(mirror.Seat(), [this](CellPos from, CellPos to) { client.Move(from, to); });
+    // A seat the server's computer has taken is watched only.
+    const int own = mirror.Seat();
+    const bool computer = own > 0 && own <= mirror.Game().playerTotal && mirror.Game().players[own - 1].isComputer != 0;
+    board.PlayAtTable(computer ? 0 : own, ToServer());
     if (!board.OpenRecordText(mirror.Record(), why)) {
         Tell(QString::fromStdString(why));
         return;
@@ -123,6 +131,9 @@ void TableGame::TakeEvent(const QJsonObject& event)
         away[seat] = {clock.elapsed(), event.value("graceMs").toInteger()};
     } else if (type == QLatin1String(protocol::JOINED) || type == QLatin1String(protocol::COMPUTER)) {
         away.erase(seat);
+        // A seat the server's computer took after its grace is no longer played here.
+        if (type == QLatin1String(protocol::COMPUTER) && seat == mirror.Seat())
+            board.PlayAtTable(0, ToServer());
     }
     TellAway();
 }

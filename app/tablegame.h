@@ -2,6 +2,7 @@
 
 #include "net/tableclient.h"
 #include "net/tablemirror.h"
+#include "view/cboardview.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <map>
 #include <string>
 
-class CBoardView;
 struct JoinTarget;
 
 // The board's game as a seat, or a spectator, of a table another machine
@@ -54,6 +54,8 @@ private:
         qint64 graceMs = 0;
     };
 
+    // The board's moves, sent as intents.
+    CBoardView::MoveOffer ToServer();
     void TakeState(const QJsonObject& state);
     void TakeEvent(const QJsonObject& event);
     void Refused(const QString& code, const QString& message);
