@@ -4,6 +4,7 @@
 #include "cmain.h"
 #include "commandline.h"
 #include "editor/canvasaccessible.h"
+#include "net/jointarget.h"
 #include "translations.h"
 #include "view/boardaccessible.h"
 #include "view/notificationaccessible.h"
@@ -53,7 +54,9 @@ bool CGameApp::InitInstance(const CommandLine& line)
     }
     frame->show();
     frame->CheckDataFolder();
-    if (line.file.isEmpty())
+    if (line.invite)
+        frame->JoinTable(JoinTarget::FromInvite(*line.invite));
+    else if (line.file.isEmpty())
         frame->ResumeUnfinished();
     else if (line.IsRecord())
         frame->OpenRecord(line.file);

@@ -1,9 +1,13 @@
 #include "cmain.h"
 
 #include "applog.h"
+#include "chatpane.h"
 #include "commandids.h"
 #include "dialogs/caboutdlg.h"
 #include "dialogs/cfielddlg.h"
+#include "dialogs/chostgamedlg.h"
+#include "dialogs/cinvitesdlg.h"
+#include "dialogs/cjoingamedlg.h"
 #include "dialogs/cplayersdlg.h"
 #include "dialogs/crulesdlg.h"
 #include "dialogs/cstatisticsdlg.h"
@@ -12,6 +16,9 @@
 #include "engine/gamemap.h"
 #include "engine/seatkinds.h"
 #include "movehistorylist.h"
+#include "net/invite.h"
+#include "net/jointarget.h"
+#include "net/lanbrowse.h"
 #include "panestatusbar.h"
 #include "platform/filerefusal.h"
 #include "platform/images.h"
@@ -22,6 +29,7 @@
 #include "platform/textfile.h"
 #include "session/layoutdigest.h"
 #include "settingsstore.h"
+#include "tablegame.h"
 #include "view/narration.h"
 #include "view/spokenlabel.h"
 #include "zoomchoice.h"
@@ -31,6 +39,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
@@ -62,9 +71,20 @@ constexpr Qt::WindowFlags FRAME_FLAGS = Qt::Window | Qt::CustomizeWindowHint | Q
 CMain::CMain()
     : QMainWindow(nullptr, FRAME_FLAGS), menu(*menuBar(), [this](int command) { OnCommand(command); }),
       client(new QWidget(this)), statusBar(new PaneStatusBar({PANE_TURN_RIGHT, PANE_MAP_RIGHT}, client)),
-      historyList(new MoveHistoryList(client, [this](std::size_t played) { boardView.GoToMove(played); }))
+      historyList(new MoveHistoryList(client,
+                                      [this](std::size_t played) {
+                                          if (!boardView.AtTable())
+                                              boardView.GoToMove(played);
+                                      })),
+      chat(new ChatPane(client))
 {
     historyList->hide();
+    chat->hide();
+    chat->SetOpen(false);
+    connect(chat, &ChatPane::Said, this, [this](const QString& text) {
+        if (table)
+            table->Chat(text);
+    });
     boardView.SetSpeaker(new SpokenLabel(client));
     BuildFrame();
     BuildStatusBar();
@@ -78,6 +98,13 @@ CMain::CMain()
     connect(
         qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnfinished(); });
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { KeepUnfinished(); });
+}
+
+// The table goes first, so that the host's closing reaches no window.
+CMain::~CMain()
+{
+    table.reset();
+    host.Stop();
 }
 
 void CMain::BuildFrame()
@@ -166,6 +193,7 @@ LiveSettings CMain::Live()
 
 void CMain::StartGame()
 {
+    LeaveTable();
     session.Left(boardView);
     qCDebug(lcApp, "new game on %s", currentMapPath.c_str());
     boardView.LoadMap(currentMapPath);
@@ -202,9 +230,12 @@ void CMain::FitToBoard()
     const int minimum = MIN_VIEW_WIDTH_PX * zoom / SpriteSheet::NORMAL_ZOOM;
     const int width = std::max(contentWidth, minimum) + 2 * BOARD_MARGIN;
     const int boardBottom = boardView.height() + 2 * BOARD_MARGIN;
+    const int chatHeight = chat->isVisibleTo(this) ? chat->sizeHint().height() + BOARD_MARGIN : 0;
+    if (chatHeight > 0)
+        chat->setGeometry(BOARD_MARGIN, boardBottom, width - 2 * BOARD_MARGIN, chatHeight - BOARD_MARGIN);
     const int statusHeight = statusBar->sizeHint().height();
-    client->setFixedSize(width, boardBottom + statusHeight);
-    statusBar->setGeometry(0, boardBottom, width, statusHeight);
+    client->setFixedSize(width, boardBottom + chatHeight + statusHeight);
+    statusBar->setGeometry(0, boardBottom + chatHeight, width, statusHeight);
     setFixedSize(width, menuBar()->heightForWidth(width) + client->height());
     update();
     UpdateZoomChoices();
@@ -215,7 +246,9 @@ QSize CMain::WindowSizeAt(int percent) const
     const QSize cell = boardView.sprites.CellAt(percent);
     const int minimum = MIN_VIEW_WIDTH_PX * percent / SpriteSheet::NORMAL_ZOOM;
     const int width = std::max(cell.width() * boardView.board.width, minimum) + 2 * BOARD_MARGIN;
-    const int clientHeight = cell.height() * boardView.board.height + 2 * BOARD_MARGIN + statusBar->sizeHint().height();
+    const int chatHeight = chat->isVisibleTo(this) ? chat->sizeHint().height() + BOARD_MARGIN : 0;
+    const int clientHeight = cell.height() * boardView.board.height + 2 * BOARD_MARGIN + chatHeight +
+                             statusBar->sizeHint().height();
     const QSize frame = frameGeometry().size() - geometry().size();
     return QSize(width, menuBar()->heightForWidth(width) + clientHeight) + frame;
 }
@@ -266,23 +299,28 @@ void CMain::SetStatusText(int pane, std::string_view text)
 }
 
 // A win counted is kept no more, even while its message still shows.
+// A table's game is counted and kept where it is held, not here.
 void CMain::GameOver()
 {
-    session.Over(boardView);
+    if (!boardView.AtTable())
+        session.Over(boardView);
 }
 
+// At a table the moves are the server's: none is taken back or suggested here.
 void CMain::SetMoveCommands(bool canUndo, bool canRedo, bool canHint)
 {
-    menu.SetEnabled(ID_UNDO, canUndo);
-    menu.SetEnabled(ID_REDO, canRedo);
-    menu.SetEnabled(ID_HINT, canHint);
+    const bool own = !boardView.AtTable();
+    menu.SetEnabled(ID_UNDO, own && canUndo);
+    menu.SetEnabled(ID_REDO, own && canRedo);
+    menu.SetEnabled(ID_HINT, own && canHint);
     if (showHistory)
         historyList->Follow(boardView.history);
 }
 
 void CMain::MovesChanged()
 {
-    KeepUnfinished();
+    if (!boardView.AtTable())
+        KeepUnfinished();
 }
 
 void CMain::OnCommand(int command)
@@ -313,6 +351,9 @@ void CMain::OnCommand(int command)
     case ID_SAVE_GAME: OnSaveGame(); break;
     case ID_STATISTICS: OnStatistics(); break;
     case ID_MAP_EDITOR: OpenMapEditor(); break;
+    case ID_HOST_GAME: OnHostGame(); break;
+    case ID_JOIN_GAME: OnJoinGame(); break;
+    case ID_TOGGLE_CHAT: OnToggleChat(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -369,6 +410,8 @@ void CMain::SelectSkin(int index)
 
 void CMain::OnPlayers()
 {
+    if (boardView.AtTable())
+        return;
     CPlayersDlg dialog(this);
     for (int i = 0; i < MAX_PLAYERS; ++i)
         dialog.kinds[i] = boardView.settings.playerKinds[i] != 0 ? 1 : 0;
@@ -565,6 +608,8 @@ QString CMain::SetAsidePath()
 // A window that owns no kept game, started on a file or a refused record, removes none.
 bool CMain::KeepUnfinished()
 {
+    if (boardView.AtTable())  // this window's own game was kept on joining
+        return true;
     return session.Moved(boardView);
 }
 
@@ -592,6 +637,7 @@ bool CMain::ReadRecord(const QString& path, QString& why)
 
 bool CMain::TakeRecord(const std::string& record, QString& why)
 {
+    LeaveTable();
     std::string refusal;
     if (!session.Take(boardView, [&] { return boardView.OpenRecordText(record, refusal); })) {
         why = QString::fromStdString(refusal);
@@ -637,7 +683,8 @@ bool CMain::OpenRecord(const QString& path)
 bool CMain::SaveRecord(const QString& path)
 {
     QString why;
-    if (FileStore::WriteRecord(path, boardView.RecordText(), why))
+    const std::string record = table && table->Joined() ? table->Record() : boardView.RecordText();
+    if (FileStore::WriteRecord(path, record, why))
         return true;
     ShowError(tr("Не удалось сохранить партию %1:\n%2").arg(QDir::toNativeSeparators(path), why));
     return false;
@@ -699,4 +746,125 @@ void CMain::OnStatistics()
                           {boardView.settings.mapName, LayoutDigest(boardView.startLayout, boardView.targetLayout)},
                           ResultsFile(), ResultChartView::SeatColoursOf(boardView.sprites));
     RunDialog(dialog);
+}
+
+void CMain::JoinTable(const JoinTarget& at)
+{
+    if (!boardView.AtTable())
+        KeepUnfinished();
+    DropTable();
+    session.Started();
+    table = std::make_unique<TableGame>(boardView);
+    connect(table.get(), &TableGame::Shown, this, [this] {
+        ShowGame();
+        boardView.Say(Narration::Opened(boardView));
+    });
+    connect(table.get(), &TableGame::NoticeChanged, this, &CMain::ShowMapPane);
+    connect(table.get(), &TableGame::ChatReceived, chat, &ChatPane::Add);
+    chat->Clear();
+    chat->SetOpen(true);
+    table->Join(at);
+}
+
+void CMain::DropTable()
+{
+    if (!table)
+        return;
+    table->Leave();
+    table.reset();
+    chat->SetOpen(false);
+    // The table's game stays the table's: the board starts one of its own, counted from now.
+    boardView.NewGame();
+    session.Started();
+    ShowMapPane();
+    boardView.ShowCommands(boardView.CanUndo(), boardView.CanRedo(), boardView.CanHint());
+}
+
+void CMain::LeaveTable()
+{
+    DropTable();
+    host.Stop();
+}
+
+void CMain::ShowMapPane()
+{
+    const QString notice = table ? table->Notice() : QString();
+    statusBar->SetPaneText(PANE_MAP, notice.isEmpty() ? DecodeText(boardView.settings.mapName) : notice);
+}
+
+std::optional<TableHost::Hosted> CMain::HostTable(const std::vector<TableSeat>& seats, int ownSeat,
+                                                  const QHostAddress& address, QString& why)
+{
+    const TableSetup setup{boardView.Map(), currentMapPath, boardView.settings.diagonalMoves != 0, seats};
+    const QString name = tr("Тессера: %1").arg(DecodeText(boardView.settings.mapName));
+    std::optional<TableHost::Hosted> hosted = host.Start(setup, ownSeat, name, address, 0, why);
+    if (hosted)
+        JoinTable(hosted->own ? *hosted->own : hosted->watch);
+    return hosted;
+}
+
+// Served to the LAN and beyond, by TLS; the invites are shown once the window is at the table.
+void CMain::OnHostGame()
+{
+    CHostGameDlg dialog(this, DecodeText(boardView.settings.mapName), boardView.settings.diagonalMoves != 0,
+                        boardView.playerTotal);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    std::vector<TableSeat> seats;
+    int own = 0;
+    for (const CHostGameDlg::Seat& seat : dialog.Seats()) {
+        seats.push_back({seat.kind != CHostGameDlg::Seat::Kind::COMPUTER, seat.level});
+        if (seat.kind == CHostGameDlg::Seat::Kind::OWN)
+            own = int(seats.size());
+    }
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = HostTable(seats, own, QHostAddress::Any, why);
+    if (!hosted) {
+        ShowError(tr("Не удалось создать сетевую игру:\n%1").arg(why));
+        return;
+    }
+    CInvitesDlg invites(this, tr("Стол открыт: %1").arg(hosted->where), hosted->invites);
+    RunDialog(invites);
+}
+
+// A table found on the LAN is joined by its address, to watch; a seat needs its invite.
+void CMain::OnJoinGame()
+{
+    CJoinGameDlg dialog(this);
+    LanBrowse browse;
+    const auto linkOf = [](const LanTable& found) {
+        const QString address = found.address.contains(':') ? '[' + found.address + ']' : found.address;
+        return QStringLiteral("tessera://%1:%2/%3").arg(address).arg(found.port).arg(found.table);
+    };
+    connect(
+        &browse, &LanBrowse::Found, &dialog,
+        [&](const LanTable& found) {
+            dialog.AddTable(tr("%1 — свободных мест: %2").arg(found.name).arg(found.freeSeats), linkOf(found));
+        });
+    connect(&browse, &LanBrowse::Lost, &dialog, [&](const LanTable& found) { dialog.RemoveTable(linkOf(found)); });
+    browse.Start();
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    QString link = dialog.Link();
+    if (!Invite::LooksLikeInvite(link.toStdString()))
+        link = QStringLiteral("tessera://") + link;
+    QString why;
+    const std::optional<JoinTarget> target = JoinTarget::FromUrl(link, why);
+    if (!target) {
+        ShowError(tr("Не удалось присоединиться к столу:\n%1").arg(why));
+        return;
+    }
+    LeaveTable();
+    JoinTable(*target);
+}
+
+void CMain::OnToggleChat()
+{
+    chat->setVisible(!chat->isVisibleTo(this));
+    menu.SetCheck(ID_TOGGLE_CHAT, chat->isVisibleTo(this));
+    FitToBoard();
+    if (chat->isVisibleTo(this))
+        chat->Field().setFocus();
+    else
+        boardView.setFocus();
 }

@@ -7,16 +7,21 @@
 #include "resources/imageids.h"
 #include "session/gamesession.h"
 #include "settingsstore.h"
+#include "tablehost.h"
 #include "view/cboardview.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class MapEditWindow;
+struct JoinTarget;
+class ChatPane;
 class MoveHistoryList;
+class TableGame;
 class PaneStatusBar;
 class QDialog;
 
@@ -38,6 +43,7 @@ public:
 
     // Loads the default map first; without it shows an error and ends the program.
     CMain();
+    ~CMain() override;
 
     void StartGame();
     void FitToBoard();
@@ -101,6 +107,24 @@ public:
     MapEditWindow* OpenMapEditor(const QString& path = QString());
     // Starts a game on a map drawn in the editor, with the seats as set.
     void TryMap(const GameMap& map);
+    // Plays the seat of a table on another machine, or watches it, from when
+    // its state comes; the game here is kept for later as on leaving.
+    void JoinTable(const JoinTarget& at);
+    // Back to a game of the board's own; the table is left, and the one hosted closed.
+    void LeaveTable();
+    void OnHostGame();
+    // Shows or hides the table's chat below the board; it starts hidden.
+    void OnToggleChat();
+    const ChatPane& Chat() const { return *chat; }
+    void OnJoinGame();
+    // Hosts the board's map and diagonal setting with `seats` at `address`
+    // and joins it at `ownSeat`, a remote one, or watches (0); none, with
+    // `why`, when it cannot be served.
+    std::optional<TableHost::Hosted> HostTable(const std::vector<TableSeat>& seats, int ownSeat,
+                                               const QHostAddress& address, QString& why);
+    const TableHost& Host() const { return host; }
+    // The table joined, or null.
+    const TableGame* Table() const { return table.get(); }
 
     CBoardView& BoardView() { return boardView; }
     const std::string& CurrentMapPath() const { return currentMapPath; }
@@ -124,6 +148,8 @@ private:
     int RunDialog(QDialog& dialog);
     bool ChooseRecordFile(bool saving, QString& path);
     void BuildStatusBar();
+    void ShowMapPane();
+    void DropTable();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
     void Remember();
@@ -137,6 +163,7 @@ private:
     QWidget* client;
     PaneStatusBar* statusBar;
     MoveHistoryList* historyList;
+    ChatPane* chat;
     std::int32_t showHistory = 0;  // 1: the list of moves beside the board
     std::int32_t soundOn = 0;      // 1: the game's sounds are played
     std::string recordFolder;      // where the last record was opened or saved, as UTF-8; empty: none yet
@@ -148,4 +175,6 @@ private:
     FileStore store;                                    // the results file, the kept game, the records
     GameSession session{store};                         // the game in play, for the results and the kept game
     CBoardView boardView;
+    TableHost host;
+    std::unique_ptr<TableGame> table;  // after the board, which it plays on
 };

@@ -30,4 +30,7 @@ inline constexpr int ID_ZOOM_OUT = 32807;
 inline constexpr int ID_ZOOM_RESET = 32808;
 inline constexpr int ID_TOGGLE_SOUND = 32812;
 inline constexpr int ID_MAP_EDITOR = 32850;  // the map editor's window
+inline constexpr int ID_HOST_GAME = 32860;  // a network game, hosted or joined
+inline constexpr int ID_JOIN_GAME = 32861;
+inline constexpr int ID_TOGGLE_CHAT = 32862;  // the table's chat below the board
 inline constexpr int ID_APP_EXIT = 57665;

@@ -15,6 +15,9 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddItem(*game, tr("Новая"), ID_NEW_GAME)->setShortcuts(QKeySequence::New);
     AddItem(*game, tr("Открыть партию…"), ID_OPEN_GAME)->setShortcuts(QKeySequence::Open);
     AddItem(*game, tr("Сохранить партию…"), ID_SAVE_GAME)->setShortcuts(QKeySequence::Save);
+    AddItem(*game, tr("Создать сетевую игру…"), ID_HOST_GAME);
+    AddItem(*game, tr("Присоединиться к сетевой игре…"), ID_JOIN_GAME);
+    AddCheckItem(*game, tr("Чат сетевой игры"), ID_TOGGLE_CHAT, false);
     game->addSeparator();
     AddItem(*game, tr("Отменить ход"), ID_UNDO)->setShortcuts(QKeySequence::Undo);
     AddItem(*game, tr("Повторить ход"), ID_REDO)->setShortcuts(QKeySequence::Redo);

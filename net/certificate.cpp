@@ -1,5 +1,7 @@
 #include "certificate.h"
 
+#include "certificatepin.h"
+
 #include "platform/wholefile.h"
 
 #include <QDir>
@@ -152,7 +154,7 @@ QString Certificate::HostFolder()
 
 QString Certificate::FingerprintOf(const QSslCertificate& certificate)
 {
-    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
+    return CertificatePin::FingerprintOf(certificate);
 }
 
 QSslConfiguration Certificate::ServerConfiguration() const

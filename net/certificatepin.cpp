@@ -1,15 +1,19 @@
 #include "certificatepin.h"
 
-#include "certificate.h"
-
+#include <QSslCertificate>
 #include <QSslSocket>
 #include <QWebSocket>
 
 CertificatePin::CertificatePin(QString pinned) : fingerprint(std::move(pinned)) {}
 
+QString CertificatePin::FingerprintOf(const QSslCertificate& certificate)
+{
+    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
+}
+
 bool CertificatePin::Matches(const QSslCertificate& peer) const
 {
-    return IsSet() && !peer.isNull() && Certificate::FingerprintOf(peer) == fingerprint;
+    return IsSet() && !peer.isNull() && FingerprintOf(peer) == fingerprint;
 }
 
 // The errors are answered only for the pinned certificate; left alone, they end the handshake.

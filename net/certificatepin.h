@@ -15,6 +15,9 @@ class CertificatePin {
 public:
     explicit CertificatePin(QString pinned);  // lowercase hex; empty for none
 
+    // A certificate's SHA-256, in lowercase hex, as invites carry it.
+    static QString FingerprintOf(const QSslCertificate& certificate);
+
     bool IsSet() const { return !fingerprint.isEmpty(); }
     bool Matches(const QSslCertificate& peer) const;
     // Watches the socket's handshake; call before connecting it.

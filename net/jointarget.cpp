@@ -1,12 +1,6 @@
 #include "jointarget.h"
 
-#include <QUrlQuery>
-
-namespace {
-
-constexpr int FINGERPRINT_BYTES = 32;
-
-}  // namespace
+#include "invite.h"
 
 QUrl JoinTarget::SocketUrl() const
 {
@@ -18,37 +12,35 @@ QUrl JoinTarget::SocketUrl() const
     return url;
 }
 
+// The invite's own reading decides; the two refusals a mistyped address
+// meets most keep their plain words, the others say what the invite lacks.
 std::optional<JoinTarget> JoinTarget::FromUrl(const QString& text, QString& error)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("tessera") || url.host().isEmpty() || url.port() <= 0) {
-        error = QStringLiteral("not a tessera://HOST:PORT/TABLE address: %1").arg(text);
+    Invite::Refusal why{};
+    const std::optional<Invite> invite = Invite::Parse(text.toStdString(), why);
+    if (!invite) {
+        switch (why) {
+        case Invite::Refusal::NotTessera:
+        case Invite::Refusal::BadHost:
+        case Invite::Refusal::BadPort:
+            error = QStringLiteral("not a tessera://HOST:PORT/TABLE address: %1").arg(text);
+            break;
+        case Invite::Refusal::BadTable: error = QStringLiteral("the address names no table: %1").arg(text); break;
+        default: error = QStringLiteral("%1: %2").arg(QString::fromUtf8(Invite::Explain(why)), text);
+        }
         return std::nullopt;
     }
+    return FromInvite(*invite);
+}
+
+JoinTarget JoinTarget::FromInvite(const Invite& invite)
+{
     JoinTarget target;
-    target.host = url.host();
-    target.port = quint16(url.port());
-    target.table = url.path().mid(1);
-    if (target.table.isEmpty() || target.table.contains('/')) {
-        error = QStringLiteral("the address names no table: %1").arg(text);
-        return std::nullopt;
-    }
-    const QUrlQuery query(url);
-    if (query.hasQueryItem(QStringLiteral("seat"))) {
-        bool ok = false;
-        target.seat = query.queryItemValue(QStringLiteral("seat")).toInt(&ok);
-        if (!ok || target.seat < 0) {
-            error = QStringLiteral("the seat is a number: %1").arg(text);
-            return std::nullopt;
-        }
-    }
-    target.token = query.queryItemValue(QStringLiteral("token")).toLatin1();
-    if (query.hasQueryItem(QStringLiteral("fp"))) {
-        target.fingerprint = QByteArray::fromHex(query.queryItemValue(QStringLiteral("fp")).remove(':').toLatin1());
-        if (target.fingerprint.size() != FINGERPRINT_BYTES) {
-            error = QStringLiteral("the fingerprint is a SHA-256 in hexadecimal: %1").arg(text);
-            return std::nullopt;
-        }
-    }
+    target.host = QString::fromStdString(invite.host);
+    target.port = quint16(invite.port);
+    target.table = QString::fromStdString(invite.table);
+    target.seat = invite.seat;
+    target.token = QByteArray::fromStdString(invite.token);
+    target.fingerprint = QByteArray::fromHex(QByteArray::fromStdString(invite.fingerprint));
     return target;
 }

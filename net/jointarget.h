@@ -6,9 +6,11 @@
 
 #include <optional>
 
+struct Invite;
+
 // Where a client joins: the server, the table and the seat with its token,
 // as an invite's tessera://HOST:PORT/TABLE?seat=N&token=T[&fp=SHA256] gives
-// them. With the certificate's fingerprint the connection is TLS and the
+// them, read by Invite's rules. With the certificate's fingerprint the connection is TLS and the
 // server must show that certificate; without, it is plain.
 struct JoinTarget {
     QString host;
@@ -22,4 +24,5 @@ struct JoinTarget {
     QUrl SocketUrl() const;
     // None when the URL is no such address; `error` says why.
     static std::optional<JoinTarget> FromUrl(const QString& url, QString& error);
+    static JoinTarget FromInvite(const Invite& invite);
 };

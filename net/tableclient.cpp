@@ -1,11 +1,10 @@
 #include "tableclient.h"
 
+#include "certificatepin.h"
 #include "protocol.h"
 
 #include <QJsonDocument>
 #include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslError>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketHandshakeOptions>
@@ -48,21 +47,11 @@ void TableClient::Connect()
         socket->deleteLater();
     }
     socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // A self-signed certificate is trusted when it is the one the invite named, and no other.
+    CertificatePin(QString::fromLatin1(target.fingerprint.toHex())).Guard(*socket);
     connect(socket, &QWebSocket::connected, this, &TableClient::Opened);
     connect(socket, &QWebSocket::textMessageReceived, this, &TableClient::Received);
     connect(socket, &QWebSocket::disconnected, this, &TableClient::Lost);
-    if (!target.fingerprint.isEmpty()) {
-        // A self-signed certificate is trusted when it is the one the invite named, and no other.
-        connect(socket, &QWebSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-            const bool pinned = std::all_of(errors.begin(), errors.end(), [this](const QSslError& error) {
-                return error.certificate().digest(QCryptographicHash::Sha256) == target.fingerprint;
-            });
-            if (pinned)
-                socket->ignoreSslErrors();
-            else
-                End(QStringLiteral("the server's certificate is not the one of the invite"));
-        });
-    }
     QWebSocketHandshakeOptions options;
     options.setSubprotocols({QString::fromLatin1(protocol::SUBPROTOCOL)});
     joining->start(JOIN_MS);
@@ -71,11 +60,8 @@ void TableClient::Connect()
 
 void TableClient::Opened()
 {
-    if (!target.fingerprint.isEmpty() &&
-        socket->sslConfiguration().peerCertificate().digest(QCryptographicHash::Sha256) != target.fingerprint) {
-        End(QStringLiteral("the server's certificate is not the one of the invite"));
+    if (!socket->isValid())  // the pin refused the certificate
         return;
-    }
     Send({{"type", protocol::JOIN},
           {"version", protocol::VERSION},
           {"table", target.table},

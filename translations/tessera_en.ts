@@ -126,6 +126,99 @@
     </message>
 </context>
 <context>
+    <name>CHostGameDlg</name>
+    <message>
+        <source>Создать сетевую игру</source>
+        <translation>Host a network game</translation>
+    </message>
+    <message>
+        <source>Поле:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>Ходы по диагонали:</source>
+        <translation>Diagonal moves:</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Этот игрок</source>
+        <translation>This player</translation>
+    </message>
+    <message>
+        <source>Игрок по сети</source>
+        <translation>Network player</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>Игрок %1:</source>
+        <translation>Player %1:</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CInvitesDlg</name>
+    <message>
+        <source>Приглашения</source>
+        <translation>Invites</translation>
+    </message>
+    <message>
+        <source>За столом нет игроков по сети.</source>
+        <translation>The table has no network players.</translation>
+    </message>
+    <message>
+        <source>Игрок %1:</source>
+        <translation>Player %1:</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CJoinGameDlg</name>
+    <message>
+        <source>Присоединиться к сетевой игре</source>
+        <translation>Join a network game</translation>
+    </message>
+    <message>
+        <source>Столы в локальной сети:</source>
+        <translation>Tables on the local network:</translation>
+    </message>
+    <message>
+        <source>Адрес или приглашение:</source>
+        <translation>Address or invite:</translation>
+    </message>
+    <message>
+        <source>Присоединиться</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CMain</name>
     <message>
         <source>Тессера</source>
@@ -133,7 +226,7 @@
     </message>
     <message>
         <source>Cool</source>
-        <extracomment>The status pane&apos;s first text, before the first game starts.</extracomment>
+        <extracomment>The status pane's first text, before the first game starts.</extracomment>
         <translation>Cool</translation>
     </message>
     <message>
@@ -179,6 +272,30 @@
 %2</source>
         <translation>Cannot save the settings in %1:
 %2</translation>
+    </message>
+<message>
+        <source>Тессера: %1</source>
+        <translation>Tessera: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось создать сетевую игру:
+%1</source>
+        <translation>Could not host the network game:
+%1</translation>
+    </message>
+    <message>
+        <source>Стол открыт: %1</source>
+        <translation>The table is open: %1</translation>
+    </message>
+    <message>
+        <source>%1 — свободных мест: %2</source>
+        <translation>%1 — free seats: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось присоединиться к столу:
+%1</source>
+        <translation>Could not join the table:
+%1</translation>
     </message>
 </context>
 <context>
@@ -405,6 +522,25 @@
     </message>
 </context>
 <context>
+    <name>ChatPane</name>
+    <message>
+        <source>Чат</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Сказать в чат</source>
+        <translation>Say in the chat</translation>
+    </message>
+    <message>
+        <source>Игрок %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Зритель</source>
+        <translation>Spectator</translation>
+    </message>
+</context>
+<context>
     <name>CheckTexts</name>
     <message>
         <source>Игра не примет это поле: %1</source>
@@ -573,6 +709,18 @@
         <source>Редактор полей…</source>
         <translation>Map Editor…</translation>
     </message>
+<message>
+        <source>Создать сетевую игру…</source>
+        <translation>Host a network game…</translation>
+    </message>
+    <message>
+        <source>Присоединиться к сетевой игре…</source>
+        <translation>Join a network game…</translation>
+    </message>
+    <message>
+        <source>Чат сетевой игры</source>
+        <translation>Network game chat</translation>
+    </message>
 </context>
 <context>
     <name>FileRefusal</name>
@@ -692,7 +840,7 @@ The unfinished game and the results of games will not be kept.</translation>
     </message>
     <message>
         <source>Старты и цели игрока инструмента — остальным игрокам</source>
-        <translation>The starts and targets of the tool&apos;s player, copied to the other players</translation>
+        <translation>The starts and targets of the tool's player, copied to the other players</translation>
     </message>
     <message>
         <source>Инструмент</source>
@@ -936,6 +1084,37 @@ The unfinished game and the results of games will not be kept.</translation>
     <message>
         <source>Победил игрок %d </source>
         <translation>Player %d has won </translation>
+    </message>
+</context>
+<context>
+    <name>TableGame</name>
+    <message>
+        <source>Ход отклонён: сейчас ходит другой игрок</source>
+        <translation>Move refused: another player is to move</translation>
+    </message>
+    <message>
+        <source>Ход отклонён: правила не разрешают такой ход</source>
+        <translation>Move refused: the rules do not allow that move</translation>
+    </message>
+    <message>
+        <source>Зритель только смотрит</source>
+        <translation>A spectator only watches</translation>
+    </message>
+    <message>
+        <source>Ход отклонён: игра окончена</source>
+        <translation>Move refused: the game is over</translation>
+    </message>
+    <message>
+        <source>Нет связи со столом, снова через %1 с</source>
+        <translation>Table unreachable, trying again in %1 s</translation>
+    </message>
+    <message>
+        <source>Сетевая игра окончена: %1</source>
+        <translation>The network game has ended: %1</translation>
+    </message>
+    <message>
+        <source>Игрок %1 не на связи %2 из %3</source>
+        <translation>Player %1 away %2 of %3</translation>
     </message>
 </context>
 <context>

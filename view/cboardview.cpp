@@ -351,8 +351,24 @@ void CBoardView::OnLButtonDown(QPoint point)
     Press(square);
 }
 
+void CBoardView::PlayAtTable(int seat, MoveOffer to)
+{
+    tableSeat = seat;
+    offer = std::move(to);
+}
+
 void CBoardView::Press(CellPos square)
 {
+    if (AtTable()) {
+        if (tableSeat == 0 || currentNumber != tableSeat)
+            return;
+        if (hasSelection == 1 && board.Get(square.x, square.y) == CELL_EMPTY && moves.IndexOf(square) >= 0) {
+            const CellPos from = selectedPos;
+            CancelSelection();
+            offer(from, square);
+            return;
+        }
+    }
     const std::size_t played = history.Played();
     if (!OnCellClicked(square)) {
         sounds.Refused();

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,13 @@ public:
 
     const BoardCursor& Cursor() const { return cursor; }
 
+    // A table played on another machine: only `seat` is played here (0
+    // watches), and its move is only offered, to be drawn when it comes back.
+    using MoveOffer = std::function<void(CellPos from, CellPos to)>;
+    void PlayAtTable(int seat, MoveOffer offer);
+    void LeaveTable() { PlayAtTable(0, nullptr); }
+    bool AtTable() const { return offer != nullptr; }
+
     // Where the board's messages for a screen reader go; nullptr: nowhere.
     void SetSpeaker(Speaker* to) { speaker = to; }
     // A message for the screen reader, said once the event that made it is
@@ -153,5 +161,7 @@ private:
     Speaker* speaker = nullptr;
     QStringList toSay;      // until the announcer's next run
     QStringList heldMoves;  // while computers play on
-    TurnDriver turns;       // last: it ends its worker before the game goes
+    int tableSeat = 0;
+    MoveOffer offer;
+    TurnDriver turns;  // last: it ends its worker before the game goes
 };

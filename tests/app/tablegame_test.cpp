@@ -1,0 +1,268 @@
+#include "app/chatpane.h"
+#include "app/cmain.h"
+#include "app/commandids.h"
+#include "app/commandline.h"
+#include "app/panestatusbar.h"
+#include "app/tablegame.h"
+#include "app/tablehost.h"
+#include "maptexts.h"
+#include "net/certificate.h"
+#include "net/jointarget.h"
+#include "net/protocol.h"
+#include "net/tableclient.h"
+#include "net/tableserver.h"
+#include "platform/resultsfile.h"
+#include "testmaps.h"
+#include "workfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int WAIT_MS = 5000;
+
+// A window that joins, by its invite, a table of the duel map that a server
+// in this process holds, both seats remote; the test plays the other seat.
+class TableWindow : public testing::Test {
+protected:
+    TableWindow()
+    {
+        folder.Write("map/std.map", DUEL_MAP);
+        QString why;
+        EXPECT_TRUE(server.Listen(QHostAddress::LocalHost, 0, std::nullopt, why)) << why.toStdString();
+        CGame duel;
+        LoadText(duel, DUEL_MAP);
+        opened = server.Open({duel.Map(), "duel.map", true, {{}, {}}}, why);
+        EXPECT_TRUE(opened) << why.toStdString();
+        window = std::make_unique<CMain>();
+        window->show();
+        window->activateWindow();
+    }
+
+    // The invite of `seat`, 0 to watch, as another player would send it.
+    std::string InviteOf(int seat) const
+    {
+        Invite invite;
+        invite.host = "127.0.0.1";
+        invite.port = server.Port();
+        invite.table = opened->id.toStdString();
+        invite.seat = seat;
+        if (seat > 0)
+            invite.token = opened->tokens[std::size_t(seat - 1)].second.toStdString();
+        return invite.Format();
+    }
+
+    // Joins as `tessera URL` does.
+    void JoinByCommandLine(int seat)
+    {
+        const CommandLine line = CommandLine::Parse({QStringLiteral("tessera"), QString::fromStdString(InviteOf(seat))},
+                                                    QDir::currentPath());
+        ASSERT_TRUE(line.invite);
+        window->JoinTable(JoinTarget::FromInvite(*line.invite));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Table() != nullptr && window->Table()->Joined(); }, WAIT_MS));
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+
+    CBoardView& Board() const { return window->BoardView(); }
+    const Table& Held() const { return *server.Find(opened->id); }
+    QString MapPane() const { return window->StatusBar().PaneText(CMain::PANE_MAP); }
+
+    WorkFolder folder;
+    TableServer server{ServerLimits{}};
+    std::optional<TableServer::Opened> opened;
+    std::unique_ptr<CMain> window;
+};
+
+}  // namespace
+
+// The keys make the window's move, which shows only once the server has
+// played it; the other seat's move comes the same way, and the window's own
+// record is the server's.
+TEST_F(TableWindow, PlaysItsSeatByKeysAndDrawsEveryMoveTheServerPlays)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+    JoinByCommandLine(1);
+    EXPECT_EQ(window->Table()->Seat(), 1);
+    EXPECT_EQ(MapPane(), QStringLiteral("Small duel"));
+
+    Key(Qt::Key_Right);  // the cursor on a1
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Return);
+    // Before the server's answer the board still waits for this seat: a
+    // second move goes out, and the server refuses it, saying why.
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().board.Get(1, 1) == 1; }, WAIT_MS));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MapPane() == QStringLiteral("Ход отклонён: сейчас ходит другой игрок"); },
+                                WAIT_MS))
+        << MapPane().toStdString();
+    EXPECT_EQ(Board().board.Get(1, 0), 1);
+    EXPECT_EQ(Held().LastEvent(), 3);  // joined, moved, turn
+    EXPECT_EQ(Board().currentNumber, 2);
+    EXPECT_FALSE(window->Menu().Action(ID_UNDO)->isEnabled());  // the server's move, not to be taken back
+
+    // The other seat: not this window's to play, and played from elsewhere.
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Board().hasSelection, 0);
+    TableClient other;
+    other.Join({"127.0.0.1", server.Port(), opened->id, 2, opened->tokens[1].second, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
+    other.Move({5, 3}, {4, 3});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().board.Get(4, 3) == 2 && Board().currentNumber == 1; }, WAIT_MS));
+    EXPECT_EQ(MapPane(), QStringLiteral("Small duel"));  // a move played clears the refusal
+
+    const QString saved = QDir::current().filePath("table.tessera");
+    ASSERT_TRUE(window->SaveRecord(saved));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), Held().Record());
+
+    // Gone, the other seat is said to be away, and for how long.
+    other.Leave();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return MapPane().startsWith(QStringLiteral("Игрок 2 не на связи 0:0")); }, WAIT_MS))
+        << MapPane().toStdString();
+    EXPECT_TRUE(MapPane().endsWith(QStringLiteral("из 2:00")));
+
+    // A new game leaves the table: the board is its own again, and the
+    // table's game is neither counted nor kept here.
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->Table(), nullptr);
+    EXPECT_EQ(MapPane(), QStringLiteral("Small duel"));
+    EXPECT_EQ(Board().history.Played(), 0U);
+    EXPECT_FALSE(QFile::exists(ResultsFile::StandardPath()));
+    EXPECT_FALSE(QFile::exists(CMain::UnfinishedPath()));
+}
+
+// The chat is off until opened; then lines go both ways, said by seat.
+TEST_F(TableWindow, TheChatOpensFromTheMenuAndCarriesLinesBothWays)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+    JoinByCommandLine(1);
+    TableClient other;
+    QStringList heard;
+    QObject::connect(&other, &TableClient::EventReceived, [&](const QJsonObject& event) {
+        if (event.value("type").toString() == QLatin1String(protocol::CHAT))
+            heard << event.value("text").toString();
+    });
+    other.Join({"127.0.0.1", server.Port(), opened->id, 2, opened->tokens[1].second, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
+    const ChatPane& chat = window->Chat();
+    EXPECT_FALSE(chat.isVisible());
+    const int closedHeight = window->height();
+
+    window->OnCommand(ID_TOGGLE_CHAT);
+    ASSERT_TRUE(chat.isVisible());
+    EXPECT_TRUE(window->Menu().IsChecked(ID_TOGGLE_CHAT));
+    EXPECT_GT(window->height(), closedHeight);
+    EXPECT_LE(chat.geometry().bottom(), window->StatusBar().geometry().top());
+    chat.Field().setText(QStringLiteral("привет"));
+    QTest::keyClick(&chat.Field(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.isEmpty(); }, WAIT_MS));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("привет")});
+    other.Chat(QStringLiteral("ответ"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chat.Lines().toPlainText().contains(QStringLiteral("Игрок 2: ответ")); },
+                                WAIT_MS));
+    EXPECT_TRUE(chat.Lines().toPlainText().startsWith(QStringLiteral("Игрок 1: привет")));
+
+    window->OnCommand(ID_TOGGLE_CHAT);
+    EXPECT_FALSE(chat.isVisible());
+    EXPECT_EQ(window->height(), closedHeight);
+}
+
+// A spectator's keys move nothing; the moves of the table still show.
+TEST_F(TableWindow, ASpectatorWatchesAndMovesNothing)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+    JoinByCommandLine(0);
+    TableClient first;
+    first.Join({"127.0.0.1", server.Port(), opened->id, 1, opened->tokens[0].second, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.Connected(); }, WAIT_MS));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Board().hasSelection, 0);
+    first.Move({0, 1}, {0, 2});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Board().board.Get(0, 2) == 1; }, WAIT_MS));
+    EXPECT_EQ(Held().Record(), window->Table()->Record());
+}
+
+// Hosting on loopback: the window plays its seat of the table it serves,
+// and a player who joins by the other seat's invite plays the other; once
+// the window starts a game of its own, nothing listens any more.
+TEST(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_EQ(hosted->invites.size(), 1U);
+    EXPECT_EQ(hosted->invites[0].first, 2);
+    EXPECT_TRUE(hosted->where.startsWith(QStringLiteral("ws://127.0.0.1:")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
+    EXPECT_EQ(window.Table()->Seat(), 1);
+
+    const std::optional<JoinTarget> invited = JoinTarget::FromUrl(hosted->invites[0].second, why);
+    ASSERT_TRUE(invited) << why.toStdString();
+    TableClient other;
+    other.Join(*invited);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
+    CBoardView& board = window.BoardView();
+    board.setFocus();
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Space);
+    QTest::keyClick(&board, Qt::Key_Down);
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.currentNumber == 2; }, WAIT_MS));
+    other.Move({5, 3}, {4, 3});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.board.Get(4, 3) == 2; }, WAIT_MS));
+    EXPECT_EQ(window.Host().Server()->Find(hosted->watch.table)->Record(), window.Table()->Record());
+
+    window.StartGame();
+    EXPECT_FALSE(window.Host().Hosting());
+    EXPECT_EQ(window.Table(), nullptr);
+}
+
+// Beyond loopback the table is served by TLS with the host's certificate,
+// made in the data folder: the window comes in pinning it, and the invites
+// carry its fingerprint.
+TEST(HostedTable, BeyondLoopbackIsServedByTlsWithTheHostsCertificate)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::AnyIPv4, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    EXPECT_TRUE(hosted->where.startsWith(QStringLiteral("wss://")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
+    const std::optional<Certificate> certificate = Certificate::OfHost(Certificate::HostFolder(), why);
+    ASSERT_TRUE(certificate) << why.toStdString();
+    ASSERT_EQ(hosted->invites.size(), 1U);
+    EXPECT_TRUE(hosted->invites[0].second.endsWith(QStringLiteral("&fp=") + certificate->Fingerprint()))
+        << hosted->invites[0].second.toStdString();
+    window.LeaveTable();
+    EXPECT_FALSE(window.Host().Hosting());
+}
