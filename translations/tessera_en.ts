@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Cool</source>
-        <extracomment>The status pane's first text, before the first game starts.</extracomment>
+        <extracomment>The status pane&apos;s first text, before the first game starts.</extracomment>
         <translation>Cool</translation>
     </message>
     <message>
@@ -273,7 +273,7 @@
         <translation>Cannot save the settings in %1:
 %2</translation>
     </message>
-<message>
+    <message>
         <source>Тессера: %1</source>
         <translation>Tessera: %1</translation>
     </message>
@@ -709,7 +709,7 @@
         <source>Редактор полей…</source>
         <translation>Map Editor…</translation>
     </message>
-<message>
+    <message>
         <source>Создать сетевую игру…</source>
         <translation>Host a network game…</translation>
     </message>
@@ -840,7 +840,7 @@ The unfinished game and the results of games will not be kept.</translation>
     </message>
     <message>
         <source>Старты и цели игрока инструмента — остальным игрокам</source>
-        <translation>The starts and targets of the tool's player, copied to the other players</translation>
+        <translation>The starts and targets of the tool&apos;s player, copied to the other players</translation>
     </message>
     <message>
         <source>Инструмент</source>
