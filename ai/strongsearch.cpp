@@ -11,7 +11,6 @@ namespace {
 
 // Evaluation weights, per step of distance and per piece.
 constexpr std::int32_t STEP_WEIGHT = 16;
-constexpr std::int32_t LAG_WEIGHT = 4;
 constexpr std::int32_t BLOCKING_WEIGHT = 8;
 constexpr std::int32_t TRAPPED_WEIGHT = 3 * STEP_WEIGHT;
 constexpr std::int32_t REPEAT_PENALTY = STEP_WEIGHT / 2;
@@ -318,7 +317,7 @@ std::int32_t StrongSearch::Evaluate()
 std::int32_t StrongSearch::Cost(int player)
 {
     const StrongBoard::Remaining left = board.Left(player);
-    return STEP_WEIGHT * left.moves + LAG_WEIGHT * left.farthest;
+    return STEP_WEIGHT * left.moves + style.lagWeight[std::size_t(std::max(board.Players(), 2) - 2)] * left.farthest;
 }
 
 bool StrongSearch::Stopped()

@@ -70,11 +70,16 @@ public:
 
     // How much the closest rival's progress weighs against the player's own,
     // by the number of players: with four, what holds one rival back helps the
-    // two others as much, so it counts half. The defaults are the strong
-    // level's; a bench keeps the earlier weights to measure the level against.
+    // two others as much, so it counts half. And what each step of a player's
+    // piece farthest behind costs on top of the step itself: with three or
+    // four players the pieces that run ahead leave a lone piece that has
+    // nothing to jump over and walks home step by step. The defaults are the
+    // strong level's; a bench keeps the earlier weights to measure the level
+    // against.
     struct Style {
         static constexpr std::int32_t FULL_WEIGHT = 16;
         std::array<std::int32_t, 3> rivalWeight{FULL_WEIGHT, FULL_WEIGHT, FULL_WEIGHT / 2};  // two to four players
+        std::array<std::int32_t, 3> lagWeight{4, 24, 8};
     };
 
     StrongSearch() = default;

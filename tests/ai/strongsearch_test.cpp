@@ -100,38 +100,47 @@ TEST(StrongSearch, AnswersAThreatBeforeRacing)
     }
 }
 
-TEST(StrongSearch, WithThreePlayersTakesTheWinAndAnswersTheThreat)
+TEST(StrongSearch, WithThreeAndFourPlayersTakesTheWinAndAnswersTheThreat)
 {
-    // The two-player positions above with a third player shut in a pocket of
-    // its own below, two moves from finishing: a merged reply of two
-    // opponents still shows player 2's threat, and the win is still taken.
-    const std::vector<std::string> pocket = {"xxxxxxxx", "x33..xxx"};
-    const std::vector<std::string> pocketTargets = {"xxxxxxxx", "x..33xxx"};
+    // The two-player positions above with the other players shut in pockets
+    // of their own below, each two moves from finishing: a merged reply of
+    // all opponents still shows player 2's threat, and the win is still
+    // taken, however the piece farthest behind is weighed.
+    struct Pockets {
+        std::int32_t players;
+        std::vector<std::string> start, target;
+    };
+    const Pockets cases[] = {
+        {3, {"xxxxxxxx", "x33..xxx"}, {"xxxxxxxx", "x..33xxx"}},
+        {4, {"xxxxxxxx", "x33..xxx", "xxxxxxxx", "x44..xxx"}, {"xxxxxxxx", "x..33xxx", "xxxxxxxx", "x..44xxx"}},
+    };
     const auto rows = [](std::vector<std::string> top, const std::vector<std::string>& below) {
         top.insert(top.end(), below.begin(), below.end());
         return top;
     };
-    for (std::int32_t diagonal : {1, 0}) {
-        SCOPED_TRACE(diagonal);
-        {
+    for (const Pockets& c : cases) {
+        for (std::int32_t diagonal : {1, 0}) {
+            SCOPED_TRACE(std::to_string(c.players) + (diagonal != 0 ? " players, diagonal" : " players, straight"));
+            {
+                StrongGame game(diagonal);
+                LoadText(game, MapText(c.players, 2, rows({"2.......", "..12.1..", "........"}, c.start),
+                                       rows({"2.......", "2...11..", "........"}, c.target)));
+                StrongSearch search;
+                EXPECT_EQ(PlayStrong(game, search), (Played{{2, 1}, {4, 1}}));
+                EXPECT_EQ(game.active, 0);
+            }
             StrongGame game(diagonal);
-            LoadText(game, MapText(3, 2, rows({"2.......", "..12.1..", "........"}, pocket),
-                                   rows({"2.......", "2...11..", "........"}, pocketTargets)));
+            LoadText(game, MapText(c.players, 2, rows({".15.5.5.", "2.12....", "........"}, c.start),
+                                   rows({".......1", "22......", "...1...."}, c.target)));
             StrongSearch search;
-            EXPECT_EQ(PlayStrong(game, search), (Played{{2, 1}, {4, 1}}));
+            EXPECT_EQ(PlayStrong(game, search), (Played{{2, 1}, {3, 2}}));
+            EXPECT_FALSE(SomeMoveWins(game));
+            for (std::int32_t other = 1; other < c.players; ++other)
+                game.currentPlayer->PlayComputerMove();
+            EXPECT_EQ(PlayStrong(game, search), (Played{{1, 0}, {7, 0}}));
             EXPECT_EQ(game.active, 0);
+            EXPECT_EQ(game.currentNumber, 1);
         }
-        StrongGame game(diagonal);
-        LoadText(game, MapText(3, 2, rows({".15.5.5.", "2.12....", "........"}, pocket),
-                               rows({".......1", "22......", "...1...."}, pocketTargets)));
-        StrongSearch search;
-        EXPECT_EQ(PlayStrong(game, search), (Played{{2, 1}, {3, 2}}));
-        EXPECT_FALSE(SomeMoveWins(game));
-        game.currentPlayer->PlayComputerMove();
-        game.currentPlayer->PlayComputerMove();
-        EXPECT_EQ(PlayStrong(game, search), (Played{{1, 0}, {7, 0}}));
-        EXPECT_EQ(game.active, 0);
-        EXPECT_EQ(game.currentNumber, 1);
     }
 }
 
