@@ -60,7 +60,7 @@ const char* const SERVER_HELP =
     "  --records DIR        write each game that ends to DIR/TABLE.tessera\n"
     "  --no-diagonal        jumps of the tables opened run only left, right, up and down\n"
     "  --table MAP          open a table on the map file MAP\n"
-    "  --seats S1,...       its seats: remote, or the computer's level, simple or strong\n"
+    "  --seats S1,...       its seats: remote, or the computer's level, easy, simple or strong\n"
     "                       (all remote)\n"
     "  --directory ADDR:PORT  keep where each table is in the Redis at ADDR:PORT, for a front\n"
     "  --public HOST:PORT   the address the invites name: the front's\n"
