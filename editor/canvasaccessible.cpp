@@ -45,11 +45,7 @@ int CanvasAccessible::Rows() const
 
 int CanvasAccessible::CursorCell() const
 {
-    const MapCanvas& canvas = Canvas();
-    const BoardCursor& cursor = canvas.Cursor();
-    if (!cursor.shown || !canvas.hasFocus() || cursor.at.x >= ColumnsKnown() || cursor.at.y >= RowsKnown())
-        return -1;
-    return cursor.at.y * ColumnsKnown() + cursor.at.x;
+    return CellOfCursor(Canvas().Cursor());
 }
 
 QRect CanvasAccessible::SquareRect(int column, int row) const

@@ -40,11 +40,7 @@ const CBoardView& BoardAccessible::View() const
 
 int BoardAccessible::CursorCell() const
 {
-    const CBoardView& view = View();
-    const BoardCursor& cursor = view.Cursor();
-    if (!cursor.shown || !view.hasFocus() || cursor.at.x >= ColumnsKnown() || cursor.at.y >= RowsKnown())
-        return -1;
-    return cursor.at.y * ColumnsKnown() + cursor.at.x;
+    return CellOfCursor(View().Cursor());
 }
 
 QString BoardAccessible::CellName(int index) const

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class BoardCursor;
 class CellAccessible;
 
 // A grid of squares as assistive technology sees it: a table of one cell per
@@ -68,6 +69,8 @@ protected:
     // constructor, once the grid can be asked for.
     void Sync() const;
     int ColumnsKnown() const { return columns; }
+    // The cursor's cell while it is shown on the focused widget, else -1.
+    int CellOfCursor(const BoardCursor& cursor) const;
     int RowsKnown() const { return rows; }
 
 private:
