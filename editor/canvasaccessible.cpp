@@ -23,7 +23,7 @@ const MapCanvas& CanvasAccessible::Canvas() const
 
 QString CanvasAccessible::CellName(int index) const
 {
-    return Canvas().SquareText({index % ColumnsKnown(), index / ColumnsKnown()});
+    return Canvas().SquareText(SquareOf(index));
 }
 
 QString CanvasAccessible::text(QAccessible::Text t) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/cellgrid.h"
+
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -69,6 +71,8 @@ protected:
     // constructor, once the grid can be asked for.
     void Sync() const;
     int ColumnsKnown() const { return columns; }
+    // The square of a cell, by its row-major index.
+    CellPos SquareOf(int index) const { return {index % columns, index / columns}; }
     // The cursor's cell while it is shown on the focused widget, else -1.
     int CellOfCursor(const BoardCursor& cursor) const;
     int RowsKnown() const { return rows; }
