@@ -23,7 +23,7 @@ const MapCanvas& CanvasAccessible::Canvas() const
 
 QString CanvasAccessible::CellName(int index) const
 {
-    return Canvas().SquareText({index % ColumnsKnown(), index / ColumnsKnown()});
+    return Canvas().SquareText(SquareOf(index));
 }
 
 QString CanvasAccessible::text(QAccessible::Text t) const
@@ -45,11 +45,7 @@ int CanvasAccessible::Rows() const
 
 int CanvasAccessible::CursorCell() const
 {
-    const MapCanvas& canvas = Canvas();
-    const BoardCursor& cursor = canvas.Cursor();
-    if (!cursor.shown || !canvas.hasFocus() || cursor.at.x >= ColumnsKnown() || cursor.at.y >= RowsKnown())
-        return -1;
-    return cursor.at.y * ColumnsKnown() + cursor.at.x;
+    return CellOfCursor(Canvas().Cursor());
 }
 
 QRect CanvasAccessible::SquareRect(int column, int row) const

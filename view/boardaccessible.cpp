@@ -40,17 +40,13 @@ const CBoardView& BoardAccessible::View() const
 
 int BoardAccessible::CursorCell() const
 {
-    const CBoardView& view = View();
-    const BoardCursor& cursor = view.Cursor();
-    if (!cursor.shown || !view.hasFocus() || cursor.at.x >= ColumnsKnown() || cursor.at.y >= RowsKnown())
-        return -1;
-    return cursor.at.y * ColumnsKnown() + cursor.at.x;
+    return CellOfCursor(View().Cursor());
 }
 
 QString BoardAccessible::CellName(int index) const
 {
     const CBoardView& view = View();
-    const CellPos square{index % ColumnsKnown(), index / ColumnsKnown()};
+    const CellPos square = SquareOf(index);
     const QString at = Coordinate(square);
     const std::uint8_t code = view.board.Get(square.x, square.y);
     const std::uint8_t target = view.targetLayout.Get(square.x, square.y);
@@ -77,7 +73,7 @@ QString BoardAccessible::CellName(int index) const
 QString BoardAccessible::CellDescription(int index) const
 {
     const CBoardView& view = View();
-    const CellPos square{index % ColumnsKnown(), index / ColumnsKnown()};
+    const CellPos square = SquareOf(index);
     const std::uint8_t code = view.board.Get(square.x, square.y);
     const std::uint8_t target = view.targetLayout.Get(square.x, square.y);
     QStringList said;
@@ -113,7 +109,7 @@ int BoardAccessible::Rows() const
 bool BoardAccessible::CellSelected(int index) const
 {
     const CBoardView& view = View();
-    return view.hasSelection != 0 && view.selectedPos == CellPos{index % ColumnsKnown(), index / ColumnsKnown()};
+    return view.hasSelection != 0 && view.selectedPos == SquareOf(index);
 }
 
 QRect BoardAccessible::SquareRect(int column, int row) const

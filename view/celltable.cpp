@@ -1,5 +1,6 @@
 #include "celltable.h"
 
+#include "boardcursor.h"
 #include "cellaccessible.h"
 
 #include <QWidget>
@@ -178,6 +179,13 @@ int CellTable::rowCount() const
 {
     Sync();
     return rows;
+}
+
+int CellTable::CellOfCursor(const BoardCursor& cursor) const
+{
+    if (!cursor.shown || !widget()->hasFocus() || cursor.at.x >= columns || cursor.at.y >= rows)
+        return -1;
+    return cursor.at.y * columns + cursor.at.x;
 }
 
 CellTable::Told CellTable::Now(int index) const

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/cellgrid.h"
+
 #include <QAccessibleWidget>
 #include <QString>
 
 #include <vector>
 
+class BoardCursor;
 class CellAccessible;
 
 // A grid of squares as assistive technology sees it: a table of one cell per
@@ -68,6 +71,10 @@ protected:
     // constructor, once the grid can be asked for.
     void Sync() const;
     int ColumnsKnown() const { return columns; }
+    // The square of a cell, by its row-major index.
+    CellPos SquareOf(int index) const { return {index % columns, index / columns}; }
+    // The cursor's cell while it is shown on the focused widget, else -1.
+    int CellOfCursor(const BoardCursor& cursor) const;
     int RowsKnown() const { return rows; }
 
 private:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,6 +31,15 @@ Played PlayEasy(EasyGame& game, EasySearch& search)
     EXPECT_TRUE(PlayEasyMove(game, search));
     EXPECT_EQ(game.played.size(), 1u);
     return game.played.empty() ? Played{} : game.played.front();
+}
+
+// The easy level's first move on the map, its draws begun from the seed.
+Played PlayEasy(EasyGame& game, std::uint32_t seed, std::string_view map)
+{
+    game.random.Seed(seed);
+    LoadText(game, map);
+    EasySearch search;
+    return PlayEasy(game, search);
 }
 
 constexpr std::uint32_t SEEDS = 24;
@@ -64,10 +74,7 @@ TEST(EasySearch, AdvancesRatherThanIdles)
         for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
             SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
             EasyGame game;
-            game.random.Seed(seed);
-            LoadText(game, MapText(2, c.pieces, c.start, c.target));
-            EasySearch search;
-            const Played played = PlayEasy(game, search);
+            const Played played = PlayEasy(game, seed, MapText(2, c.pieces, c.start, c.target));
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), played), c.allowed.end())
                 << played.from.x << "," << played.from.y << " -> " << played.to.x << "," << played.to.y;
         }
@@ -136,10 +143,7 @@ TEST(EasySearch, LeavesAWayOutForAPieceOnItsTargets)
         int shut = 0;
         for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
             EasyGame game;
-            game.random.Seed(seed);
-            LoadText(game, MapText(2, 3, start, target));
-            EasySearch search;
-            shut += PlayEasy(game, search) == shutting ? 1 : 0;
+            shut += PlayEasy(game, seed, MapText(2, 3, start, target)) == shutting ? 1 : 0;
         }
         if (wall)
             EXPECT_EQ(shut, 0);
@@ -158,10 +162,7 @@ TEST(EasySearch, StepsAsideForAPieceShutInOnItsTargets)
     for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         EasyGame game;
-        game.random.Seed(seed);
-        LoadText(game, MapText(2, 3, start, target));
-        EasySearch search;
-        const Played played = PlayEasy(game, search);
+        const Played played = PlayEasy(game, seed, MapText(2, 3, start, target));
         EXPECT_NE(played.from, (CellPos{0, 2}));
         MoveList moves;
         game.board.GenerateMoves({4, 0}, moves, 1);
@@ -179,10 +180,7 @@ TEST(EasySearch, WaitsOffWhileItsTargetsAreTaken)
     for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         EasyGame game;
-        game.random.Seed(seed);
-        LoadText(game, MapText(2, 3, start, target));
-        EasySearch search;
-        const Played played = PlayEasy(game, search);
+        const Played played = PlayEasy(game, seed, MapText(2, 3, start, target));
         EXPECT_EQ(played.from, (CellPos{4, 1}));
         EXPECT_EQ(played.to.x, 3);
     }

@@ -88,24 +88,24 @@ kept_moves() {
 }
 
 status=0
+# Marks the run failed, saying why.
+fail() {
+  echo "FAIL: $*" >&2
+  status=1
+}
+
 play on true
 loud=$(peak on)
 echo "sound on: peak $loud, clients $clients, moves $(kept_moves on)"
-if ! awk -v p="$loud" 'BEGIN { exit !(p > 0.01) }'; then
-  echo "FAIL: with the sound on the sink heard nothing" >&2
-  status=1
-fi
-[ "$clients" -ge 1 ] || { echo "FAIL: with the sound on the game never reached the server" >&2; status=1; }
+awk -v p="$loud" 'BEGIN { exit !(p > 0.01) }' || fail "with the sound on the sink heard nothing"
+[ "$clients" -ge 1 ] || fail "with the sound on the game never reached the server"
 
 play off false
 quiet=$(peak off)
 echo "sound off: peak $quiet, clients $clients, moves $(kept_moves off)"
-if ! awk -v p="$quiet" 'BEGIN { exit !(p == 0) }'; then
-  echo "FAIL: with the sound off the sink heard a signal" >&2
-  status=1
-fi
-[ "$clients" -eq 0 ] || { echo "FAIL: with the sound off the game connected to the server" >&2; status=1; }
-[ "$(kept_moves off)" -ge 5 ] || { echo "FAIL: with the sound off the game did not play" >&2; status=1; }
+awk -v p="$quiet" 'BEGIN { exit !(p == 0) }' || fail "with the sound off the sink heard a signal"
+[ "$clients" -eq 0 ] || fail "with the sound off the game connected to the server"
+[ "$(kept_moves off)" -ge 5 ] || fail "with the sound off the game did not play"
 
 # No server: the game plays as fast as with one, and says nothing of it but Qt's own line.
 kill "$daemon"
@@ -113,10 +113,9 @@ wait "$daemon" 2>/dev/null || true
 daemon=
 play alone true
 echo "sound on, no server: moves $(kept_moves alone)"
-[ "$(kept_moves alone)" -ge 5 ] || { echo "FAIL: without a server the game did not play" >&2; status=1; }
+[ "$(kept_moves alone)" -ge 5 ] || fail "without a server the game did not play"
 if grep -v '^PulseAudioService:' "$work/alone.log" >&2; then
-  echo "FAIL: without a server the game said more than Qt's line about it" >&2
-  status=1
+  fail "without a server the game said more than Qt's line about it"
 fi
 
 [ $status -eq 0 ] || for log in "$work"/*.log; do echo "== $log" >&2; cat "$log" >&2; done

@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "platform/textfile.h"
 #include "platform/usermaps.h"
+#include "testmaps.h"
 #include "workfolder.h"
 
 #include <QAccessible>
@@ -24,19 +25,6 @@
 namespace {
 
 constexpr int WAIT_MS = 5000;
-
-std::vector<std::string> Rows(const CellGrid& layout)
-{
-    std::vector<std::string> rows;
-    for (std::int32_t y = 0; y < layout.height; ++y) {
-        std::string& row = rows.emplace_back();
-        for (std::int32_t x = 0; x < layout.width; ++x) {
-            const std::uint8_t code = layout.Get(x, y);
-            row += code == CELL_EMPTY ? '.' : code == CELL_NONE ? 'x' : char('0' + code);
-        }
-    }
-    return rows;
-}
 
 }  // namespace
 

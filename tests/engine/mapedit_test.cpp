@@ -30,20 +30,6 @@ GameMap Drawn(int players, const std::vector<std::string>& start, const std::vec
     return map;
 }
 
-// A layout as the map file writes its rows.
-std::vector<std::string> Rows(const CellGrid& layout)
-{
-    std::vector<std::string> rows;
-    for (std::int32_t y = 0; y < layout.height; ++y) {
-        std::string& row = rows.emplace_back();
-        for (std::int32_t x = 0; x < layout.width; ++x) {
-            const std::uint8_t code = layout.Get(x, y);
-            row += code == CELL_EMPTY ? '.' : code == CELL_NONE ? 'x' : char('0' + code);
-        }
-    }
-    return rows;
-}
-
 }  // namespace
 
 // Each brush on a square that is a start of one player and a target of

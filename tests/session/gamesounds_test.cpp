@@ -1,6 +1,7 @@
 #include "session/gamesounds.h"
 
 #include "engine/cgame.h"
+#include "maptexts.h"
 #include "soundlog.h"
 #include "testmaps.h"
 
@@ -8,15 +9,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using Heard = SoundLog::Heard;
 
-// Player 1 at the left end of a row of hurdles (pieces of no player) can only
-// jump: over the first hurdle, then over the second. Player 2 waits below.
-const char* const HURDLES = "Hurdles\n6\n2\n2\n1\nstart\n15.5..\nxxxx.2\ntarget\n.....1\n2.....\n";
 // Player 1 wins with its first move, a jump over the hurdle.
 const char* const LAST_JUMP = "Last jump\n5\n2\n2\n1\nstart\n15...\n....2\ntarget\n..1..\n2....\n";
 
@@ -37,7 +36,7 @@ public:
 
 class Sounds : public testing::Test {
 protected:
-    void Start(const char* map, std::array<std::int32_t, 4> kinds, std::int32_t showPath, bool on = true)
+    void Start(std::string_view map, std::array<std::int32_t, 4> kinds, std::int32_t showPath, bool on = true)
     {
         game.settings.playerKinds = kinds;
         game.settings.showPath = showPath;
@@ -97,7 +96,7 @@ TEST_F(Sounds, AMoveSoundsAtOnceWithoutItsPathAndOnEachLandingWithIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log.heard.clear();
-        Start(HURDLES, c.kinds, c.showPath);
+        Start(HURDLES_MAP, c.kinds, c.showPath);
         Move({0, 0}, c.to);
         EXPECT_EQ(TicksHeard(8), c.ticks);
         EXPECT_EQ(log.heard, c.heard);
@@ -109,7 +108,7 @@ TEST_F(Sounds, AHumansStepIsAStepAndTheSecondMoveSoundsAtTheSecondMove)
     for (const std::int32_t showPath : {0, 1}) {
         SCOPED_TRACE(showPath);
         log.heard.clear();
-        Start(HURDLES, HUMANS, showPath);
+        Start(HURDLES_MAP, HUMANS, showPath);
         Move({0, 0}, {4, 0});
         TicksHeard(8);
         log.heard.clear();
@@ -149,7 +148,7 @@ TEST_F(Sounds, TheEndIsAWinUnlessTheComputerBeatAHumanAndComesWithTheLastLanding
 
 TEST_F(Sounds, OffTheOutputIsNeverOpenedAndOnItIsOpenedOnceAndHeardOnlyWhileOn)
 {
-    Start(HURDLES, HUMANS, 1, false);
+    Start(HURDLES_MAP, HUMANS, 1, false);
     game.sounds.Selected();
     game.sounds.Refused();
     Move({0, 0}, {4, 0});
@@ -171,7 +170,7 @@ TEST_F(Sounds, LandingsStillToComeAreDroppedWithTheBoardsDrawingsOrWhenSwitchedO
     for (const bool off : {false, true}) {
         SCOPED_TRACE(off ? "switched off" : "dropped");
         log.heard.clear();
-        Start(HURDLES, HUMANS, 1);
+        Start(HURDLES_MAP, HUMANS, 1);
         Move({0, 0}, {4, 0});
         TicksHeard(3);
         if (off)

@@ -17,6 +17,11 @@ inline constexpr std::string_view WIDE_MAP =
     "\xcf\xee\xeb\xe5\n8\n6\n2\n1\nstart\n1.......\n........\n........\n........\n........\n.......2\n"
     "target\n2.......\n........\n........\n........\n........\n.......1\n";
 
+// 6 by 2 squares: player 1 at the left end of a row of hurdles (pieces of no
+// player) can only jump, over the first hurdle, then over the second. Player 2
+// waits below.
+inline constexpr std::string_view HURDLES_MAP = "Hurdles\n6\n2\n2\n1\nstart\n15.5..\nxxxx.2\ntarget\n.....1\n2.....\n";
+
 // Refused by the checks: five players.
 inline constexpr std::string_view BAD_MAP = "Too many\n5\n4\n5\n1\nstart\n1....\n.....\n.....\n....2\n"
                                             "target\n2....\n.....\n.....\n....1\n";

@@ -65,6 +65,19 @@ void FillGrid(CellGrid& grid, const std::vector<std::string>& rows)
         grid.ParseRow(std::int32_t(y), rows[y]);
 }
 
+std::vector<std::string> Rows(const CellGrid& layout)
+{
+    std::vector<std::string> rows;
+    for (std::int32_t y = 0; y < layout.height; ++y) {
+        std::string& row = rows.emplace_back();
+        for (std::int32_t x = 0; x < layout.width; ++x) {
+            const std::uint8_t code = layout.Get(x, y);
+            row += code == CELL_EMPTY ? '.' : code == CELL_NONE ? 'x' : char('0' + code);
+        }
+    }
+    return rows;
+}
+
 std::vector<Listed> Contents(const RingList<MoveNode>& nodes)
 {
     std::vector<Listed> listed;

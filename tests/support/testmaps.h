@@ -25,6 +25,9 @@ bool PiecesMatchBoard(const CGame& game);
 // Sizes the grid to the rows and fills it as the map loader does.
 void FillGrid(CellGrid& grid, const std::vector<std::string>& rows);
 
+// A layout as the map file writes its rows.
+std::vector<std::string> Rows(const CellGrid& layout);
+
 struct Listed {
     std::int32_t x, y, depth;
     friend bool operator==(const Listed&, const Listed&) = default;

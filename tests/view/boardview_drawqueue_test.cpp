@@ -7,24 +7,9 @@
 
 namespace {
 
-// Player 1 at the left end of a row of hurdles (pieces of no player) can only
-// jump: over the first hurdle, then over the second. Player 2 waits below.
-const char* const HURDLES = R"(Hurdles
-6
-2
-2
-1
-start
-15.5..
-xxxx.2
-target
-.....1
-2.....
-)";
-
 TEST_F(BoardViewTest, AClickedJumpChainDrawsAtOnceThenAtTheThirdAndFifthTick)
 {
-    Play(HURDLES, {0, 0, 0, 0}, 1);
+    Play(HURDLES_MAP, {0, 0, 0, 0}, 1);
     Click(0, 0);
     ExpectShown(0, 0, FIRST_SELECTED);
     ExpectShown(2, 0, FIRST_HINT);
@@ -45,7 +30,7 @@ TEST_F(BoardViewTest, AClickedJumpChainDrawsAtOnceThenAtTheThirdAndFifthTick)
 
 TEST_F(BoardViewTest, AHumanToMoveGetsTicksThatOnlyServeTheQueue)
 {
-    Play(HURDLES, {0, 0, 0, 0}, 1);
+    Play(HURDLES_MAP, {0, 0, 0, 0}, 1);
     Click(0, 0);
     Click(4, 0);
     Tick(5);
@@ -59,7 +44,7 @@ TEST_F(BoardViewTest, AHumanToMoveGetsTicksThatOnlyServeTheQueue)
 
 TEST_F(BoardViewTest, ClicksAreTakenAndDrawnAtOnceWhileSquaresWait)
 {
-    Play(HURDLES, {0, 0, 0, 0}, 1);
+    Play(HURDLES_MAP, {0, 0, 0, 0}, 1);
     Click(0, 0);
     Click(4, 0);
     Tick();
@@ -73,7 +58,7 @@ TEST_F(BoardViewTest, ClicksAreTakenAndDrawnAtOnceWhileSquaresWait)
 
 TEST_F(BoardViewTest, AComputerMoveDrawsWithItsTickAndTheNextComputerWaitsForTheQueue)
 {
-    Play(HURDLES, {1, 1, 0, 0}, 1);
+    Play(HURDLES_MAP, {1, 1, 0, 0}, 1);
     Tick();  // the first tick runs player 1's jump chain: delays 0, 2 and 4
     ASSERT_EQ(view.board.Get(4, 0), 1);
     ExpectShown(0, 0, FIRST_SELECTED);
@@ -161,7 +146,7 @@ class RestartTest : public BoardViewTest, public ::testing::WithParamInterface<R
 
 TEST_P(RestartTest, EmptiesTheQueue)
 {
-    Play(HURDLES, {0, 0, 0, 0}, 1);
+    Play(HURDLES_MAP, {0, 0, 0, 0}, 1);
     Click(0, 0);
     Click(4, 0);
     GetParam().restart(view);

@@ -1,4 +1,5 @@
 #include "boardviewtest.h"
+#include "maptexts.h"
 #include "soundlog.h"
 
 #include <vector>
@@ -7,26 +8,11 @@ namespace {
 
 using Heard = SoundLog::Heard;
 
-// Player 1 at the left end of a row of hurdles (pieces of no player) can only
-// jump: over the first hurdle, then over the second. Player 2 waits below.
-const char* const HURDLES = R"(Hurdles
-6
-2
-2
-1
-start
-15.5..
-xxxx.2
-target
-.....1
-2.....
-)";
-
 class BoardSounds : public BoardViewTest {
 protected:
     void Start(std::array<std::int32_t, 4> kinds, std::int32_t showPath)
     {
-        Play(HURDLES, kinds, showPath);
+        Play(HURDLES_MAP, kinds, showPath);
         view.sounds = GameSounds(log.Opener());
         view.sounds.SetOn(true);
     }
