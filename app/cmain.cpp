@@ -795,7 +795,8 @@ void CMain::ShowMapPane()
 std::optional<TableHost::Hosted> CMain::HostTable(const std::vector<TableSeat>& seats, int ownSeat,
                                                   const QHostAddress& address, QString& why)
 {
-    const TableSetup setup{boardView.Map(), currentMapPath, boardView.settings.diagonalMoves != 0, seats};
+    // Players found on the LAN may take the seats left open; this window's own is joined at once.
+    const TableSetup setup{boardView.Map(), currentMapPath, boardView.settings.diagonalMoves != 0, seats, true};
     const QString name = tr("Тессера: %1").arg(DecodeText(boardView.settings.mapName));
     std::optional<TableHost::Hosted> hosted = host.Start(setup, ownSeat, name, address, 0, why);
     if (hosted)
@@ -827,21 +828,17 @@ void CMain::OnHostGame()
     RunDialog(invites);
 }
 
-// A table found on the LAN is joined by its address, to watch; a seat needs its invite.
+// A table found on the LAN is watched by its address, or a free seat of it taken; an invite takes its own seat.
 void CMain::OnJoinGame()
 {
     CJoinGameDlg dialog(this);
     LanBrowse browse;
-    const auto linkOf = [](const LanTable& found) {
-        const QString address = found.address.contains(':') ? '[' + found.address + ']' : found.address;
-        return QStringLiteral("tessera://%1:%2/%3").arg(address).arg(found.port).arg(found.table);
-    };
-    connect(
-        &browse, &LanBrowse::Found, &dialog,
-        [&](const LanTable& found) {
-            dialog.AddTable(tr("%1 — свободных мест: %2").arg(found.name).arg(found.freeSeats), linkOf(found));
-        });
-    connect(&browse, &LanBrowse::Lost, &dialog, [&](const LanTable& found) { dialog.RemoveTable(linkOf(found)); });
+    connect(&browse, &LanBrowse::Found, &dialog, [&](const LanTable& found) {
+        dialog.AddTable(tr("%1 — свободных мест: %2").arg(found.name).arg(found.freeSeats), JoinTarget::LinkOf(found),
+                        found.freeSeats > 0);
+    });
+    connect(&browse, &LanBrowse::Lost, &dialog,
+            [&](const LanTable& found) { dialog.RemoveTable(JoinTarget::LinkOf(found)); });
     browse.Start();
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
@@ -849,11 +846,12 @@ void CMain::OnJoinGame()
     if (!Invite::LooksLikeInvite(link.toStdString()))
         link = QStringLiteral("tessera://") + link;
     QString why;
-    const std::optional<JoinTarget> target = JoinTarget::FromUrl(link, why);
+    std::optional<JoinTarget> target = JoinTarget::FromUrl(link, why);
     if (!target) {
         ShowError(tr("Не удалось присоединиться к столу:\n%1").arg(why));
         return;
     }
+    target->claim = dialog.ClaimSeat() && target->token.isEmpty();
     LeaveTable();
     JoinTable(*target);
 }

@@ -80,6 +80,7 @@ std::optional<TableHost::Hosted> TableHost::Start(const TableSetup& setup, int o
         table.table = opened->id;
         table.port = serving->Port();
         table.freeSeats = int(hosted.invites.size());
+        table.fingerprint = fingerprint;
         announce->Announce(table);
     }
     server = std::move(serving);

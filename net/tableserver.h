@@ -84,12 +84,18 @@ private:
         std::map<int, Peer*> seated;  // the connection of each seat present
         bool computerDue = false;
         bool ended = false;
+        bool claimable = false;
     };
 
     std::int64_t Now() const { return clock.elapsed(); }
     void Accept();
     void Received(Peer* peer, const QString& text);
+    // The table a join or a claim names, or the end with the peer refused.
+    std::map<QString, Hosted>::iterator Asked(Peer* peer, const QJsonObject& message);
     void Join(Peer* peer, const QJsonObject& message);
+    void Claim(Peer* peer, const QJsonObject& message);
+    // Admits the peer to `seat` of the table it joins, with what to send it.
+    void Seat(Peer* peer, const QString& id, int seat, const std::vector<QByteArray>& sent);
     void Gone(Peer* peer);
     void Send(Peer* peer, const QByteArray& text);
     void Refuse(Peer* peer, const char* code, const QString& message);
