@@ -33,18 +33,21 @@ void CertificatePin::Guard(QSslSocket& socket) const
     });
 }
 
-void CertificatePin::Guard(QWebSocket& socket) const
+void CertificatePin::Guard(QWebSocket& socket, std::function<void()> refused) const
 {
     if (!IsSet())
         return;
-    QObject::connect(
-        &socket, &QWebSocket::sslErrors, &socket,
-        [pin = *this, &socket] {
-            if (pin.Matches(socket.sslConfiguration().peerCertificate()))
-                socket.ignoreSslErrors();
-        });
-    QObject::connect(&socket, &QWebSocket::connected, &socket, [pin = *this, &socket] {
-        if (!pin.Matches(socket.sslConfiguration().peerCertificate()))
-            socket.abort();
+    QObject::connect(&socket, &QWebSocket::sslErrors, &socket, [pin = *this, &socket, refused] {
+        if (pin.Matches(socket.sslConfiguration().peerCertificate()))
+            socket.ignoreSslErrors();
+        else if (refused)
+            refused();
+    });
+    QObject::connect(&socket, &QWebSocket::connected, &socket, [pin = *this, &socket, refused] {
+        if (pin.Matches(socket.sslConfiguration().peerCertificate()))
+            return;
+        socket.abort();
+        if (refused)
+            refused();
     });
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QSslCertificate;
 class QSslSocket;
 class QWebSocket;
@@ -20,9 +22,11 @@ public:
 
     bool IsSet() const { return !fingerprint.isEmpty(); }
     bool Matches(const QSslCertificate& peer) const;
-    // Watches the socket's handshake; call before connecting it.
+    // Watches the socket's handshake; call before connecting it. `refused`,
+    // if given, hears of a certificate turned away, so that a client can end
+    // instead of trying the same server again.
     void Guard(QSslSocket& socket) const;
-    void Guard(QWebSocket& socket) const;
+    void Guard(QWebSocket& socket, std::function<void()> refused = {}) const;
 
 private:
     QString fingerprint;

@@ -48,7 +48,9 @@ void TableClient::Connect()
     }
     socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     // A self-signed certificate is trusted when it is the one the invite named, and no other.
-    CertificatePin(QString::fromLatin1(target.fingerprint.toHex())).Guard(*socket);
+    CertificatePin(QString::fromLatin1(target.fingerprint.toHex())).Guard(*socket, [this] {
+        End(QStringLiteral("the server's certificate is not the one of the invite"));
+    });
     connect(socket, &QWebSocket::connected, this, &TableClient::Opened);
     connect(socket, &QWebSocket::textMessageReceived, this, &TableClient::Received);
     connect(socket, &QWebSocket::disconnected, this, &TableClient::Lost);

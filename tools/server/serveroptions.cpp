@@ -63,7 +63,7 @@ const char* const SERVER_HELP =
     "  --claim              let a player without an invite take a remote seat of the tables\n"
     "                       opened that nobody has joined yet; its invite admits nobody then\n"
     "  --table MAP          open a table on the map file MAP\n"
-    "  --seats S1,...       its seats: remote, or the computer's level, simple or strong\n"
+    "  --seats S1,...       its seats: remote, or the computer's level, easy, simple or strong\n"
     "                       (all remote)\n"
     "  --directory ADDR:PORT  keep where each table is in the Redis at ADDR:PORT, for a front\n"
     "  --public HOST:PORT   the address the invites name: the front's\n"
