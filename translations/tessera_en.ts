@@ -217,6 +217,10 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Занять свободное место</source>
+        <translation>Take a free seat</translation>
+    </message>
 </context>
 <context>
     <name>CMain</name>
