@@ -16,7 +16,8 @@ constexpr int FREE_ROLE = Qt::UserRole + 1;
 
 }  // namespace
 
-CJoinGameDlg::CJoinGameDlg(QWidget* parent) : QDialog(parent), tables(new QListWidget(this)), field(new QLineEdit(this)),
+CJoinGameDlg::CJoinGameDlg(QWidget* parent)
+    : QDialog(parent), tables(new QListWidget(this)), field(new QLineEdit(this)),
       claim(new QCheckBox(tr("Занять свободное место"), this))
 {
     setWindowTitle(tr("Присоединиться к сетевой игре"));
@@ -41,9 +42,8 @@ CJoinGameDlg::CJoinGameDlg(QWidget* parent) : QDialog(parent), tables(new QListW
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);
-    connect(
-        field, &QLineEdit::textChanged, this,
-        [join](const QString& text) { join->setEnabled(!text.trimmed().isEmpty()); });
+    connect(field, &QLineEdit::textChanged, this,
+            [join](const QString& text) { join->setEnabled(!text.trimmed().isEmpty()); });
     connect(tables, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item == nullptr)
             return;

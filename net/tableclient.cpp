@@ -65,7 +65,10 @@ void TableClient::Opened()
     if (!socket->isValid())  // the pin refused the certificate
         return;
     if (target.claim) {
-        Send({{"type", protocol::CLAIM}, {"version", protocol::VERSION}, {"table", target.table}, {"seat", target.seat}});
+        Send({{"type", protocol::CLAIM},
+              {"version", protocol::VERSION},
+              {"table", target.table},
+              {"seat", target.seat}});
         return;
     }
     Send({{"type", protocol::JOIN},

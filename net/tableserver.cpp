@@ -173,6 +173,24 @@ const Table* TableServer::Find(const QString& id) const
     return found != tables.end() ? found->second.table.get() : nullptr;
 }
 
+std::vector<int> TableServer::PastGrace(const QString& id) const
+{
+    const Table* table = Find(id);
+    return table != nullptr ? table->PastGrace(Now()) : std::vector<int>{};
+}
+
+void TableServer::GiveToComputer(const QString& id, int seat)
+{
+    const auto found = tables.find(id);
+    if (found == tables.end())
+        return;
+    const std::vector<int> past = found->second.table->PastGrace(Now());
+    if (std::find(past.begin(), past.end(), seat) == past.end())
+        return;
+    found->second.table->GiveToComputer(seat, limits.graceLevel, Now());
+    ComputerDue(id);
+}
+
 void TableServer::Close(const QString& reason)
 {
     const QByteArray closing = protocol::Text({{"type", protocol::CLOSING}, {"message", reason}});
@@ -458,8 +476,14 @@ void TableServer::Tick()
     const std::int64_t now = Now();
     std::vector<QString> idle;
     for (auto& [id, hosted] : tables) {
-        for (const int seat : hosted.table->PastGrace(now))
-            hosted.table->GiveToComputer(seat, limits.graceLevel, now);
+        std::vector<int> past = hosted.table->PastGrace(now);
+        if (limits.computerAfterGrace) {
+            for (const int seat : past)
+                hosted.table->GiveToComputer(seat, limits.graceLevel, now);
+        } else if (past != hosted.pastGrace) {
+            hosted.pastGrace = std::move(past);
+            emit PastGraceChanged(id);
+        }
         ComputerDue(id);
         if (now - hosted.table->LastActive() >= limits.idleMs)
             idle.push_back(id);

@@ -725,6 +725,14 @@
         <source>Чат сетевой игры</source>
         <translation>Network game chat</translation>
     </message>
+    <message>
+        <source>Приглашения…</source>
+        <translation>Invites…</translation>
+    </message>
+    <message>
+        <source>Отдать место компьютеру</source>
+        <translation>Give the seat to the computer</translation>
+    </message>
 </context>
 <context>
     <name>FileRefusal</name>

@@ -244,6 +244,29 @@ TEST(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
     EXPECT_EQ(window.Table(), nullptr);
 }
 
+// The invites can be shown again while the window hosts, and only then; no
+// seat is past its grace, so none is offered to the computer.
+TEST(HostedTable, ItsInvitesAreOfferedAgainOnlyWhileHosting)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    const auto enabled = [&](int command) { return window.Menu().Action(command)->isEnabled(); };
+    EXPECT_FALSE(enabled(ID_SHOW_INVITES));
+    EXPECT_FALSE(enabled(ID_GIVE_SEAT));
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    EXPECT_TRUE(enabled(ID_SHOW_INVITES));
+    EXPECT_FALSE(enabled(ID_GIVE_SEAT));
+    ASSERT_TRUE(window.Host().Served());
+    EXPECT_EQ(window.Host().Served()->invites, hosted->invites);
+    window.StartGame();
+    EXPECT_FALSE(enabled(ID_SHOW_INVITES));
+    EXPECT_FALSE(window.Host().Served());
+}
+
 // Beyond loopback the table is served by TLS with the host's certificate,
 // made in the data folder: the window comes in pinning it, and the invites
 // carry its fingerprint.

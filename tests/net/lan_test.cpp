@@ -76,8 +76,8 @@ TEST_F(Lan, ATableOverTlsIsFoundWithItsCertificatesFingerprintAndABadOneIsDroppe
     ASSERT_TRUE(host);
     const QString fingerprint = QString(64, QLatin1Char('a'));
     LanProbe browse(host->BusAddress(), BROWSE);
-    LanProbe secure(host->BusAddress(),
-                    Announce(QStringLiteral("С ключом"), QStringLiteral("1")) << fingerprint.toUpper());
+    LanProbe secure(host->BusAddress(), Announce(QStringLiteral("С ключом"), QStringLiteral("1"))
+                                            << fingerprint.toUpper());
     ASSERT_EQ(secure.WaitForLine(QStringLiteral("announced"), FIND_MS), QStringLiteral("announced С ключом"));
     const LanTable found = LanProbe::Found(browse.WaitForLine(QStringLiteral("found С ключом"), FIND_MS));
     EXPECT_EQ(found.fingerprint, fingerprint);

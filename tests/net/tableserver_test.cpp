@@ -1,9 +1,9 @@
 #include "net/tableserver.h"
 
-#include "net/protocol.h"
 #include "net/certificatepin.h"
 #include "net/jointarget.h"
 #include "net/lantable.h"
+#include "net/protocol.h"
 #include "net/seattoken.h"
 #include "net/tableclient.h"
 #include "net/tablemirror.h"
@@ -118,6 +118,7 @@ protected:
         const std::optional<TableServer::Opened> opened = server->Open(TwoRemoteSeats(), why);
         ASSERT_TRUE(opened) << why.toStdString();
         table = opened->id;
+        tokens.clear();
         for (const auto& [seat, token] : opened->tokens)
             tokens.push_back(token);
     }
@@ -199,6 +200,38 @@ TEST_F(Server, AWrongTokenOrNoSuchTableEndsTheConnectionAndSeatsNobody)
         EXPECT_TRUE(WaitUntil([&] { return client.closed; }));
         EXPECT_FALSE(server->Find(table)->Present(1));
     }
+}
+
+// Where the host decides, a seat past its grace waits for it, and the host
+// gives only such a seat to the computer.
+TEST_F(Server, ASeatPastItsGraceWaitsForTheHostWhereTheHostDecides)
+{
+    ServerLimits limits;
+    limits.graceMs = 0;
+    limits.computerAfterGrace = false;
+    Start(limits);
+    int told = 0;
+    QObject::connect(server.get(), &TableServer::PastGraceChanged, [&](const QString& id) {
+        EXPECT_EQ(id, table);
+        ++told;
+    });
+    std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> two = Seated(2);
+    server->GiveToComputer(table, 1);
+    EXPECT_TRUE(server->Find(table)->Present(1));
+    one.reset();
+    ASSERT_TRUE(WaitUntil([&] { return told == 1; }));
+    EXPECT_EQ(server->PastGrace(table), std::vector<int>{1});
+    two->Rest();
+    Settle();
+    EXPECT_TRUE(two->Rest().empty());  // nobody took the seat
+
+    server->GiveToComputer(table, 2);  // present: not past its grace
+    server->GiveToComputer(table, 1);
+    EXPECT_EQ(two->Next()["type"], "computer");
+    EXPECT_EQ(two->Next()["type"], "moved");
+    EXPECT_TRUE(server->PastGrace(table).empty());
+    ASSERT_TRUE(WaitUntil([&] { return told == 2; }));
 }
 
 // A table that lets a connection without a token take a seat nobody has joined.

@@ -42,7 +42,8 @@ bool ParseListen(std::string_view text, std::string& host, std::uint16_t& port)
 
 const char* const SERVER_USAGE =
     "usage: tessera-server --listen ADDR:PORT [--cert FILE --key FILE] [--grace S] "
-    "[--max-tables N] [--per-address N] [--records DIR] [--no-diagonal] [--claim] [--table MAP [--seats S1,S2,...]]...\n"
+    "[--max-tables N] [--per-address N] [--records DIR] [--no-diagonal] [--claim] [--table MAP [--seats "
+    "S1,S2,...]]...\n"
     "                      [--directory ADDR:PORT [--public HOST:PORT] | --front --directory ADDR:PORT]\n";
 
 const char* const SERVER_HELP =
