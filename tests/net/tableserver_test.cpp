@@ -320,6 +320,37 @@ TEST_F(ClaimingServer, ASeatItsInviteHolderJoinedOrATableOfInvitesOnlyIsNotClaim
     EXPECT_FALSE(server->Find(table)->Present(1));
 }
 
+// The server program lets a player without an invite take a free seat only when told to.
+TEST(ServerProgram, GivesAFreeSeatToAClaimOnlyWithItsOption)
+{
+    for (const bool claim : {false, true}) {
+        QProcess program;
+        QStringList arguments{"--listen", "127.0.0.1:0", "--table", "map/std.map", "--seats", "remote,remote"};
+        if (claim)
+            arguments << "--claim";
+        program.start(TESSERA_SERVER_BIN, arguments);
+        QString out;
+        ASSERT_TRUE(WaitUntil([&] {
+            program.waitForReadyRead(10);
+            out += QString::fromUtf8(program.readAllStandardOutput());
+            return out.contains("seat 2: ");
+        })) << out.toStdString();
+        const QString port = out.section('\n', 0, 0).section(':', -1);
+        const QString table = out.section("seat 1: ", 1).section('/', 3, 3).section('?', 0, 0);
+        RawClient client(quint16(port.toUInt()));
+        client.Send({{"type", "claim"}, {"version", "1.0"}, {"table", table}, {"seat", 1}});
+        const QJsonObject answer = client.Next();
+        if (claim) {
+            EXPECT_EQ(answer["type"], "claimed") << answer["message"].toString().toStdString();
+            EXPECT_EQ(client.Next()["type"], "state");
+        } else {
+            EXPECT_EQ(answer["code"], protocol::CLAIM_REFUSED);
+        }
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished(5000));
+    }
+}
+
 TEST_F(Server, AnotherMajorVersionIsRefusedSayingWhichOneTheServerSpeaks)
 {
     RawClient later(server->Port(), "tessera.2");
