@@ -84,6 +84,16 @@ std::optional<TableHost::Hosted> TableHost::Start(const TableSetup& setup, int o
         table.freeSeats = int(hosted.invites.size());
         table.fingerprint = fingerprint;
         announce->Announce(table);
+        // A seat taken, by invite or claim, is no longer offered on the LAN.
+        const QString id = opened->id;
+        QObject::connect(serving.get(), &TableServer::SeatJoined, serving.get(), [this, id, table] {
+            const Table* held = server ? server->Find(id) : nullptr;
+            if (announce == nullptr || held == nullptr)
+                return;
+            LanTable now = table;
+            now.freeSeats = held->FreeSeats();
+            announce->Announce(now);
+        });
     }
     server = std::move(serving);
     tableId = opened->id;

@@ -205,17 +205,27 @@ std::vector<int> Table::PastGrace(std::int64_t nowMs) const
     return past;
 }
 
+bool Table::Free(int seat) const
+{
+    const Seat& own = seats[std::size_t(seat - 1)];
+    return !own.tokenHash.isEmpty() && !own.joinedOnce && game->players[seat - 1].isComputer == 0;
+}
+
+int Table::FreeSeats() const
+{
+    int free = 0;
+    for (int seat = 1; seat <= SeatCount(); ++seat)
+        free += Free(seat) ? 1 : 0;
+    return free;
+}
+
 std::variant<Table::Refusal, std::pair<int, QByteArray>> Table::Claim(int seat)
 {
-    const auto free = [this](int each) {
-        const Seat& own = seats[std::size_t(each - 1)];
-        return !own.tokenHash.isEmpty() && !own.joinedOnce && game->players[each - 1].isComputer == 0;
-    };
     if (seat == 0)
         for (int each = 1; each <= SeatCount() && seat == 0; ++each)
-            if (free(each))
+            if (Free(each))
                 seat = each;
-    if (seat < 1 || seat > SeatCount() || !free(seat) || Over())
+    if (seat < 1 || seat > SeatCount() || !Free(seat) || Over())
         return Refusal{protocol::CLAIM_REFUSED, seat == 0 ? QStringLiteral("the table has no free seat")
                                                           : QStringLiteral("seat %1 is not free").arg(seat)};
     QByteArray token = MakeSeatToken();

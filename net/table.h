@@ -74,6 +74,8 @@ public:
     void GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs);
 
     int SeatCount() const { return int(seats.size()); }
+    // The remote seats nobody has joined yet, that a claim may take.
+    int FreeSeats() const;
     bool Present(int seat) const;
     bool Over() const;
     std::int64_t LastActive() const { return lastActive; }
@@ -94,6 +96,7 @@ private:
     void Emit(QJsonObject event);
     QByteArray State(int seat, std::int64_t nowMs) const;
     std::optional<Refusal> Playable(int seat) const;
+    bool Free(int seat) const;
 
     QString id;
     std::unique_ptr<Play> game;

@@ -386,6 +386,7 @@ void TableServer::Seat(Peer* peer, const QString& id, int seat, const std::vecto
                    QStringLiteral("seat %1 joined again from another connection").arg(seat));
         }
         hosted.seated[seat] = peer;
+        emit SeatJoined(id, seat);
     }
     peer->table = id;
     peer->seat = seat;

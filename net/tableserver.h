@@ -80,6 +80,8 @@ signals:
     void TableEnded(const QString& id, const QString& record);
     // The table is no longer held: idle too long.
     void TableClosed(const QString& id);
+    // A seat of the table has its connection: its first, or one come back.
+    void SeatJoined(const QString& id, int seat);
     // The seats of the table past their grace are others now, as PastGrace says.
     void PastGraceChanged(const QString& id);
 

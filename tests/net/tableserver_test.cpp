@@ -270,6 +270,9 @@ protected:
 TEST_F(ClaimingServer, AFreeSeatIsClaimedOnceAndPlayedAndItsInviteAdmitsNobodyThen)
 {
     Open(true);
+    std::vector<int> joined;
+    QObject::connect(server.get(), &TableServer::SeatJoined, [&](const QString&, int seat) { joined.push_back(seat); });
+    EXPECT_EQ(server->Find(table)->FreeSeats(), 2);
     const std::unique_ptr<RawClient> claimer = Claiming(0);
     const QJsonObject claimed = claimer->Next();
     ASSERT_EQ(claimed["type"], "claimed");
@@ -279,6 +282,8 @@ TEST_F(ClaimingServer, AFreeSeatIsClaimedOnceAndPlayedAndItsInviteAdmitsNobodyTh
     EXPECT_NE(token, tokens[0]);
     EXPECT_EQ(claimer->Next()["type"], "state");
     EXPECT_TRUE(server->Find(table)->Present(1));
+    EXPECT_EQ(server->Find(table)->FreeSeats(), 1);
+    EXPECT_EQ(joined, std::vector<int>{1});
 
     const std::unique_ptr<RawClient> again = Claiming(1);
     ExpectRefused(*again);
@@ -288,6 +293,7 @@ TEST_F(ClaimingServer, AFreeSeatIsClaimedOnceAndPlayedAndItsInviteAdmitsNobodyTh
     EXPECT_EQ(invited.Next()["code"], protocol::WRONG_TOKEN);
 
     const std::unique_ptr<RawClient> two = Seated(2);
+    EXPECT_EQ(server->Find(table)->FreeSeats(), 0);
     const std::string before = Record();
     claimer->Send(Move({0, 0}, {1, 0}));
     EXPECT_EQ(two->Next()["type"], "moved");
