@@ -19,6 +19,7 @@
 #include "net/invite.h"
 #include "net/jointarget.h"
 #include "net/lanbrowse.h"
+#include "net/tableserver.h"
 #include "panestatusbar.h"
 #include "platform/filerefusal.h"
 #include "platform/images.h"
@@ -354,6 +355,8 @@ void CMain::OnCommand(int command)
     case ID_HOST_GAME: OnHostGame(); break;
     case ID_JOIN_GAME: OnJoinGame(); break;
     case ID_TOGGLE_CHAT: OnToggleChat(); break;
+    case ID_SHOW_INVITES: OnShowInvites(); break;
+    case ID_GIVE_SEAT: OnGiveSeat(); break;
     default:
         OnSkin(command);
         OnLevel(command);
@@ -784,6 +787,13 @@ void CMain::LeaveTable()
 {
     DropTable();
     host.Stop();
+    ShowHostCommands();
+}
+
+void CMain::ShowHostCommands()
+{
+    menu.SetEnabled(ID_SHOW_INVITES, host.Hosting());
+    menu.SetEnabled(ID_GIVE_SEAT, !host.PastGrace().empty());
 }
 
 void CMain::ShowMapPane()
@@ -795,11 +805,15 @@ void CMain::ShowMapPane()
 std::optional<TableHost::Hosted> CMain::HostTable(const std::vector<TableSeat>& seats, int ownSeat,
                                                   const QHostAddress& address, QString& why)
 {
-    const TableSetup setup{boardView.Map(), currentMapPath, boardView.settings.diagonalMoves != 0, seats};
+    // Players found on the LAN may take the seats left open; this window's own is joined at once.
+    const TableSetup setup{boardView.Map(), currentMapPath, boardView.settings.diagonalMoves != 0, seats, true};
     const QString name = tr("Тессера: %1").arg(DecodeText(boardView.settings.mapName));
     std::optional<TableHost::Hosted> hosted = host.Start(setup, ownSeat, name, address, 0, why);
-    if (hosted)
+    if (hosted) {
         JoinTable(hosted->own ? *hosted->own : hosted->watch);
+        connect(host.Server(), &TableServer::PastGraceChanged, this, &CMain::ShowHostCommands);
+    }
+    ShowHostCommands();
     return hosted;
 }
 
@@ -823,25 +837,38 @@ void CMain::OnHostGame()
         ShowError(tr("Не удалось создать сетевую игру:\n%1").arg(why));
         return;
     }
-    CInvitesDlg invites(this, tr("Стол открыт: %1").arg(hosted->where), hosted->invites);
+    OnShowInvites();
+}
+
+void CMain::OnShowInvites()
+{
+    if (!host.Served())
+        return;
+    CInvitesDlg invites(this, tr("Стол открыт: %1").arg(host.Served()->where), host.Served()->invites);
     RunDialog(invites);
 }
 
-// A table found on the LAN is joined by its address, to watch; a seat needs its invite.
+// Only the host gives a seat away: its player may yet come back, whatever the grace.
+void CMain::OnGiveSeat()
+{
+    for (const int seat : host.PastGrace())
+        host.GiveToComputer(seat);
+    ShowHostCommands();
+}
+
+// A table found on the LAN is watched by its address, or a free seat of it taken; an invite takes its own seat.
 void CMain::OnJoinGame()
 {
     CJoinGameDlg dialog(this);
     LanBrowse browse;
-    const auto linkOf = [](const LanTable& found) {
-        const QString address = found.address.contains(':') ? '[' + found.address + ']' : found.address;
-        return QStringLiteral("tessera://%1:%2/%3").arg(address).arg(found.port).arg(found.table);
-    };
     connect(
         &browse, &LanBrowse::Found, &dialog,
         [&](const LanTable& found) {
-            dialog.AddTable(tr("%1 — свободных мест: %2").arg(found.name).arg(found.freeSeats), linkOf(found));
+            dialog.AddTable(tr("%1 — свободных мест: %2").arg(found.name).arg(found.freeSeats),
+                            JoinTarget::LinkOf(found), found.freeSeats > 0);
         });
-    connect(&browse, &LanBrowse::Lost, &dialog, [&](const LanTable& found) { dialog.RemoveTable(linkOf(found)); });
+    connect(&browse, &LanBrowse::Lost, &dialog,
+            [&](const LanTable& found) { dialog.RemoveTable(JoinTarget::LinkOf(found)); });
     browse.Start();
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
@@ -849,11 +876,12 @@ void CMain::OnJoinGame()
     if (!Invite::LooksLikeInvite(link.toStdString()))
         link = QStringLiteral("tessera://") + link;
     QString why;
-    const std::optional<JoinTarget> target = JoinTarget::FromUrl(link, why);
+    std::optional<JoinTarget> target = JoinTarget::FromUrl(link, why);
     if (!target) {
         ShowError(tr("Не удалось присоединиться к столу:\n%1").arg(why));
         return;
     }
+    target->claim = dialog.ClaimSeat() && target->token.isEmpty();
     LeaveTable();
     JoinTable(*target);
 }

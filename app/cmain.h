@@ -113,6 +113,10 @@ public:
     // Back to a game of the board's own; the table is left, and the one hosted closed.
     void LeaveTable();
     void OnHostGame();
+    // The invites of the table hosted, shown again.
+    void OnShowInvites();
+    // The seats of the table hosted that are away past their grace go to the simple computer.
+    void OnGiveSeat();
     // Shows or hides the table's chat below the board; it starts hidden.
     void OnToggleChat();
     const ChatPane& Chat() const { return *chat; }
@@ -150,6 +154,8 @@ private:
     void BuildStatusBar();
     void ShowMapPane();
     void DropTable();
+    // The commands of a table hosted, enabled as it stands.
+    void ShowHostCommands();
     void RequireDefaultMap();
     void Recall(const RememberedSettings& remembered);
     void Remember();

@@ -43,7 +43,9 @@ std::optional<TableHost::Hosted> TableHost::Start(const TableSetup& setup, int o
         tls = certificate->ServerConfiguration();
         fingerprint = certificate->Fingerprint();
     }
-    auto serving = std::make_unique<TableServer>(ServerLimits{});
+    ServerLimits limits;
+    limits.computerAfterGrace = false;
+    auto serving = std::make_unique<TableServer>(limits);
     if (!serving->Listen(address, port, tls, why))
         return std::nullopt;
     const std::optional<TableServer::Opened> opened = serving->Open(setup, why);
@@ -80,14 +82,39 @@ std::optional<TableHost::Hosted> TableHost::Start(const TableSetup& setup, int o
         table.table = opened->id;
         table.port = serving->Port();
         table.freeSeats = int(hosted.invites.size());
+        table.fingerprint = fingerprint;
         announce->Announce(table);
+        // A seat taken, by invite or claim, is no longer offered on the LAN.
+        const QString id = opened->id;
+        QObject::connect(serving.get(), &TableServer::SeatJoined, serving.get(), [this, id, table] {
+            const Table* held = server ? server->Find(id) : nullptr;
+            if (announce == nullptr || held == nullptr)
+                return;
+            LanTable now = table;
+            now.freeSeats = held->FreeSeats();
+            announce->Announce(now);
+        });
     }
     server = std::move(serving);
+    tableId = opened->id;
+    served = hosted;
     return hosted;
+}
+
+std::vector<int> TableHost::PastGrace() const
+{
+    return server ? server->PastGrace(tableId) : std::vector<int>{};
+}
+
+void TableHost::GiveToComputer(int seat)
+{
+    if (server)
+        server->GiveToComputer(tableId, seat);
 }
 
 void TableHost::Stop()
 {
+    served.reset();
     announce.reset();
     if (server) {
         server->Close(QStringLiteral("the host has closed the table"));

@@ -17,6 +17,7 @@ class TableServer;
 // The table a player hosts from the window: the server's own code in this
 // process, listening only from Start to Stop. Beyond loopback it speaks TLS
 // with the host's certificate, made once, and announces the table on the LAN.
+// A seat away past its grace goes to the computer only when the host says so.
 class TableHost {
 public:
     struct Hosted {
@@ -36,8 +37,15 @@ public:
     void Stop();
     bool Hosting() const { return server != nullptr; }
     const TableServer* Server() const { return server.get(); }
+    // What Start gave, while hosting: for showing the invites again.
+    const std::optional<Hosted>& Served() const { return served; }
+    // The seats away past their grace, played by nobody.
+    std::vector<int> PastGrace() const;
+    void GiveToComputer(int seat);
 
 private:
     std::unique_ptr<TableServer> server;
     std::unique_ptr<LanAnnounce> announce;
+    std::optional<Hosted> served;
+    QString tableId;
 };

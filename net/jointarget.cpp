@@ -1,6 +1,7 @@
 #include "jointarget.h"
 
 #include "invite.h"
+#include "lantable.h"
 
 QUrl JoinTarget::SocketUrl() const
 {
@@ -43,4 +44,14 @@ JoinTarget JoinTarget::FromInvite(const Invite& invite)
     target.token = QByteArray::fromStdString(invite.token);
     target.fingerprint = QByteArray::fromHex(QByteArray::fromStdString(invite.fingerprint));
     return target;
+}
+
+QString JoinTarget::LinkOf(const LanTable& table)
+{
+    Invite invite;
+    invite.host = table.address.toStdString();
+    invite.port = table.port;
+    invite.table = table.table.toStdString();
+    invite.fingerprint = table.fingerprint.toStdString();
+    return QString::fromStdString(invite.Format());
 }

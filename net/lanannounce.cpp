@@ -28,6 +28,8 @@ AvahiStringList* Txt(const LanTable& table)
     txt = avahi_string_list_add_pair(txt, "name", ServiceName(table.name).constData());
     if (!table.table.isEmpty())
         txt = avahi_string_list_add_pair(txt, "table", table.table.toUtf8().constData());
+    if (!table.fingerprint.isEmpty())
+        txt = avahi_string_list_add_pair(txt, "fp", table.fingerprint.toLatin1().constData());
     return avahi_string_list_add_printf(txt, "free=%d", table.freeSeats);
 }
 

@@ -8,6 +8,9 @@
 #include <avahi-common/malloc.h>
 #include <avahi-common/strlst.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 // A TXT value, or empty when the key is missing.
@@ -36,6 +39,14 @@ int FreeSeats(const QByteArray& value)
     bool number = false;
     const int seats = value.toInt(&number);
     return number && seats >= 0 && seats <= LanTable::MAX_FREE_SEATS ? seats : 0;
+}
+
+// Only a whole SHA-256 in hex is a fingerprint; anything else pins nothing and is dropped.
+QString Fingerprint(const QByteArray& value)
+{
+    const QByteArray hex = value.toLower();
+    const bool digits = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(uchar(c)) != 0; });
+    return digits && hex.size() == qsizetype(Invite::FINGERPRINT_DIGITS) ? QString::fromLatin1(hex) : QString();
 }
 
 }  // namespace
@@ -137,6 +148,7 @@ void LanBrowse::OnResolve(AvahiServiceResolver*, AvahiIfIndex interface, AvahiPr
     table.address = QString::fromLatin1(text);
     table.port = port;
     table.freeSeats = FreeSeats(TxtValue(txt, "free"));
+    table.fingerprint = Fingerprint(TxtValue(txt, "fp"));
     found->second.known = true;
     found->second.ipv4 = address->proto == AVAHI_PROTO_INET;
     LanTable merged;

@@ -5,7 +5,7 @@
 // A table as the LAN sees it: what the host announces through DNS-SD and a
 // browser resolves it to. The name is what players read, the table what an
 // invite names; host and address are where it is served. What the announcing
-// side sets is its name, table, port and free seats.
+// side sets is its name, table, port, free seats and fingerprint.
 struct LanTable {
     static constexpr const char* SERVICE_TYPE = "_tessera._tcp";
     static constexpr int MAX_NAME_BYTES = 63;  // one DNS label
@@ -18,6 +18,7 @@ struct LanTable {
     QString address;  // the address it resolved to, IPv4 where it has one
     quint16 port = 0;
     int freeSeats = 0;
+    QString fingerprint;  // of the host's certificate, SHA-256 in lowercase hex; empty without TLS
 
     bool operator==(const LanTable&) const = default;
 };

@@ -48,9 +48,9 @@ std::optional<int> MajorOf(const QString& version)
 
 bool Fatal(const QString& code)
 {
-    static const std::array<const char*, 9> FATAL = {VERSION_REFUSED,      NO_TABLE,     NO_SEAT,
-                                                     WRONG_TOKEN,          FLOOD,        HANDSHAKE_TIMEOUT,
-                                                     TOO_MANY_CONNECTIONS, TABLE_CLOSED, REPLACED};
+    static const std::array<const char*, 10> FATAL = {
+        VERSION_REFUSED,      NO_TABLE,     NO_SEAT,  WRONG_TOKEN,  FLOOD, HANDSHAKE_TIMEOUT,
+        TOO_MANY_CONNECTIONS, TABLE_CLOSED, REPLACED, CLAIM_REFUSED};
     for (const char* fatal : FATAL)
         if (code == QLatin1String(fatal))
             return true;

@@ -26,6 +26,8 @@ inline constexpr const char* JOIN = "join";
 inline constexpr const char* MOVE = "move";
 inline constexpr const char* CHAT = "chat";
 inline constexpr const char* LEAVE = "leave";
+// A connection without a token asks for a free remote seat, where the table allows it.
+inline constexpr const char* CLAIM = "claim";
 
 // What the server sends: the table as it stands on joining, then numbered events.
 inline constexpr const char* STATE = "state";
@@ -37,6 +39,8 @@ inline constexpr const char* OVER = "over";
 inline constexpr const char* COMPUTER = "computer";
 inline constexpr const char* ERROR = "error";
 inline constexpr const char* CLOSING = "closing";
+// The answer to a claim, before the state: the seat and its token.
+inline constexpr const char* CLAIMED = "claimed";
 
 // The codes of refusals. Those after the first line end the connection.
 inline constexpr const char* NOT_YOUR_TURN = "not-your-turn";
@@ -59,6 +63,7 @@ inline constexpr const char* HANDSHAKE_TIMEOUT = "handshake-timeout";
 inline constexpr const char* TOO_MANY_CONNECTIONS = "too-many-connections";
 inline constexpr const char* TABLE_CLOSED = "table-closed";
 inline constexpr const char* REPLACED = "replaced";
+inline constexpr const char* CLAIM_REFUSED = "claim-refused";
 
 QJsonObject Error(const char* code, const QString& message);
 // The compact text a message is sent as.

@@ -205,6 +205,34 @@ std::vector<int> Table::PastGrace(std::int64_t nowMs) const
     return past;
 }
 
+bool Table::Free(int seat) const
+{
+    const Seat& own = seats[std::size_t(seat - 1)];
+    return !own.tokenHash.isEmpty() && !own.joinedOnce && game->players[seat - 1].isComputer == 0;
+}
+
+int Table::FreeSeats() const
+{
+    int free = 0;
+    for (int seat = 1; seat <= SeatCount(); ++seat)
+        free += Free(seat) ? 1 : 0;
+    return free;
+}
+
+std::variant<Table::Refusal, std::pair<int, QByteArray>> Table::Claim(int seat)
+{
+    if (seat == 0)
+        for (int each = 1; each <= SeatCount() && seat == 0; ++each)
+            if (Free(each))
+                seat = each;
+    if (seat < 1 || seat > SeatCount() || !Free(seat) || Over())
+        return Refusal{protocol::CLAIM_REFUSED, seat == 0 ? QStringLiteral("the table has no free seat")
+                                                          : QStringLiteral("seat %1 is not free").arg(seat)};
+    QByteArray token = MakeSeatToken();
+    seats[std::size_t(seat - 1)].tokenHash = SeatTokenHash(token);
+    return std::pair{seat, std::move(token)};
+}
+
 void Table::GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs)
 {
     if (seat < 1 || seat > SeatCount() || game->players[seat - 1].isComputer != 0)

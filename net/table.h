@@ -57,6 +57,9 @@ public:
     // alone, the table as it stands ("state"), or when it saw events up to
     // `lastSeen` before, those after it.
     Reply Join(int seat, QByteArrayView token, std::int64_t lastSeen, std::int64_t nowMs);
+    // A fresh token for remote seat `seat` (0: the first free one) that nobody
+    // has joined yet, with that seat: the token it had before admits nobody now.
+    std::variant<Refusal, std::pair<int, QByteArray>> Claim(int seat);
     // The seat's connection is gone; its grace runs from now.
     void Drop(int seat, std::int64_t nowMs);
     std::optional<Refusal> Move(int seat, CellPos from, CellPos to, std::int64_t nowMs);
@@ -71,6 +74,8 @@ public:
     void GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs);
 
     int SeatCount() const { return int(seats.size()); }
+    // The remote seats nobody has joined yet, that a claim may take.
+    int FreeSeats() const;
     bool Present(int seat) const;
     bool Over() const;
     std::int64_t LastActive() const { return lastActive; }
@@ -91,6 +96,7 @@ private:
     void Emit(QJsonObject event);
     QByteArray State(int seat, std::int64_t nowMs) const;
     std::optional<Refusal> Playable(int seat) const;
+    bool Free(int seat) const;
 
     QString id;
     std::unique_ptr<Play> game;

@@ -64,6 +64,13 @@ void TableClient::Opened()
 {
     if (!socket->isValid())  // the pin refused the certificate
         return;
+    if (target.claim) {
+        Send({{"type", protocol::CLAIM},
+              {"version", protocol::VERSION},
+              {"table", target.table},
+              {"seat", target.seat}});
+        return;
+    }
     Send({{"type", protocol::JOIN},
           {"version", protocol::VERSION},
           {"table", target.table},
@@ -87,6 +94,13 @@ void TableClient::Received(const QString& text)
     }
     if (type == QLatin1String(protocol::CLOSING)) {
         End(message.value("message").toString());
+        return;
+    }
+    // The seat claimed is this client's from now on, rejoined by its token.
+    if (type == QLatin1String(protocol::CLAIMED)) {
+        target.claim = false;
+        target.seat = message.value("seat").toInt();
+        target.token = message.value("token").toString().toLatin1();
         return;
     }
     joined = true;

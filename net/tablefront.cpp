@@ -100,7 +100,9 @@ void TableFront::Received(Link* link, const QString& text)
     if (link->routing)
         return;
     const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
-    if (message.value("type").toString() != QLatin1String(protocol::JOIN)) {
+    // A claim names its table as a join does, and goes the same way.
+    const QString type = message.value("type").toString();
+    if (type != QLatin1String(protocol::JOIN) && type != QLatin1String(protocol::CLAIM)) {
         link->held.clear();
         Refuse(link, protocol::NOT_JOINED, QStringLiteral("join a table first"));
         return;

@@ -154,6 +154,7 @@ std::optional<TableServer::Opened> TableServer::Open(const TableSetup& setup, QS
     Hosted& hosted = tables[id];
     hosted.table = std::make_unique<Table>(id, setup, QRandomGenerator::system()->generate(), limits.graceMs, Now());
     hosted.table->SetSink([this, id](const QByteArray& event) { Broadcast(id, event); });
+    hosted.claimable = setup.claimable;
     ComputerDue(id);
     return Opened{id, hosted.table->TakeTokens()};
 }
@@ -170,6 +171,24 @@ const Table* TableServer::Find(const QString& id) const
 {
     const auto found = tables.find(id);
     return found != tables.end() ? found->second.table.get() : nullptr;
+}
+
+std::vector<int> TableServer::PastGrace(const QString& id) const
+{
+    const Table* table = Find(id);
+    return table != nullptr ? table->PastGrace(Now()) : std::vector<int>{};
+}
+
+void TableServer::GiveToComputer(const QString& id, int seat)
+{
+    const auto found = tables.find(id);
+    if (found == tables.end())
+        return;
+    const std::vector<int> past = found->second.table->PastGrace(Now());
+    if (std::find(past.begin(), past.end(), seat) == past.end())
+        return;
+    found->second.table->GiveToComputer(seat, limits.graceLevel, Now());
+    ComputerDue(id);
 }
 
 void TableServer::Close(const QString& reason)
@@ -251,11 +270,13 @@ void TableServer::Received(Peer* peer, const QString& text)
     }
     const QJsonObject message = document.object();
     const QString type = message.value("type").toString();
-    if (type == QLatin1String(protocol::JOIN)) {
+    if (type == QLatin1String(protocol::JOIN) || type == QLatin1String(protocol::CLAIM)) {
         if (!peer->table.isEmpty())
             Refuse(peer, protocol::ALREADY_JOINED, QStringLiteral("this connection is at a table already"));
-        else
+        else if (type == QLatin1String(protocol::JOIN))
             Join(peer, message);
+        else
+            Claim(peer, message);
         return;
     }
     const auto found = tables.find(peer->table);
@@ -294,20 +315,27 @@ void TableServer::Received(Peer* peer, const QString& text)
     ComputerDue(found->first);
 }
 
-void TableServer::Join(Peer* peer, const QJsonObject& message)
+std::map<QString, TableServer::Hosted>::iterator TableServer::Asked(Peer* peer, const QJsonObject& message)
 {
     if (message.contains("version") && protocol::MajorOf(message.value("version").toString()) != protocol::MAJOR) {
         Refuse(peer, protocol::VERSION_REFUSED,
                QStringLiteral("this server speaks version %1 of the protocol; the client speaks %2")
                    .arg(QLatin1String(protocol::VERSION), message.value("version").toString()));
-        return;
+        return tables.end();
     }
     const QString id = message.value("table").toString();
     const auto found = tables.find(id);
-    if (found == tables.end()) {
+    if (found == tables.end())
         Refuse(peer, protocol::NO_TABLE, QStringLiteral("no table \"%1\" here").arg(id));
+    return found;
+}
+
+void TableServer::Join(Peer* peer, const QJsonObject& message)
+{
+    const auto found = Asked(peer, message);
+    if (found == tables.end())
         return;
-    }
+    const QString id = found->first;
     Hosted& hosted = found->second;
     const int seat = message.value("seat").toInt(0);
     const Table::Reply reply = hosted.table->Join(seat, message.value("token").toString().toLatin1(),
@@ -316,6 +344,39 @@ void TableServer::Join(Peer* peer, const QJsonObject& message)
         Refuse(peer, refusal->code, refusal->message);
         return;
     }
+    Seat(peer, id, seat, std::get<std::vector<QByteArray>>(reply));
+}
+
+// Only a seat nobody has joined is given, and only where the host allows it;
+// the answer is the seat's new token, then the table as a join gets it.
+void TableServer::Claim(Peer* peer, const QJsonObject& message)
+{
+    const auto found = Asked(peer, message);
+    if (found == tables.end())
+        return;
+    const QString id = found->first;
+    Hosted& hosted = found->second;
+    if (!hosted.claimable) {
+        Refuse(peer, protocol::CLAIM_REFUSED, QStringLiteral("this table's seats are taken by invite only"));
+        return;
+    }
+    const auto claimed = hosted.table->Claim(message.value("seat").toInt(0));
+    if (const auto* refusal = std::get_if<Table::Refusal>(&claimed)) {
+        Refuse(peer, refusal->code, refusal->message);
+        return;
+    }
+    const auto& [seat, token] = std::get<std::pair<int, QByteArray>>(claimed);
+    const Table::Reply reply = hosted.table->Join(seat, token, 0, Now());
+    std::vector<QByteArray> sent{
+        protocol::Text({{"type", protocol::CLAIMED}, {"seat", seat}, {"token", QString::fromLatin1(token)}})};
+    for (const QByteArray& text : std::get<std::vector<QByteArray>>(reply))
+        sent.push_back(text);
+    Seat(peer, id, seat, sent);
+}
+
+void TableServer::Seat(Peer* peer, const QString& id, int seat, const std::vector<QByteArray>& sent)
+{
+    Hosted& hosted = tables.at(id);
     if (seat > 0) {
         // A seat has one connection: one that comes back replaces the one it left behind.
         if (Peer* before = hosted.seated[seat]; before != nullptr && before != peer) {
@@ -325,12 +386,13 @@ void TableServer::Join(Peer* peer, const QJsonObject& message)
                    QStringLiteral("seat %1 joined again from another connection").arg(seat));
         }
         hosted.seated[seat] = peer;
+        emit SeatJoined(id, seat);
     }
     peer->table = id;
     peer->seat = seat;
     hosted.peers.push_back(peer);
     delete std::exchange(peer->handshake, nullptr);
-    for (const QByteArray& text : std::get<std::vector<QByteArray>>(reply))
+    for (const QByteArray& text : sent)
         Send(peer, text);
     ComputerDue(id);
 }
@@ -415,8 +477,14 @@ void TableServer::Tick()
     const std::int64_t now = Now();
     std::vector<QString> idle;
     for (auto& [id, hosted] : tables) {
-        for (const int seat : hosted.table->PastGrace(now))
-            hosted.table->GiveToComputer(seat, limits.graceLevel, now);
+        std::vector<int> past = hosted.table->PastGrace(now);
+        if (limits.computerAfterGrace) {
+            for (const int seat : past)
+                hosted.table->GiveToComputer(seat, limits.graceLevel, now);
+        } else if (past != hosted.pastGrace) {
+            hosted.pastGrace = std::move(past);
+            emit PastGraceChanged(id);
+        }
         ComputerDue(id);
         if (now - hosted.table->LastActive() >= limits.idleMs)
             idle.push_back(id);

@@ -39,6 +39,7 @@ struct ServerLimits {
     std::int64_t idleMs = 30 * 60 * 1000;  // a table where nothing happens this long is closed
     std::int64_t graceMs = Table::DEFAULT_GRACE_MS;
     std::int32_t graceLevel = LEVEL_SIMPLE;  // of the computer that takes a seat past its grace
+    bool computerAfterGrace = true;          // at once; else when GiveToComputer is called
 };
 
 // Tables served over WebSocket, on one address, with TLS or without: every
@@ -65,6 +66,10 @@ public:
     // A new table, with its remote seats' tokens; none at the cap of tables.
     std::optional<Opened> Open(const TableSetup& setup, QString& error);
     const Table* Find(const QString& id) const;
+    // The remote seats of the table away past their grace, played by nobody.
+    std::vector<int> PastGrace(const QString& id) const;
+    // The seat past its grace is the computer's from now on, at the level of the limits.
+    void GiveToComputer(const QString& id, int seat);
     int TableCount() const { return int(tables.size()); }
     std::vector<QString> TableIds() const;
     // Tells every client why the server closes, ends every connection and stops listening.
@@ -75,6 +80,10 @@ signals:
     void TableEnded(const QString& id, const QString& record);
     // The table is no longer held: idle too long.
     void TableClosed(const QString& id);
+    // A seat of the table has its connection: its first, or one come back.
+    void SeatJoined(const QString& id, int seat);
+    // The seats of the table past their grace are others now, as PastGrace says.
+    void PastGraceChanged(const QString& id);
 
 private:
     struct Peer;
@@ -84,12 +93,19 @@ private:
         std::map<int, Peer*> seated;  // the connection of each seat present
         bool computerDue = false;
         bool ended = false;
+        bool claimable = false;
+        std::vector<int> pastGrace;  // as last told
     };
 
     std::int64_t Now() const { return clock.elapsed(); }
     void Accept();
     void Received(Peer* peer, const QString& text);
+    // The table a join or a claim names, or the end with the peer refused.
+    std::map<QString, Hosted>::iterator Asked(Peer* peer, const QJsonObject& message);
     void Join(Peer* peer, const QJsonObject& message);
+    void Claim(Peer* peer, const QJsonObject& message);
+    // Admits the peer to `seat` of the table it joins, with what to send it.
+    void Seat(Peer* peer, const QString& id, int seat, const std::vector<QByteArray>& sent);
     void Gone(Peer* peer);
     void Send(Peer* peer, const QByteArray& text);
     void Refuse(Peer* peer, const char* code, const QString& message);

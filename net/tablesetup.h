@@ -23,6 +23,7 @@ struct TableSetup {
     std::string mapPath;  // kept in the record, as a game's own map file is
     bool diagonal = true;
     std::vector<TableSeat> seats;
+    bool claimable = false;  // a connection without a token may take a remote seat nobody has joined
 };
 
 // The word of a remote seat in a list of seats; the computer's levels are

@@ -217,6 +217,10 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Занять свободное место</source>
+        <translation>Take a free seat</translation>
+    </message>
 </context>
 <context>
     <name>CMain</name>
@@ -720,6 +724,14 @@
     <message>
         <source>Чат сетевой игры</source>
         <translation>Network game chat</translation>
+    </message>
+    <message>
+        <source>Приглашения…</source>
+        <translation>Invites…</translation>
+    </message>
+    <message>
+        <source>Отдать место компьютеру</source>
+        <translation>Give the seat to the computer</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,60 @@ TEST(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
     EXPECT_EQ(window.Table(), nullptr);
 }
 
+// The invites can be shown again while the window hosts, and only then; no
+// seat is past its grace, so none is offered to the computer.
+TEST(HostedTable, ItsInvitesAreOfferedAgainOnlyWhileHosting)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    const auto enabled = [&](int command) { return window.Menu().Action(command)->isEnabled(); };
+    EXPECT_FALSE(enabled(ID_SHOW_INVITES));
+    EXPECT_FALSE(enabled(ID_GIVE_SEAT));
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    EXPECT_TRUE(enabled(ID_SHOW_INVITES));
+    EXPECT_FALSE(enabled(ID_GIVE_SEAT));
+    ASSERT_TRUE(window.Host().Served());
+    EXPECT_EQ(window.Host().Served()->invites, hosted->invites);
+    window.StartGame();
+    EXPECT_FALSE(enabled(ID_SHOW_INVITES));
+    EXPECT_FALSE(window.Host().Served());
+}
+
+// The window's table lets a player without an invite take the seat it left
+// open, which its invite then no longer opens.
+TEST(HostedTable, ASeatLeftOpenIsTakenByAClaimAndItsInviteIsVoid)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    JoinTarget free = hosted->watch;
+    free.claim = true;
+    TableClient claimer;
+    int seat = 0;
+    QObject::connect(&claimer, &TableClient::StateReceived,
+                     [&](const QJsonObject& state) { seat = state["seat"].toInt(); });
+    claimer.Join(free);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seat != 0; }, WAIT_MS));
+    EXPECT_EQ(seat, 2);
+
+    const std::optional<JoinTarget> invited = JoinTarget::FromUrl(hosted->invites[0].second, why);
+    ASSERT_TRUE(invited) << why.toStdString();
+    TableClient late;
+    QString ended;
+    QObject::connect(&late, &TableClient::Ended, [&](const QString& reason) { ended = reason; });
+    late.Join(*invited);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ended.isEmpty(); }, WAIT_MS));
+    EXPECT_TRUE(ended.contains(QStringLiteral("not the token"))) << ended.toStdString();
+}
+
 // Beyond loopback the table is served by TLS with the host's certificate,
 // made in the data folder: the window comes in pinning it, and the invites
 // carry its fingerprint.

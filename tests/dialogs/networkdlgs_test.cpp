@@ -3,6 +3,7 @@
 #include "dialogs/cjoingamedlg.h"
 #include "engine/seatkinds.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -72,4 +73,23 @@ TEST(JoinGameDialog, TakesATableFoundOrOneTyped)
     EXPECT_EQ(dialog.Tables().count(), 1);
     dialog.LinkField().setText(QStringLiteral("  host:5000/t  "));
     EXPECT_EQ(dialog.Link(), QStringLiteral("host:5000/t"));
+}
+
+// A free seat is offered only for a table of the list that has one; typing an address watches.
+TEST(JoinGameDialog, OffersAFreeSeatOfATableFoundWithOne)
+{
+    CJoinGameDlg dialog;
+    dialog.AddTable(QStringLiteral("full"), QStringLiteral("tessera://10.0.0.2:4000/a"), false);
+    dialog.AddTable(QStringLiteral("open"), QStringLiteral("tessera://10.0.0.3:4000/b"), true);
+    EXPECT_FALSE(dialog.ClaimSeat());
+    dialog.Tables().setCurrentRow(1);
+    EXPECT_TRUE(dialog.ClaimSeat());
+    dialog.ClaimBox().setChecked(false);
+    EXPECT_FALSE(dialog.ClaimSeat());
+    dialog.Tables().setCurrentRow(0);
+    EXPECT_FALSE(dialog.ClaimBox().isEnabled());
+    dialog.Tables().setCurrentRow(1);
+    EXPECT_TRUE(dialog.ClaimSeat());
+    QTest::keyClicks(&dialog.LinkField(), QStringLiteral("x"));
+    EXPECT_FALSE(dialog.ClaimSeat());
 }

@@ -3,6 +3,7 @@
 #include "waitfor.h"
 
 #include "net/invite.h"
+#include "net/jointarget.h"
 
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -65,6 +66,32 @@ TEST_F(Lan, AHostedTableIsFoundOnTheSameHostWithItsNameFreeSeatsAndPlace)
     announce.Tell(QStringLiteral("withdraw"));
     EXPECT_EQ(browse.WaitForLine(QStringLiteral("lost"), FIND_MS), QStringLiteral("lost Стол Пети"));
     EXPECT_TRUE(announce.Ends());
+    EXPECT_TRUE(browse.Ends());
+}
+
+// The fingerprint a joining side pins comes whole from the TXT record, or not at all.
+TEST_F(Lan, ATableOverTlsIsFoundWithItsCertificatesFingerprintAndABadOneIsDropped)
+{
+    const std::unique_ptr<LanHost> host = Started(QStringLiteral("tessera-one"));
+    ASSERT_TRUE(host);
+    const QString fingerprint = QString(64, QLatin1Char('a'));
+    LanProbe browse(host->BusAddress(), BROWSE);
+    LanProbe secure(host->BusAddress(), Announce(QStringLiteral("С ключом"), QStringLiteral("1"))
+                                            << fingerprint.toUpper());
+    ASSERT_EQ(secure.WaitForLine(QStringLiteral("announced"), FIND_MS), QStringLiteral("announced С ключом"));
+    const LanTable found = LanProbe::Found(browse.WaitForLine(QStringLiteral("found С ключом"), FIND_MS));
+    EXPECT_EQ(found.fingerprint, fingerprint);
+    EXPECT_EQ(JoinTarget::LinkOf(found),
+              QStringLiteral("tessera://127.0.0.1:%1/%2?fp=%3").arg(PORT, TABLE, fingerprint));
+
+    LanProbe cut(host->BusAddress(), Announce(QStringLiteral("Обрезан"), QStringLiteral("1"), OTHER_PORT)
+                                         << fingerprint.left(63));
+    ASSERT_EQ(cut.WaitForLine(QStringLiteral("announced"), FIND_MS), QStringLiteral("announced Обрезан"));
+    const LanTable dropped = LanProbe::Found(browse.WaitForLine(QStringLiteral("found Обрезан"), FIND_MS));
+    EXPECT_EQ(dropped.name, QStringLiteral("Обрезан"));
+    EXPECT_TRUE(dropped.fingerprint.isEmpty());
+    EXPECT_TRUE(secure.Ends());
+    EXPECT_TRUE(cut.Ends());
     EXPECT_TRUE(browse.Ends());
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int END_MS = 10000;
-constexpr int FOUND_FIELDS = 7;
+constexpr int FOUND_FIELDS = 8;
 
 }  // namespace
 
@@ -83,5 +83,6 @@ LanTable LanProbe::Found(const QString& line)
     table.address = fields[4];
     table.port = quint16(fields[5].toUInt());
     table.freeSeats = fields[6].toInt();
+    table.fingerprint = fields[7];
     return table;
 }

@@ -1,11 +1,11 @@
 // One side of the DNS-SD tests, in a process of its own, as the system bus
 // is chosen once per process:
-//   tessera-lan-probe announce NAME TABLE PORT FREE
-//       announces the table and prints "announced SERVICE" when it is on the
+//   tessera-lan-probe announce NAME TABLE PORT FREE [FP]
+//       announces the table, with its certificate's fingerprint FP, and prints "announced SERVICE" when it is on the
 //       LAN; a line "free N" on standard input changes its free seats, and
 //       "withdraw" takes it off the LAN
 //   tessera-lan-probe browse
-//       prints "found SERVICE|NAME|TABLE|HOST|ADDRESS|PORT|FREE" and
+//       prints "found SERVICE|NAME|TABLE|HOST|ADDRESS|PORT|FREE|FP" and
 //       "lost SERVICE" as the browser's signals come
 // Either ends when its standard input does.
 
@@ -39,7 +39,8 @@ QString Described(const LanTable& table)
                        table.host,
                        table.address,
                        QString::number(table.port),
-                       QString::number(table.freeSeats)}
+                       QString::number(table.freeSeats),
+                       table.fingerprint}
         .join(QLatin1Char('|'));
 }
 
@@ -52,11 +53,13 @@ int main(int argc, char* argv[])
     LanAnnounce announce;
     LanBrowse browse;
     LanTable table;
-    if (arguments.size() == ANNOUNCE_ARGUMENTS && arguments[1] == QStringLiteral("announce")) {
+    if ((arguments.size() == ANNOUNCE_ARGUMENTS || arguments.size() == ANNOUNCE_ARGUMENTS + 1) &&
+        arguments[1] == QStringLiteral("announce")) {
         table.name = arguments[2];
         table.table = arguments[3];
         table.port = quint16(arguments[4].toUInt());
         table.freeSeats = arguments[5].toInt();
+        table.fingerprint = arguments.value(ANNOUNCE_ARGUMENTS);
         QObject::connect(&announce, &LanAnnounce::Announced,
                          [](const QString& name) { Say(QStringLiteral("announced ") + name); });
         announce.Announce(table);
@@ -68,7 +71,7 @@ int main(int argc, char* argv[])
                          [](const LanTable& lost) { Say(QStringLiteral("lost ") + lost.service); });
         browse.Start();
     } else {
-        std::fprintf(stderr, "usage: tessera-lan-probe announce NAME TABLE PORT FREE | browse\n");
+        std::fprintf(stderr, "usage: tessera-lan-probe announce NAME TABLE PORT FREE [FP] | browse\n");
         return EXIT_USAGE;
     }
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

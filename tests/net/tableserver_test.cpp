@@ -1,5 +1,8 @@
 #include "net/tableserver.h"
 
+#include "net/certificatepin.h"
+#include "net/jointarget.h"
+#include "net/lantable.h"
 #include "net/protocol.h"
 #include "net/seattoken.h"
 #include "net/tableclient.h"
@@ -115,6 +118,7 @@ protected:
         const std::optional<TableServer::Opened> opened = server->Open(TwoRemoteSeats(), why);
         ASSERT_TRUE(opened) << why.toStdString();
         table = opened->id;
+        tokens.clear();
         for (const auto& [seat, token] : opened->tokens)
             tokens.push_back(token);
     }
@@ -195,6 +199,161 @@ TEST_F(Server, AWrongTokenOrNoSuchTableEndsTheConnectionAndSeatsNobody)
         EXPECT_TRUE(answer["code"] == protocol::WRONG_TOKEN || answer["code"] == protocol::NO_TABLE);
         EXPECT_TRUE(WaitUntil([&] { return client.closed; }));
         EXPECT_FALSE(server->Find(table)->Present(1));
+    }
+}
+
+// Where the host decides, a seat past its grace waits for it, and the host
+// gives only such a seat to the computer.
+TEST_F(Server, ASeatPastItsGraceWaitsForTheHostWhereTheHostDecides)
+{
+    ServerLimits limits;
+    limits.graceMs = 0;
+    limits.computerAfterGrace = false;
+    Start(limits);
+    int told = 0;
+    QObject::connect(server.get(), &TableServer::PastGraceChanged, [&](const QString& id) {
+        EXPECT_EQ(id, table);
+        ++told;
+    });
+    std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> two = Seated(2);
+    server->GiveToComputer(table, 1);
+    EXPECT_TRUE(server->Find(table)->Present(1));
+    one.reset();
+    ASSERT_TRUE(WaitUntil([&] { return told == 1; }));
+    EXPECT_EQ(server->PastGrace(table), std::vector<int>{1});
+    two->Rest();
+    Settle();
+    EXPECT_TRUE(two->Rest().empty());  // nobody took the seat
+
+    server->GiveToComputer(table, 2);  // present: not past its grace
+    server->GiveToComputer(table, 1);
+    EXPECT_EQ(two->Next()["type"], "computer");
+    EXPECT_EQ(two->Next()["type"], "moved");
+    EXPECT_TRUE(server->PastGrace(table).empty());
+    ASSERT_TRUE(WaitUntil([&] { return told == 2; }));
+}
+
+// A table that lets a connection without a token take a seat nobody has joined.
+class ClaimingServer : public Server {
+protected:
+    void SetUp() override {}
+    void Open(bool claimable)
+    {
+        server = std::make_unique<TableServer>(ServerLimits{});
+        QString why;
+        ASSERT_TRUE(server->Listen(QHostAddress::LocalHost, 0, std::nullopt, why)) << why.toStdString();
+        TableSetup setup = TwoRemoteSeats();
+        setup.claimable = claimable;
+        const std::optional<TableServer::Opened> opened = server->Open(setup, why);
+        ASSERT_TRUE(opened) << why.toStdString();
+        table = opened->id;
+        tokens.clear();
+        for (const auto& [seat, token] : opened->tokens)
+            tokens.push_back(token);
+    }
+    std::unique_ptr<RawClient> Claiming(int seat)
+    {
+        auto client = std::make_unique<RawClient>(server->Port());
+        client->Send({{"type", "claim"}, {"version", "1.0"}, {"table", table}, {"seat", seat}});
+        return client;
+    }
+    void ExpectRefused(RawClient& client)
+    {
+        const QJsonObject answer = client.Next();
+        EXPECT_EQ(answer["type"], "error");
+        EXPECT_EQ(answer["code"], protocol::CLAIM_REFUSED) << answer["message"].toString().toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return client.closed; }));
+    }
+};
+
+TEST_F(ClaimingServer, AFreeSeatIsClaimedOnceAndPlayedAndItsInviteAdmitsNobodyThen)
+{
+    Open(true);
+    std::vector<int> joined;
+    QObject::connect(server.get(), &TableServer::SeatJoined, [&](const QString&, int seat) { joined.push_back(seat); });
+    EXPECT_EQ(server->Find(table)->FreeSeats(), 2);
+    const std::unique_ptr<RawClient> claimer = Claiming(0);
+    const QJsonObject claimed = claimer->Next();
+    ASSERT_EQ(claimed["type"], "claimed");
+    EXPECT_EQ(claimed["seat"], 1);
+    const QByteArray token = claimed["token"].toString().toLatin1();
+    EXPECT_EQ(token.size(), 32);
+    EXPECT_NE(token, tokens[0]);
+    EXPECT_EQ(claimer->Next()["type"], "state");
+    EXPECT_TRUE(server->Find(table)->Present(1));
+    EXPECT_EQ(server->Find(table)->FreeSeats(), 1);
+    EXPECT_EQ(joined, std::vector<int>{1});
+
+    const std::unique_ptr<RawClient> again = Claiming(1);
+    ExpectRefused(*again);
+
+    RawClient invited(server->Port());
+    invited.Join(table, 1, tokens[0]);
+    EXPECT_EQ(invited.Next()["code"], protocol::WRONG_TOKEN);
+
+    const std::unique_ptr<RawClient> two = Seated(2);
+    EXPECT_EQ(server->Find(table)->FreeSeats(), 0);
+    const std::string before = Record();
+    claimer->Send(Move({0, 0}, {1, 0}));
+    EXPECT_EQ(two->Next()["type"], "moved");
+    EXPECT_NE(Record(), before);
+
+    // Dropped, the claimed seat comes back with the token it was given.
+    claimer->socket.close();
+    ASSERT_TRUE(WaitUntil([&] { return !server->Find(table)->Present(1); }));
+    RawClient back(server->Port());
+    back.Join(table, 1, token);
+    EXPECT_EQ(back.Next()["type"], "state");
+}
+
+TEST_F(ClaimingServer, ASeatItsInviteHolderJoinedOrATableOfInvitesOnlyIsNotClaimed)
+{
+    Open(true);
+    const std::unique_ptr<RawClient> two = Seated(2);
+    const std::unique_ptr<RawClient> takingTwo = Claiming(2);
+    ExpectRefused(*takingTwo);
+    const std::unique_ptr<RawClient> outOfRange = Claiming(3);
+    ExpectRefused(*outOfRange);
+    const std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> anyFree = Claiming(0);
+    ExpectRefused(*anyFree);
+    EXPECT_TRUE(two->Rest().size() == 1u);  // seat 1 joining; no claim is heard at the table
+
+    Open(false);
+    const std::unique_ptr<RawClient> uninvited = Claiming(1);
+    ExpectRefused(*uninvited);
+    EXPECT_FALSE(server->Find(table)->Present(1));
+}
+
+// The server program lets a player without an invite take a free seat only when told to.
+TEST(ServerProgram, GivesAFreeSeatToAClaimOnlyWithItsOption)
+{
+    for (const bool claim : {false, true}) {
+        QProcess program;
+        QStringList arguments{"--listen", "127.0.0.1:0", "--table", "map/std.map", "--seats", "remote,remote"};
+        if (claim)
+            arguments << "--claim";
+        program.start(TESSERA_SERVER_BIN, arguments);
+        QString out;
+        ASSERT_TRUE(WaitUntil([&] {
+            program.waitForReadyRead(10);
+            out += QString::fromUtf8(program.readAllStandardOutput());
+            return out.contains("seat 2: ");
+        })) << out.toStdString();
+        const QString port = out.section('\n', 0, 0).section(':', -1);
+        const QString table = out.section("seat 1: ", 1).section('/', 3, 3).section('?', 0, 0);
+        RawClient client(quint16(port.toUInt()));
+        client.Send({{"type", "claim"}, {"version", "1.0"}, {"table", table}, {"seat", 1}});
+        const QJsonObject answer = client.Next();
+        if (claim) {
+            EXPECT_EQ(answer["type"], "claimed") << answer["message"].toString().toStdString();
+            EXPECT_EQ(client.Next()["type"], "state");
+        } else {
+            EXPECT_EQ(answer["code"], protocol::CLAIM_REFUSED);
+        }
+        program.terminate();
+        EXPECT_TRUE(program.waitForFinished(5000));
     }
 }
 
@@ -393,6 +552,65 @@ TEST_F(Server, ClosingTellsEveryClientWhyAndTheyTryNoMore)
 
 // TLS with a certificate made for the test: the client that pins its
 // fingerprint joins, one that expects another certificate does not.
+// A server's TLS from a self-signed certificate made for the test.
+bool MadeTls(const QTemporaryDir& folder, QSslConfiguration& tls)
+{
+    const QString certificate = folder.filePath("server.pem");
+    const QString key = folder.filePath("server.key");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                              "/CN=tessera-test", "-keyout", key, "-out", certificate});
+    QString why;
+    return openssl.waitForFinished(30'000) && openssl.exitCode() == 0 &&
+           TableServer::LoadTls(certificate, key, tls, why);
+}
+
+// A table found on the LAN is reached by the fingerprint it announces, and a
+// free seat of it taken; a fingerprint that is not the server's reaches nothing.
+TEST(SecureServer, ATableFoundOnTheLanIsPinnedByItsAnnouncedFingerprintAndItsFreeSeatTaken)
+{
+    QTemporaryDir folder;
+    QSslConfiguration tls;
+    ASSERT_TRUE(MadeTls(folder, tls));
+    TableServer server{ServerLimits{}};
+    QString why;
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0, tls, why)) << why.toStdString();
+    TableSetup setup = TwoRemoteSeats();
+    setup.claimable = true;
+    const std::optional<TableServer::Opened> opened = server.Open(setup, why);
+    ASSERT_TRUE(opened);
+    LanTable found;
+    found.address = "127.0.0.1";
+    found.port = server.Port();
+    found.table = opened->id;
+    found.freeSeats = 2;
+    found.fingerprint = CertificatePin::FingerprintOf(tls.localCertificate());
+
+    const auto claimed = [&](const LanTable& table, QString& ended) {
+        std::optional<JoinTarget> target = JoinTarget::FromUrl(JoinTarget::LinkOf(table), why);
+        EXPECT_TRUE(target) << why.toStdString();
+        target->claim = true;
+        TableClient client;
+        int seat = -1;
+        QObject::connect(&client, &TableClient::StateReceived,
+                         [&](const QJsonObject& state) { seat = state["seat"].toInt(); });
+        QObject::connect(&client, &TableClient::Ended, [&](const QString& reason) { ended = reason; });
+        client.Join(*target);
+        WaitUntil([&] { return seat >= 0 || !ended.isEmpty(); });
+        return seat;
+    };
+    LanTable forged = found;
+    forged.fingerprint[0] = forged.fingerprint[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    QString ended;
+    EXPECT_EQ(claimed(forged, ended), -1);
+    EXPECT_EQ(ended, "the server's certificate is not the one of the invite");
+    EXPECT_FALSE(server.Find(opened->id)->Present(1));
+
+    ended.clear();
+    EXPECT_EQ(claimed(found, ended), 1);
+    EXPECT_TRUE(ended.isEmpty()) << ended.toStdString();
+}
+
 TEST(SecureServer, AdmitsTheClientThatPinsItsCertificateAndNoOther)
 {
     QTemporaryDir folder;

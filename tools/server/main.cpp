@@ -72,6 +72,7 @@ int main(int argc, char** argv)
             return Refused(table.map, why);
         setup.mapPath = table.map;
         setup.diagonal = options.diagonal;
+        setup.claimable = options.claimable;
         setup.seats = table.seats;
         if (setup.seats.empty())
             setup.seats.assign(std::size_t(setup.map.playerCount), TableSeat{});

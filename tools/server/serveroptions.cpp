@@ -42,7 +42,8 @@ bool ParseListen(std::string_view text, std::string& host, std::uint16_t& port)
 
 const char* const SERVER_USAGE =
     "usage: tessera-server --listen ADDR:PORT [--cert FILE --key FILE] [--grace S] "
-    "[--max-tables N] [--per-address N] [--records DIR] [--no-diagonal] [--table MAP [--seats S1,S2,...]]...\n"
+    "[--max-tables N] [--per-address N] [--records DIR] [--no-diagonal] [--claim] [--table MAP [--seats "
+    "S1,S2,...]]...\n"
     "                      [--directory ADDR:PORT [--public HOST:PORT] | --front --directory ADDR:PORT]\n";
 
 const char* const SERVER_HELP =
@@ -54,11 +55,14 @@ const char* const SERVER_HELP =
     "  --listen ADDR:PORT   listen at ADDR (e.g. 127.0.0.1, 0.0.0.0, [::1]); port 0 picks a free one\n"
     "  --cert FILE          the server's TLS certificate, PEM; clients connect with wss\n"
     "  --key FILE           its private key, PEM\n"
-    "  --grace S            hold a dropped seat S seconds before the computer plays it (120)\n"
+    "  --grace S            hold a dropped seat S seconds; after it the simple computer\n"
+    "                       plays the seat at once, without asking anybody (120)\n"
     "  --max-tables N       hold at most N tables, 1 to 100000 (100)\n"
     "  --per-address N      take at most N connections from one address at once (16)\n"
     "  --records DIR        write each game that ends to DIR/TABLE.tessera\n"
     "  --no-diagonal        jumps of the tables opened run only left, right, up and down\n"
+    "  --claim              let a player without an invite take a remote seat of the tables\n"
+    "                       opened that nobody has joined yet; its invite admits nobody then\n"
     "  --table MAP          open a table on the map file MAP\n"
     "  --seats S1,...       its seats: remote, or the computer's level, easy, simple or strong\n"
     "                       (all remote)\n"
@@ -90,6 +94,10 @@ std::string ParseServerOptions(int argc, const char* const* argv, ServerOptions&
         }
         if (arg == "--no-diagonal") {
             options.diagonal = false;
+            continue;
+        }
+        if (arg == "--claim") {
+            options.claimable = true;
             continue;
         }
         if (arg == "--front") {

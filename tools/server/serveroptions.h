@@ -36,6 +36,7 @@ struct ServerOptions {
     std::uint16_t publicPort = 0;
     bool front = false;  // and whether this process is that front, holding no tables
     bool diagonal = true;
+    bool claimable = false;  // whether a player without an invite may take a remote seat nobody has joined
     std::vector<TableArgument> tables;
     bool help = false;
     bool version = false;
