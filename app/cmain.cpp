@@ -766,6 +766,7 @@ void CMain::JoinTable(const JoinTarget& at)
     connect(table.get(), &TableGame::ChatReceived, chat, &ChatPane::Add);
     chat->Clear();
     chat->SetOpen(true);
+    menu.SetEnabled(ID_TOGGLE_CHAT, true);
     table->Join(at);
 }
 
@@ -776,6 +777,9 @@ void CMain::DropTable()
     table->Leave();
     table.reset();
     chat->SetOpen(false);
+    menu.SetEnabled(ID_TOGGLE_CHAT, false);
+    if (chat->isVisibleTo(this))
+        OnToggleChat();
     // The table's game stays the table's: the board starts one of its own, counted from now.
     boardView.NewGame();
     session.Started();

@@ -18,6 +18,7 @@ CommandMenu::CommandMenu(QMenuBar& bar, CommandHandler handler) : onCommand(std:
     AddItem(*game, tr("Создать сетевую игру…"), ID_HOST_GAME);
     AddItem(*game, tr("Присоединиться к сетевой игре…"), ID_JOIN_GAME);
     AddCheckItem(*game, tr("Чат сетевой игры"), ID_TOGGLE_CHAT, false);
+    Action(ID_TOGGLE_CHAT)->setEnabled(false);  // only at a table
     AddItem(*game, tr("Приглашения…"), ID_SHOW_INVITES)->setEnabled(false);
     AddItem(*game, tr("Отдать место компьютеру"), ID_GIVE_SEAT)->setEnabled(false);
     game->addSeparator();

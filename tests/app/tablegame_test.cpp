@@ -15,6 +15,7 @@
 #include "testmaps.h"
 #include "workfolder.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -156,7 +157,9 @@ TEST_F(TableWindow, PlaysItsSeatByKeysAndDrawsEveryMoveTheServerPlays)
 TEST_F(TableWindow, TheChatOpensFromTheMenuAndCarriesLinesBothWays)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), WAIT_MS));
+    EXPECT_FALSE(window->Menu().Action(ID_TOGGLE_CHAT)->isEnabled());
     JoinByCommandLine(1);
+    EXPECT_TRUE(window->Menu().Action(ID_TOGGLE_CHAT)->isEnabled());
     TableClient other;
     QStringList heard;
     QObject::connect(&other, &TableClient::EventReceived, [&](const QJsonObject& event) {
@@ -185,6 +188,15 @@ TEST_F(TableWindow, TheChatOpensFromTheMenuAndCarriesLinesBothWays)
 
     window->OnCommand(ID_TOGGLE_CHAT);
     EXPECT_FALSE(chat.isVisible());
+    EXPECT_EQ(window->height(), closedHeight);
+
+    // Leaving the table closes its chat and the item waits for the next table.
+    window->OnCommand(ID_TOGGLE_CHAT);
+    ASSERT_TRUE(chat.isVisible());
+    window->LeaveTable();
+    EXPECT_FALSE(chat.isVisible());
+    EXPECT_FALSE(window->Menu().Action(ID_TOGGLE_CHAT)->isEnabled());
+    EXPECT_FALSE(window->Menu().IsChecked(ID_TOGGLE_CHAT));
     EXPECT_EQ(window->height(), closedHeight);
 }
 
