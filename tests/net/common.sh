@@ -13,6 +13,9 @@ fail() { echo "$*"; for f in "$work"/*.out "$work"/*.err; do [ -f "$f" ] && { ec
 
 # start_server ARGS...: waits for its invites; $server_pid, $invite1, $invite2, ...
 start_server() {
+  # The files go first: the loop below must not read an earlier server's lines
+  # before the new one's shell has truncated them.
+  rm -f "$work/server.out" "$work/server.err"
   "$server_bin" --listen 127.0.0.1:0 --records "$work/records" "$@" >"$work/server.out" 2>"$work/server.err" &
   server_pid=$!
   pids+=("$server_pid")
@@ -29,6 +32,7 @@ start_server() {
 # bot NAME INVITE ARGS...: a self-play bot in the background; $bot_pid
 bot() {
   name=$1; invite=$2; shift 2
+  rm -f "$work/$name.out" "$work/$name.err"
   "$selfplay_bin" --join "$invite" --record "$work/$name.tessera" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   bot_pid=$!
   pids+=("$bot_pid")
