@@ -22,7 +22,7 @@ bool EasySearch::Load(const CGame& game)
     if (game.currentPlayer == nullptr || game.playerTotal < 1 || game.playerTotal > MAX_PLAYERS || grid.width < 1 ||
         grid.height < 1)
         return false;
-    stride = grid.width + 2 * BORDER;
+    SetWidth(grid.width);
     const int size = stride * (grid.height + 2 * BORDER);
     cells.assign(std::size_t(size), CELL_NONE);
     ownHere.assign(std::size_t(size), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goalfield.h"
+#include "paddedboard.h"
 
 #include "engine/gamemap.h"
 #include "engine/player.h"
@@ -31,7 +32,7 @@ class GameRandom;
 // It reads the game and nothing else: the other players and the simple
 // level's look-ahead never see it, and a game without an easy seat draws no
 // number for it.
-class EasySearch {
+class EasySearch : private PaddedBoard {
 public:
     // The longest jump chain seen, in hops.
     static constexpr int MAX_HOPS = 3;
@@ -76,12 +77,6 @@ private:
     bool CanMove(int cell) const;
     // How many of the other players' pieces on targets of the player to move have no move.
     int ShutIn() const;
-    int Index(std::int32_t x, std::int32_t y) const { return (y + BORDER) * stride + x + BORDER; }
-    CellPos Square(int cell) const { return {cell % stride - BORDER, cell / stride - BORDER}; }
-
-    static constexpr int BORDER = 2;
-
-    int stride = 0;
     std::int32_t firstJump = 0;
     int player = 0;  // the player to move, from 0
     std::vector<std::uint8_t> cells;
