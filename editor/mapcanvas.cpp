@@ -144,9 +144,12 @@ void MapCanvas::keyPressEvent(QKeyEvent* event)
         return QWidget::keyPressEvent(event);
     if (!cursor.shown)
         PlaceCursor(cursor.at);
-    else if (acts)
+    else if (acts) {
         onPaint(cursor.at, true);
-    else
+        // A renamed cell goes unspoken, so the square's new state is said.
+        if (speaker != nullptr)
+            speaker->Say(SquareText(cursor.at));
+    } else
         PlaceCursor(*step);
 }
 

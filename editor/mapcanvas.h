@@ -2,6 +2,7 @@
 
 #include "engine/gamemap.h"
 #include "view/boardcursor.h"
+#include "view/speaker.h"
 #include "view/spritesheet.h"
 
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
     CellPos SquareAt(QPoint point) const;
     // What stands on a square, as a screen reader says it.
     QString SquareText(CellPos square) const;
+    // Where a square painted by keys is said, as the board says its moves.
+    void SetSpeaker(Speaker* to) { speaker = to; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +54,7 @@ private:
     void Announce();
 
     PaintHandler onPaint;
+    Speaker* speaker = nullptr;
     GameMap map;
     BoardCursor cursor;
     CellPos lastPainted{-1, -1};

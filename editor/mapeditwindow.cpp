@@ -10,6 +10,7 @@
 #include "platform/textdecode.h"
 #include "platform/textfile.h"
 #include "platform/usermaps.h"
+#include "view/spokenlabel.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -88,9 +89,16 @@ MapEditWindow::MapEditWindow(TryHandler tryHandler)
     layout->addWidget(BuildPanel());
     setCentralWidget(central);
     BuildMenus();
+    SetSpeaker(new SpokenLabel(central));
     connect(&changes, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
     StartNew(tr("Новое поле"), NEW_SIZE, NEW_SIZE, MIN_PLAYERS, NEW_PIECES);
     canvas->setFocus();
+}
+
+void MapEditWindow::SetSpeaker(Speaker* to)
+{
+    speaker = to;
+    canvas->SetSpeaker(to);
 }
 
 std::vector<MapBrush> MapEditWindow::Brushes()
@@ -150,7 +158,10 @@ void MapEditWindow::BuildMenus()
             action->setShortcut(QKeySequence(brush.kind == MapBrush::EMPTY       ? Qt::Key_E
                                              : brush.kind == MapBrush::NO_SQUARE ? Qt::Key_X
                                                                                  : Qt::Key_K));
-        connect(action, &QAction::triggered, this, [this, i] { toolBox->setCurrentIndex(int(i)); });
+        connect(action, &QAction::triggered, this, [this, i] {
+            toolBox->setCurrentIndex(int(i));
+            speaker->Say(toolBox->itemText(int(i)));
+        });
         toolActions.push_back(action);
     }
     connect(toolBox, &QComboBox::currentIndexChanged, this,

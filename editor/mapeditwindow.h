@@ -10,6 +10,7 @@
 #include <vector>
 
 class MapCanvas;
+class Speaker;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -48,6 +49,9 @@ public:
     const QString& FilePath() const { return filePath; }
     QUndoStack& Changes() { return changes; }
     MapCanvas& Canvas() { return *canvas; }
+    // Where the square painted by keys and the tool chosen by its key are
+    // said; a label a screen reader speaks, unless a test listens instead.
+    void SetSpeaker(Speaker* to);
     // The tools in their menu order, and the one in use.
     static std::vector<MapBrush> Brushes();
     void SelectBrush(const MapBrush& brush);
@@ -87,6 +91,7 @@ private:
     QString filePath;
     QUndoStack changes;
     MapCanvas* canvas = nullptr;
+    Speaker* speaker = nullptr;
     QScrollArea* scroll = nullptr;
     QLineEdit* nameBox = nullptr;
     QSpinBox* playersBox = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "platform/usermaps.h"
 #include "testmaps.h"
+#include "view/speaker.h"
 #include "workfolder.h"
 
 #include <QAccessible>
@@ -148,6 +149,30 @@ TEST_F(MapEditor, PaintsByKeysUnderTheCursorAndNamesTheCells)
               QStringLiteral("d3: старт игрока 2, цель игрока 1"));
     EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("b2: пустая клетка"));
     EXPECT_EQ(table->focusChild(), table->tableInterface()->cellAt(1, 0));
+}
+
+// A screen reader drops a renamed cell, so a square painted by keys and a
+// tool chosen by its key are said.
+TEST_F(MapEditor, SaysTheSquarePaintedByKeysAndTheToolChosen)
+{
+    struct Recorder : Speaker {
+        QStringList heard;
+        void Say(const QString& text) override { heard << text; }
+    } recorder;
+    window->SetSpeaker(&recorder);
+    window->StartNew("Keys", 4, 3, 2, 1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, WAIT_MS));
+    Canvas().setFocus();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_K);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_2);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(recorder.heard, (QStringList{QStringLiteral("Камень"), QStringLiteral("b1: камень"),
+                                           QStringLiteral("Старт игрока 2"), QStringLiteral("b2: старт игрока 2")}));
 }
 
 // One player's corner and a half turn make a fair map, which the checks pass
