@@ -4,6 +4,7 @@
 #include "cmain.h"
 #include "commandline.h"
 #include "editor/canvasaccessible.h"
+#include "editor/mapeditwindow.h"
 #include "net/jointarget.h"
 #include "translations.h"
 #include "view/boardaccessible.h"
@@ -24,6 +25,10 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv)
 void CGameApp::EndOnSignal()
 {
     ending = true;
+    // Nobody is there to answer the map editor's question about its changes.
+    for (QWidget* window : topLevelWidgets())
+        if (auto* editor = qobject_cast<MapEditWindow*>(window))
+            editor->CloseUnattended();
     exit(0);
 }
 

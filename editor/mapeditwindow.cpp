@@ -471,11 +471,29 @@ void MapEditWindow::UpdateTitle()
     setWindowModified(!changes.isClean());
 }
 
+void MapEditWindow::CloseUnattended()
+{
+    unattended = true;
+    close();
+}
+
+QString MapEditWindow::DraftPath() const
+{
+    const QString base = filePath.isEmpty() ? QStringLiteral("draft")
+                                            : QFileInfo(filePath).completeBaseName() + "-draft";
+    return QDir(UserMaps::Folder()).filePath(base + "." + MAP_SUFFIX);
+}
+
 bool MapEditWindow::MayDropChanges()
 {
     TakeName();
     if (changes.isClean())
         return true;
+    if (unattended) {
+        QString why;
+        UserMaps::Write(DraftPath(), map.Text(), why);
+        return true;
+    }
     const auto answer = QMessageBox::question(this, windowTitle(), tr("Сохранить изменения поля?"),
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)

@@ -44,6 +44,11 @@ public:
     void StartNew(const QString& name, std::int32_t width, std::int32_t height, std::int32_t players,
                   std::int32_t pieces);
     bool SaveAs(const QString& path);
+    // The program ends with nobody to ask (a signal, a logout): changes not
+    // saved go to a draft among the player's own maps instead of a question.
+    void CloseUnattended();
+    // Where that draft goes: beside nothing the player saved, named after the map's file.
+    QString DraftPath() const;
 
     const GameMap& Map() const { return map; }
     const QString& FilePath() const { return filePath; }
@@ -89,6 +94,7 @@ private:
     TryHandler onTry;
     GameMap map;
     QString filePath;
+    bool unattended = false;
     QUndoStack changes;
     MapCanvas* canvas = nullptr;
     Speaker* speaker = nullptr;

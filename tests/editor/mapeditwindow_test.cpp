@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -173,6 +174,23 @@ TEST_F(MapEditor, SaysTheSquarePaintedByKeysAndTheToolChosen)
     Key(Qt::Key_Return);
     EXPECT_EQ(recorder.heard, (QStringList{QStringLiteral("Камень"), QStringLiteral("b1: камень"),
                                            QStringLiteral("Старт игрока 2"), QStringLiteral("b2: старт игрока 2")}));
+}
+
+// Ended by a signal, with nobody to answer whether to keep the changes, the
+// editor closes without asking and keeps the map as a draft of the player's own.
+TEST_F(MapEditor, EndingUnattendedKeepsTheChangesAsADraft)
+{
+    QPointer<MapEditWindow> editor = new MapEditWindow([](const GameMap&) {});
+    editor->StartNew("Draft", 4, 3, 2, 1);
+    editor->Resize(5, 3);
+    ASSERT_FALSE(editor->Changes().isClean());
+    const std::string text = editor->Map().Text();
+    const QString draft = editor->DraftPath();
+    EXPECT_TRUE(draft.startsWith(UserMaps::Folder()));
+    editor->CloseUnattended();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(ReadBytes(draft).toStdString(), text);
 }
 
 // One player's corner and a half turn make a fair map, which the checks pass
