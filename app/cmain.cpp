@@ -19,6 +19,7 @@
 #include "net/invite.h"
 #include "net/jointarget.h"
 #include "net/lanbrowse.h"
+#include "net/table.h"
 #include "net/tableserver.h"
 #include "panestatusbar.h"
 #include "platform/filerefusal.h"
@@ -413,6 +414,10 @@ void CMain::SelectSkin(int index)
 
 void CMain::OnPlayers()
 {
+    if (host.Hosting()) {
+        OnTablePlayers();
+        return;
+    }
     if (boardView.AtTable())
         return;
     CPlayersDlg dialog(this);
@@ -435,6 +440,49 @@ void CMain::OnPlayers()
         KeepUnfinished();
     }
     Remember();
+}
+
+// At the table hosted the seats change hands as the game goes on: a seat
+// opened to another machine gets its invite, shown at once, and this
+// window's player comes to the seat chosen for it last, so that it joins once.
+void CMain::OnTablePlayers()
+{
+    const ::Table* held = host.Held();
+    if (held == nullptr || held->Over())
+        return;
+    CPlayersDlg dialog(this, held->SeatCount());
+    std::array<std::int32_t, 4> before = dialog.kinds;
+    for (int j = 0; j < held->SeatCount(); ++j) {
+        const bool computer = held->Game().players[j].isComputer != 0;
+        before[std::size_t(j)] = computer                  ? CPlayersDlg::KIND_COMPUTER
+                                 : j + 1 == host.OwnSeat() ? CPlayersDlg::KIND_HUMAN
+                                                           : CPlayersDlg::KIND_REMOTE;
+    }
+    dialog.kinds = before;
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    QString why;
+    bool invited = false;
+    int own = 0;
+    for (int j = 0; j < held->SeatCount(); ++j) {
+        const std::int32_t kind = dialog.kinds[std::size_t(j)];
+        if (kind == before[std::size_t(j)])
+            continue;
+        if (kind == CPlayersDlg::KIND_HUMAN) {
+            own = j + 1;
+            continue;
+        }
+        if (!host.Reseat(j + 1, {kind == CPlayersDlg::KIND_REMOTE, boardView.settings.computerLevel}, false, why))
+            break;
+        invited = invited || kind == CPlayersDlg::KIND_REMOTE;
+    }
+    if (why.isEmpty() && own > 0 && host.Reseat(own, {}, true, why) && table)
+        table->Join(*host.Served()->own);
+    ShowHostCommands();
+    if (!why.isEmpty())
+        ShowError(why);
+    else if (invited)
+        OnShowInvites();
 }
 
 void CMain::OnFieldSettings()
@@ -848,7 +896,7 @@ void CMain::OnShowInvites()
 {
     if (!host.Served())
         return;
-    CInvitesDlg invites(this, tr("Стол открыт: %1").arg(host.Served()->where), host.Served()->invites);
+    CInvitesDlg invites(this, tr("Стол открыт: %1").arg(host.Served()->where), host.Invites());
     RunDialog(invites);
 }
 

@@ -62,6 +62,8 @@ public:
     void OnSkin(int command);
     void SelectSkin(int index);
     void OnPlayers();
+    // The Players dialog at the table this window hosts.
+    void OnTablePlayers();
     void OnFieldSettings();
     void OnRules();
     void OnAbout();

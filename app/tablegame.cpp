@@ -110,12 +110,23 @@ void TableGame::TakeEvent(const QJsonObject& event)
     if (!taken)
         return;
     std::string why;
+    const int own = mirror.Seat();
     if (!mirror.Apply(event, why)) {
         Tell(QString::fromStdString(why));
         return;
     }
     const QString type = event.value("type").toString();
     const int seat = event.value("seat").toInt();
+    // The seat given to the computer or opened to another player is no longer
+    // played here; this window watches, and comes back as a spectator.
+    if (own > 0 && mirror.Seat() == 0) {
+        board.PlayAtTable(0, ToServer());
+        client.Watch();
+        away.erase(seat);
+        Tell(QCoreApplication::translate("TableGame", "Ваше место отдано, теперь вы зритель"));
+        TellAway();
+        return;
+    }
     if (type == QLatin1String(protocol::MOVED)) {
         // The copy has checked the move; the board draws it as its own.
         const CellPos from = *protocol::SquareOf(event.value("from"));
@@ -129,11 +140,9 @@ void TableGame::TakeEvent(const QJsonObject& event)
         return;
     } else if (type == QLatin1String(protocol::AWAY)) {
         away[seat] = {clock.elapsed(), event.value("graceMs").toInteger()};
-    } else if (type == QLatin1String(protocol::JOINED) || type == QLatin1String(protocol::COMPUTER)) {
+    } else if (type == QLatin1String(protocol::JOINED) || type == QLatin1String(protocol::COMPUTER) ||
+               type == QLatin1String(protocol::OPENED)) {
         away.erase(seat);
-        // A seat the server's computer took after its grace is no longer played here.
-        if (type == QLatin1String(protocol::COMPUTER) && seat == mirror.Seat())
-            board.PlayAtTable(0, ToServer());
     }
     TellAway();
 }

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 constexpr std::array<SeatChoice, SEAT_CHOICE_COUNT> SEAT_CHOICES = {{
-    {SEAT_HUMAN, LEVEL_SIMPLE, SearchKind::NONE, "human", "human", "human", "", nullptr, 0,
+    {SEAT_HUMAN, LEVEL_SIMPLE, SearchKind::NONE, "human", "human", "human", "", "remote", nullptr, 0,
      QT_TRANSLATE_NOOP("CStatisticsDlg", "человек"), nullptr},
-    {SEAT_COMPUTER, LEVEL_EASY, SearchKind::EASY, "easy", "easy", "computer", "easy",
+    {SEAT_COMPUTER, LEVEL_EASY, SearchKind::EASY, "easy", "easy", "computer", "easy", "easy",
      QT_TRANSLATE_NOOP("CommandMenu", "Лёгкий"), ID_LEVEL_EASY, QT_TRANSLATE_NOOP("CStatisticsDlg", "лёгкий"),
      QT_TRANSLATE_NOOP("CStatisticsDlg", "Побед людей над лёгким компьютером")},
-    {SEAT_COMPUTER, LEVEL_SIMPLE, SearchKind::OWN, "simple", "simple", "computer", "simple",
+    {SEAT_COMPUTER, LEVEL_SIMPLE, SearchKind::OWN, "simple", "simple", "computer", "simple", "simple",
      QT_TRANSLATE_NOOP("CommandMenu", "Простой"), ID_LEVEL_SIMPLE, QT_TRANSLATE_NOOP("CStatisticsDlg", "простой"),
      QT_TRANSLATE_NOOP("CStatisticsDlg", "Побед людей над простым компьютером")},
-    {SEAT_COMPUTER, LEVEL_STRONG, SearchKind::STRONG, "strong", "strong", "computer", "strong",
+    {SEAT_COMPUTER, LEVEL_STRONG, SearchKind::STRONG, "strong", "strong", "computer", "strong", "strong",
      QT_TRANSLATE_NOOP("CommandMenu", "Сильный"), ID_LEVEL_STRONG, QT_TRANSLATE_NOOP("CStatisticsDlg", "сильный"),
      QT_TRANSLATE_NOOP("CStatisticsDlg", "Побед людей над сильным компьютером")},
 }};
@@ -23,7 +23,8 @@ namespace {
 // The readers lean on these: the human first, then the levels from 0 in
 // order, so that a level numbers its figures; every row complete (a row short
 // of COMPUTER_LEVEL_COUNT is all empty), a search for each level and none for
-// a person, and each level's command one of the levels' ids.
+// a person, a level named at a table as everywhere else, and each level's
+// command one of the levels' ids.
 constexpr bool WellFormed()
 {
     if (SEAT_CHOICES[0].kind != SEAT_HUMAN)
@@ -32,10 +33,10 @@ constexpr bool WellFormed()
         const SeatChoice& seat = SEAT_CHOICES[row];
         const bool computer = seat.kind == SEAT_COMPUTER;
         if ((seat.search != SearchKind::NONE) != computer || seat.recordWord.empty() || seat.resultWord.empty() ||
-            seat.kindWord.empty() || seat.statisticsName == nullptr || (row > 0) != computer ||
-            seat.levelWord.empty() == computer || (seat.menuText != nullptr) != computer ||
-            (seat.command != 0) != computer || (seat.humanWinsText != nullptr) != computer ||
-            (computer && seat.level != std::int32_t(row - 1)))
+            seat.kindWord.empty() || seat.tableWord.empty() || (computer && seat.tableWord != seat.levelWord) ||
+            seat.statisticsName == nullptr || (row > 0) != computer || seat.levelWord.empty() == computer ||
+            (seat.menuText != nullptr) != computer || (seat.command != 0) != computer ||
+            (seat.humanWinsText != nullptr) != computer || (computer && seat.level != std::int32_t(row - 1)))
             return false;
         const bool keptId = seat.command == ID_LEVEL_SIMPLE || seat.command == ID_LEVEL_STRONG;
         if (computer && !keptId && (seat.command < ID_LEVEL_MORE_FIRST || seat.command > ID_LEVEL_MORE_LAST))

@@ -33,10 +33,10 @@ enum class SearchKind : std::uint8_t {
 };
 
 // A seat as the game tells seats apart: a person, or the computer at one
-// level. Records, results lines, the settings, the menu, the Statistics dialog
-// and the self-play tool all list and read seats through this one table, and
-// the turn driver plays each level by its search, so a level is a row here and
-// its own search.
+// level. Records, results lines, the settings, the menu, the Statistics dialog,
+// the self-play tool and the seats of a network table all list and read seats
+// through this one table, and the turn driver plays each level by its search,
+// so a level is a row here and its own search.
 struct SeatChoice {
     SeatKind kind;
     // The computer's level, from 0 in menu order; a human seat's player keeps
@@ -49,6 +49,11 @@ struct SeatChoice {
     // The level's name: the settings' "computer/level" and the self-play
     // tool's --levels; empty for a human.
     std::string_view levelWord;
+    // In the seats of a network table, as its host and the server name them. A
+    // person's seat there is "remote", played through the network by whoever
+    // holds its token, the host's own window too; a record, a results line or
+    // the settings keep such a seat as the human one.
+    std::string_view tableWord;
     const char* menuText;  // under "Сила компьютера", for CommandMenu to translate; null for a human
     int command;           // of that menu item; 0 for a human
     const char* statisticsName;  // who played the seat, for CStatisticsDlg to translate

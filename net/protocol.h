@@ -37,6 +37,8 @@ inline constexpr const char* MOVED = "moved";
 inline constexpr const char* TURN = "turn";
 inline constexpr const char* OVER = "over";
 inline constexpr const char* COMPUTER = "computer";
+// The host has opened the seat to a person again, with a new token: who held it watches.
+inline constexpr const char* OPENED = "opened";
 inline constexpr const char* ERROR = "error";
 inline constexpr const char* CLOSING = "closing";
 // The answer to a claim, before the state: the seat and its token.

@@ -43,15 +43,6 @@ private:
     Table& table;
 };
 
-namespace {
-
-QString SeatKindWord(const TableSeat& seat)
-{
-    return QString::fromUtf8(seat.remote ? REMOTE_SEAT_WORD : LevelRow(seat.level).levelWord);
-}
-
-}  // namespace
-
 Table::Table(QString tableId, const TableSetup& setup, std::uint32_t seed, std::int64_t grace, std::int64_t nowMs)
     : id(std::move(tableId)), game(std::make_unique<Play>(*this)), turns(std::make_unique<TurnDriver>()),
       graceMs(grace), lastActive(nowMs)
@@ -108,11 +99,10 @@ QByteArray Table::State(int seat, std::int64_t nowMs) const
     QJsonArray list;
     for (std::size_t j = 0; j < seats.size(); ++j) {
         const Seat& each = seats[j];
-        const bool computer = game->players[std::int32_t(j)].isComputer != 0;
+        const Player& player = game->players[std::int32_t(j)];
+        const bool computer = player.isComputer != 0;
         QJsonObject entry{{"seat", int(j + 1)},
-                          {"kind", computer
-                                       ? QString::fromUtf8(LevelRow(game->players[std::int32_t(j)].level).levelWord)
-                                       : SeatKindWord(each.kind)},
+                          {"kind", QString::fromUtf8(TableSeatWord({!computer, player.level}))},
                           {"present", computer || each.present}};
         if (!computer && each.joinedOnce && !each.present)
             entry["awayMs"] = qint64(nowMs - each.awaySince);
@@ -237,14 +227,47 @@ void Table::GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs)
 {
     if (seat < 1 || seat > SeatCount() || game->players[seat - 1].isComputer != 0)
         return;
+    SetPlayer(seat, {false, level});
+    lastActive = nowMs;
+    Emit({{"type", protocol::COMPUTER}, {"seat", seat}, {"level", QString::fromUtf8(LevelRow(level).levelWord)}});
+}
+
+void Table::SetPlayer(int seat, const TableSeat& kind)
+{
     std::array<std::int32_t, 4> kinds = game->settings.playerKinds;
     for (std::int32_t j = 0; j < game->playerTotal; ++j)
         kinds[std::size_t(j)] = game->players[j].isComputer;
-    kinds[std::size_t(seat - 1)] = SEAT_COMPUTER;
-    game->players[seat - 1].level = level;
+    kinds[std::size_t(seat - 1)] = kind.remote ? SEAT_HUMAN : SEAT_COMPUTER;
+    if (!kind.remote)
+        game->players[seat - 1].level = kind.level;
     game->ApplyPlayerKinds(kinds);
+    seats[std::size_t(seat - 1)].kind = kind;
+}
+
+std::variant<Table::Refusal, QByteArray> Table::Reseat(int seat, const TableSeat& kind, std::int64_t nowMs)
+{
+    if (seat < 1 || seat > SeatCount())
+        return Refusal{protocol::NO_SEAT, QStringLiteral("the table has seats 1 to %1").arg(SeatCount())};
+    if (Over())
+        return Refusal{protocol::GAME_OVER, QStringLiteral("the game is over")};
+    Seat& own = seats[std::size_t(seat - 1)];
+    QByteArray token = kind.remote ? MakeSeatToken() : QByteArray();
+    own.tokenHash = kind.remote ? SeatTokenHash(token) : QByteArray();
+    own.present = false;
+    own.joinedOnce = false;
+    SetPlayer(seat, kind);
     lastActive = nowMs;
-    Emit({{"type", protocol::COMPUTER}, {"seat", seat}, {"level", QString::fromUtf8(LevelRow(level).levelWord)}});
+    if (kind.remote)
+        Emit({{"type", protocol::OPENED}, {"seat", seat}});
+    else
+        Emit({{"type", protocol::COMPUTER}, {"seat", seat}, {"level", QString::fromUtf8(LevelRow(kind.level).levelWord)}});
+    return token;
+}
+
+bool Table::Admits(int seat, QByteArrayView token) const
+{
+    return seat >= 1 && seat <= SeatCount() && !seats[std::size_t(seat - 1)].tokenHash.isEmpty() &&
+           SeatTokenHash(token) == seats[std::size_t(seat - 1)].tokenHash;
 }
 
 bool Table::Present(int seat) const

@@ -25,7 +25,7 @@ class TurnDriver;
 // move against the rules, the turn and the seat it comes from, plays the
 // computer's seats and draws every tie-break, so its record is a normal game
 // record. What happens is a numbered event (joined, away, moved, turn, over,
-// computer, chat), kept so that a client that was away gets what it missed.
+// computer, opened, chat), kept so that a client that was away gets what it missed.
 // A seat is remote, a person admitted by the seat's token, of which only the
 // hash is kept, or the computer's; a spectator (seat 0) needs no token and
 // reads only. Times are a steady clock's milliseconds, given by the caller.
@@ -72,6 +72,14 @@ public:
     std::vector<int> PastGrace(std::int64_t nowMs) const;
     // The seat is the computer's from now on, at `level`.
     void GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs);
+    // The host's change of who plays `seat`, at any time of the game: a
+    // person again (`kind.remote`), open to whoever comes with the fresh token
+    // returned, or the computer at its level (an empty token). Either way the
+    // seat's token before admits nobody now, and its connection, if any, is
+    // no longer the seat's.
+    std::variant<Refusal, QByteArray> Reseat(int seat, const TableSeat& kind, std::int64_t nowMs);
+    // Whether `token` is the one seat `seat` takes now.
+    bool Admits(int seat, QByteArrayView token) const;
 
     int SeatCount() const { return int(seats.size()); }
     // The remote seats nobody has joined yet, that a claim may take.
@@ -94,6 +102,8 @@ private:
     };
 
     void Emit(QJsonObject event);
+    // The game's player of `seat` is of `kind` from now on.
+    void SetPlayer(int seat, const TableSeat& kind);
     QByteArray State(int seat, std::int64_t nowMs) const;
     std::optional<Refusal> Playable(int seat) const;
     bool Free(int seat) const;

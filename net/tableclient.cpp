@@ -37,7 +37,15 @@ void TableClient::Join(const JoinTarget& at)
     target = at;
     ended = false;
     retryMs = FIRST_RETRY_MS;
+    lastEvent = 0;
     Connect();
+}
+
+void TableClient::Watch()
+{
+    target.seat = 0;
+    target.token.clear();
+    target.claim = false;
 }
 
 void TableClient::Connect()

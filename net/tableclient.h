@@ -27,7 +27,11 @@ public:
     explicit TableClient(QObject* parent = nullptr);
     ~TableClient() override;
 
+    // Joins the table of `at`, from its state: a client at a table already
+    // leaves its connection for the new one.
     void Join(const JoinTarget& at);
+    // Comes back, after a drop, as a spectator: the seat is no longer this client's.
+    void Watch();
     void Move(CellPos from, CellPos to);
     void Chat(const QString& text);
     // Leaves the table and connects no more.

@@ -38,14 +38,30 @@ bool TableMirror::Apply(const QJsonObject& event, std::string& error)
             error = "a seat given to no computer the game knows";
             return false;
         }
-        std::array<std::int32_t, 4> kinds = game.settings.playerKinds;
-        for (std::int32_t j = 0; j < game.playerTotal; ++j)
-            kinds[std::size_t(j)] = game.players[j].isComputer;
-        kinds[std::size_t(taken - 1)] = SEAT_COMPUTER;
         game.players[taken - 1].level = SeatChoiceOf(*level).level;
-        game.ApplyPlayerKinds(kinds);
+        SetKind(taken, SEAT_COMPUTER);
+    }
+    if (type == QLatin1String(protocol::OPENED)) {
+        const int opened = event.value("seat").toInt();
+        if (opened < 1 || opened > game.playerTotal) {
+            error = "a seat opened that the game does not have";
+            return false;
+        }
+        SetKind(opened, SEAT_HUMAN);
     }
     return true;
+}
+
+void TableMirror::SetKind(int taken, std::int32_t kind)
+{
+    std::array<std::int32_t, 4> kinds = game.settings.playerKinds;
+    for (std::int32_t j = 0; j < game.playerTotal; ++j)
+        kinds[std::size_t(j)] = game.players[j].isComputer;
+    kinds[std::size_t(taken - 1)] = kind;
+    game.ApplyPlayerKinds(kinds);
+    // The seat is someone else's now, or the computer's: this client watches.
+    if (taken == seat)
+        seat = 0;
 }
 
 bool TableMirror::OwnTurn() const

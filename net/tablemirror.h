@@ -17,7 +17,9 @@ public:
 
     // Takes the table's state; false with the reason when its record is refused.
     bool TakeState(const QJsonObject& state, std::string& error);
-    // One event after the state; false with the reason when it does not fit the game.
+    // One event after the state; false with the reason when it does not fit
+    // the game. Once its seat is the computer's or opened to someone else,
+    // the client watches.
     bool Apply(const QJsonObject& event, std::string& error);
     // Called for each move played on the copy.
     void OnMoved(Moved moved) { game.moved = std::move(moved); }
@@ -39,6 +41,9 @@ private:
                 moved(move);
         }
     };
+
+    // Seat `taken` (from 1) is played by `kind` from now on.
+    void SetKind(int taken, std::int32_t kind);
 
     Copy game;
     int seat = 0;

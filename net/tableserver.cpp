@@ -191,6 +191,25 @@ void TableServer::GiveToComputer(const QString& id, int seat)
     ComputerDue(id);
 }
 
+std::variant<Table::Refusal, QByteArray> TableServer::Reseat(const QString& id, int seat, const TableSeat& kind)
+{
+    const auto found = tables.find(id);
+    if (found == tables.end())
+        return Table::Refusal{protocol::NO_TABLE, QStringLiteral("no table \"%1\" here").arg(id)};
+    Hosted& hosted = found->second;
+    auto reseated = hosted.table->Reseat(seat, kind, Now());
+    if (std::holds_alternative<Table::Refusal>(reseated))
+        return reseated;
+    if (const auto held = hosted.seated.find(seat); held != hosted.seated.end()) {
+        held->second->seat = 0;
+        hosted.seated.erase(held);
+    }
+    hosted.pastGrace = hosted.table->PastGrace(Now());
+    emit PastGraceChanged(id);
+    ComputerDue(id);
+    return reseated;
+}
+
 void TableServer::Close(const QString& reason)
 {
     const QByteArray closing = protocol::Text({{"type", protocol::CLOSING}, {"message", reason}});

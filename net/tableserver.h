@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class QSslServer;
@@ -70,6 +71,9 @@ public:
     std::vector<int> PastGrace(const QString& id) const;
     // The seat past its grace is the computer's from now on, at the level of the limits.
     void GiveToComputer(const QString& id, int seat);
+    // The host's change of who plays the seat, at any time: see Table::Reseat.
+    // The seat's connection, if any, watches from now on.
+    std::variant<Table::Refusal, QByteArray> Reseat(const QString& id, int seat, const TableSeat& kind);
     int TableCount() const { return int(tables.size()); }
     std::vector<QString> TableIds() const;
     // Tells every client why the server closes, ends every connection and stops listening.

@@ -9,16 +9,13 @@ std::optional<std::vector<TableSeat>> ParseTableSeats(std::string_view text, std
     while (true) {
         const std::size_t comma = rest.find(',');
         const std::string_view word = rest.substr(0, comma);
-        const std::optional<SeatId> level = SeatByWord(&SeatChoice::levelWord, word);
-        if (word == REMOTE_SEAT_WORD) {
-            seats.push_back({});
-        } else if (level && SeatChoiceOf(*level).kind == SEAT_COMPUTER) {
-            seats.push_back({false, SeatChoiceOf(*level).level});
-        } else {
-            error = "a seat is " + std::string(REMOTE_SEAT_WORD) + ", " + SeatWordList(&SeatChoice::levelWord, true) +
-                    ", not \"" + std::string(word) + "\"";
+        const std::optional<SeatId> row = SeatByWord(&SeatChoice::tableWord, word);
+        if (!row) {
+            error = "a seat is " + SeatWordList(&SeatChoice::tableWord, false) + ", not \"" + std::string(word) + "\"";
             return std::nullopt;
         }
+        const SeatChoice& seat = SeatChoiceOf(*row);
+        seats.push_back({seat.kind != SEAT_COMPUTER, seat.kind == SEAT_COMPUTER ? seat.level : 0});
         if (comma == std::string_view::npos)
             return seats;
         rest.remove_prefix(comma + 1);
@@ -31,7 +28,12 @@ std::string TableSeatsText(const std::vector<TableSeat>& seats)
     for (const TableSeat& seat : seats) {
         if (!text.empty())
             text += ',';
-        text += seat.remote ? REMOTE_SEAT_WORD : LevelRow(seat.level).levelWord;
+        text += TableSeatWord(seat);
     }
     return text;
+}
+
+std::string_view TableSeatWord(const TableSeat& seat)
+{
+    return SeatChoiceOf(seat.remote ? SeatId::HUMAN : SeatIdOf(SEAT_COMPUTER, seat.level)).tableWord;
 }

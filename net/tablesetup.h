@@ -26,10 +26,8 @@ struct TableSetup {
     bool claimable = false;  // a connection without a token may take a remote seat nobody has joined
 };
 
-// The word of a remote seat in a list of seats; the computer's levels are
-// their words in SEAT_CHOICES.
-inline constexpr std::string_view REMOTE_SEAT_WORD = "remote";
-
+// The seat's word in a list of seats: its row's tableWord in SEAT_CHOICES.
+std::string_view TableSeatWord(const TableSeat& seat);
 // "remote,strong": a seat each, separated by commas; empty with `error` saying why.
 std::optional<std::vector<TableSeat>> ParseTableSeats(std::string_view text, std::string& error);
 // The seats' words, as ParseTableSeats reads them.

@@ -1128,6 +1128,10 @@ The unfinished game and the results of games will not be kept.</translation>
         <source>Игрок %1 не на связи %2 из %3</source>
         <translation>Player %1 away %2 of %3</translation>
     </message>
+    <message>
+        <source>Ваше место отдано, теперь вы зритель</source>
+        <translation>Your seat was given away; you are watching now</translation>
+    </message>
 </context>
 <context>
     <name>WriteFailures</name>
