@@ -5,10 +5,14 @@
 #include "app/panestatusbar.h"
 #include "app/tablegame.h"
 #include "app/tablehost.h"
+#include "dialogs/cinvitesdlg.h"
+#include "dialogs/cplayersdlg.h"
 #include "maptexts.h"
+#include "modaldriver.h"
 #include "net/certificate.h"
 #include "net/jointarget.h"
 #include "net/protocol.h"
+#include "net/table.h"
 #include "net/tableclient.h"
 #include "net/tableserver.h"
 #include "platform/resultsfile.h"
@@ -21,6 +25,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -87,6 +93,34 @@ protected:
     std::optional<TableServer::Opened> opened;
     std::unique_ptr<CMain> window;
 };
+
+// Acts on the next modal dialog of type `Dialog` that opens, as WhenModalOpens does.
+template <typename Dialog>
+void WhenOpens(std::function<void(Dialog&)> act)
+{
+    WhenModalOpens([act](QDialog& shown) {
+        if (auto* dialog = qobject_cast<Dialog*>(&shown))
+            act(*dialog);
+        else
+            QTimer::singleShot(
+                10, [act] { WhenOpens<Dialog>(act); });
+    });
+}
+
+QRadioButton& Choice(const QDialog& dialog, const std::array<int, 4>& ids, int seat)
+{
+    return *ControlById<QRadioButton>(dialog, ids[std::size_t(seat - 1)]);
+}
+
+// Keeps the invites the next invites dialog lists, read off its fields, and closes it.
+void KeepInvitesShown(std::vector<QString>& shown)
+{
+    WhenOpens<CInvitesDlg>([&shown](CInvitesDlg& invites) {
+        for (const QLineEdit* field : invites.findChildren<QLineEdit*>())
+            shown.push_back(field->text());
+        invites.accept();
+    });
+}
 
 }  // namespace
 
@@ -216,6 +250,20 @@ TEST_F(TableWindow, ASpectatorWatchesAndMovesNothing)
     EXPECT_EQ(Held().Record(), window->Table()->Record());
 }
 
+// At a table it joined the window's players are the table's: the dialog opens not.
+TEST_F(TableWindow, ThePlayersDialogStaysShutAtATableJoined)
+{
+    JoinByCommandLine(1);
+    bool shown = false;
+    WhenModalOpens([&](QDialog& dialog) {
+        shown = true;
+        dialog.reject();
+    });
+    window->OnCommand(ID_PLAYERS);
+    QTest::qWait(100);
+    EXPECT_FALSE(shown);
+}
+
 // Hosting on loopback: the window plays its seat of the table it serves,
 // and a player who joins by the other seat's invite plays the other; once
 // the window starts a game of its own, nothing listens any more.
@@ -331,4 +379,133 @@ TEST(HostedTable, BeyondLoopbackIsServedByTlsWithTheHostsCertificate)
         << hosted->invites[0].second.toStdString();
     window.LeaveTable();
     EXPECT_FALSE(window.Host().Hosting());
+}
+
+// While the window hosts, the Players dialog gives each seat of the table to
+// this window's player, a player on another machine or the computer, as the
+// game goes on: the computer takes a seat whose player is there, and a seat
+// opened to another machine gets a new invite, shown at once, that a new
+// player joins by; whoever held a seat before watches.
+TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
+    const std::optional<JoinTarget> invited = JoinTarget::FromUrl(hosted->invites[0].second, why);
+    ASSERT_TRUE(invited) << why.toStdString();
+    TableClient other;
+    other.Join(*invited);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
+    const Table& held = *window.Host().Held();
+
+    // The seat of the player on another machine goes to the computer.
+    WhenOpens<CPlayersDlg>([](CPlayersDlg& players) {
+        EXPECT_TRUE(Choice(players, CPlayersDlg::IDC_HUMAN, 1).isChecked());
+        EXPECT_TRUE(Choice(players, CPlayersDlg::IDC_REMOTE, 2).isChecked());
+        EXPECT_EQ(Choice(players, CPlayersDlg::IDC_REMOTE, 2).text(), QStringLiteral("Игрок по сети"));
+        for (const int seat : {1, 2, 3, 4})
+            EXPECT_EQ(Choice(players, CPlayersDlg::IDC_COMPUTER, seat).isEnabled(), seat <= 2) << seat;
+        QTest::mouseClick(&Choice(players, CPlayersDlg::IDC_COMPUTER, 2), Qt::LeftButton);
+        QTest::mouseClick(ControlById<QPushButton>(players, IDOK), Qt::LeftButton);
+    });
+    window.OnCommand(ID_PLAYERS);
+    EXPECT_EQ(held.Game().players[1].isComputer, 1);
+    EXPECT_FALSE(held.Admits(2, invited->token));
+    EXPECT_TRUE(window.Host().Invites().empty());
+    EXPECT_EQ(window.Table()->Seat(), 1);
+
+    CBoardView& board = window.BoardView();
+    board.setFocus();
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Space);
+    QTest::keyClick(&board, Qt::Key_Down);
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Return);
+    // The computer answers at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.history.Played() == 2 && board.currentNumber == 1; }, WAIT_MS));
+
+    // This window's player moves to the computer's seat, and its own seat is opened to another machine.
+    std::vector<QString> shown;
+    WhenOpens<CPlayersDlg>([&](CPlayersDlg& players) {
+        EXPECT_TRUE(Choice(players, CPlayersDlg::IDC_COMPUTER, 2).isChecked());
+        QTest::mouseClick(&Choice(players, CPlayersDlg::IDC_HUMAN, 2), Qt::LeftButton);
+        // One seat is this window's at most: the one it leaves goes to another machine.
+        EXPECT_TRUE(Choice(players, CPlayersDlg::IDC_REMOTE, 1).isChecked());
+        KeepInvitesShown(shown);
+        QTest::mouseClick(ControlById<QPushButton>(players, IDOK), Qt::LeftButton);
+    });
+    window.OnCommand(ID_PLAYERS);
+    ASSERT_EQ(shown.size(), 1U);
+    const std::vector<std::pair<int, QString>> invites = window.Host().Invites();
+    ASSERT_EQ(invites.size(), 1U);
+    EXPECT_EQ(invites[0].first, 1);
+    EXPECT_EQ(invites[0].second, shown[0]);
+    EXPECT_NE(shown[0], hosted->invites[0].second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table()->Joined() && window.Table()->Seat() == 2; }, WAIT_MS));
+    EXPECT_EQ(held.Game().players[1].isComputer, 0);
+    EXPECT_FALSE(held.Admits(1, hosted->own->token));
+
+    const std::optional<JoinTarget> reopened = JoinTarget::FromUrl(shown[0], why);
+    ASSERT_TRUE(reopened) << why.toStdString();
+    TableClient newcomer;
+    newcomer.Join(*reopened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return newcomer.Connected(); }, WAIT_MS));
+    newcomer.Move({1, 1}, {2, 1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.currentNumber == 2; }, WAIT_MS));
+    EXPECT_EQ(board.board.Get(2, 1), 1);
+    // The window plays its new seat, by the mouse as any other.
+    std::optional<std::pair<CellPos, CellPos>> move;
+    for (int y = 0; y < board.board.height && !move; ++y)
+        for (int x = 0; x < board.board.width && !move; ++x)
+            for (const CellPos to : {CellPos{x - 1, y}, CellPos{x, y - 1}, CellPos{x - 1, y - 1}}) {
+                MoveList reach;
+                if (!move && board.board.Get(x, y) == 2 && to.x >= 0 && to.y >= 0 &&
+                    board.board.Get(to.x, to.y) == CELL_EMPTY) {
+                    board.board.GenerateMoves({x, y}, reach, 1);
+                    if (reach.IndexOf(to) >= 0)
+                        move = std::pair{CellPos{x, y}, to};
+                }
+            }
+    ASSERT_TRUE(move);
+    const int cell = board.sprites.cellWidth;
+    for (const CellPos square : {move->first, move->second})
+        QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(square.x * cell + cell / 2, square.y * cell + cell / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.Game().history.Played() == 4; }, WAIT_MS));
+    EXPECT_EQ(held.Game().history.Moves().back().mover, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.history.Played() == 4; }, WAIT_MS));
+    EXPECT_EQ(window.Table()->Record(), held.Record());
+    EXPECT_NE(held.Record().find("\nseats: human human\n"), std::string::npos) << held.Record();
+}
+
+// A seat claimed from the LAN voids its invite: shown again, the invites are
+// only those that still take their seats.
+TEST(HostedTable, TheInvitesShownAgainLeaveOutASeatClaimed)
+{
+    WorkFolder folder;
+    folder.Write("map/std.map", DUEL_MAP);
+    CMain window;
+    window.show();
+    QString why;
+    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
+    ASSERT_TRUE(hosted) << why.toStdString();
+    const auto shownAgain = [&] {
+        std::vector<QString> fields;
+        KeepInvitesShown(fields);
+        window.OnCommand(ID_SHOW_INVITES);
+        return fields;
+    };
+    EXPECT_EQ(shownAgain(), std::vector<QString>{hosted->invites[0].second});
+
+    JoinTarget free = hosted->watch;
+    free.claim = true;
+    TableClient claimer;
+    claimer.Join(free);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return claimer.Connected(); }, WAIT_MS));
+    EXPECT_TRUE(shownAgain().empty());
+    EXPECT_TRUE(window.Host().Invites().empty());
 }

@@ -205,6 +205,110 @@ TEST_F(RemoteTable, ASeatAwayPastItsGraceMayGoToTheComputerAndTheCopiesFollow)
     EXPECT_NE(table.Record().find("\nseats: simple human\n"), std::string::npos) << table.Record();
 }
 
+// The host changes hands at any time of the game: a seat whose player is
+// there goes to the computer, another is opened to a new player with a fresh
+// token. A token the seat had before admits nobody, the copies of seat and
+// spectator follow, and the record keeps who plays each seat now.
+TEST_F(RemoteTable, TheHostChangesWhoPlaysASeatMidGameAndOnlyItsNewTokenAdmits)
+{
+    std::string why;
+    TableMirror first;
+    ASSERT_TRUE(first.TakeState(Parsed(Joined(1)[0]), why)) << why;
+    TableMirror second;
+    ASSERT_TRUE(second.TakeState(Parsed(Joined(2)[0]), why)) << why;
+    TableMirror watching;
+    ASSERT_TRUE(watching.TakeState(Parsed(Joined(0)[0]), why)) << why;
+    const std::size_t from = events.size();
+    ASSERT_FALSE(table.Move(1, {0, 0}, {1, 0}, now));
+
+    const auto given = table.Reseat(2, {false, LEVEL_EASY}, now);
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(given));
+    EXPECT_TRUE(std::get<QByteArray>(given).isEmpty());
+    EXPECT_FALSE(table.Present(2));
+    EXPECT_FALSE(table.Admits(2, tokens[1]));
+    const Table::Reply back = table.Join(2, tokens[1], 0, now);
+    ASSERT_TRUE(std::holds_alternative<Table::Refusal>(back));
+    EXPECT_STREQ(std::get<Table::Refusal>(back).code, protocol::NO_SEAT);
+    ASSERT_TRUE(table.ComputerToMove());
+    table.PlayComputer(now);
+
+    const auto opened = table.Reseat(1, {}, now);
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(opened));
+    const QByteArray fresh = std::get<QByteArray>(opened);
+    EXPECT_EQ(fresh.size(), tokens[0].size());
+    EXPECT_NE(fresh, tokens[0]);
+    EXPECT_FALSE(table.Present(1));
+    EXPECT_EQ(table.FreeSeats(), 1);
+    const Table::Reply old = table.Join(1, tokens[0], 0, now);
+    ASSERT_TRUE(std::holds_alternative<Table::Refusal>(old));
+    EXPECT_STREQ(std::get<Table::Refusal>(old).code, protocol::WRONG_TOKEN);
+    ASSERT_TRUE(std::holds_alternative<std::vector<QByteArray>>(table.Join(1, fresh, 0, now)));
+    EXPECT_EQ(table.FreeSeats(), 0);
+    EXPECT_FALSE(table.Move(1, {1, 0}, {2, 0}, now));
+    ASSERT_TRUE(table.Over());
+
+    for (std::size_t k = from; k < events.size(); ++k)
+        for (TableMirror* copy : {&first, &second, &watching})
+            ASSERT_TRUE(copy->Apply(events[k], why)) << why;
+    EXPECT_EQ(Types(), (std::vector<QString>{"joined", "joined", "moved", "turn", "computer", "moved", "turn", "opened",
+                                             "joined", "moved", "over"}));
+    EXPECT_NE(table.Record().find("\nseats: human easy\n"), std::string::npos) << table.Record();
+    for (TableMirror* copy : {&first, &second, &watching})
+        EXPECT_EQ(copy->Record(), table.Record());
+    // Neither seat is its first holder's any more: both copies watch.
+    EXPECT_EQ(first.Seat(), 0);
+    EXPECT_EQ(second.Seat(), 0);
+    EXPECT_FALSE(first.OwnTurn());
+}
+
+// A seat of the computer's opened to a person waits for a joiner, who plays it.
+TEST(ComputerSeat, OpenedToAPersonTakesTheNewJoinerAndTheRecordSaysSo)
+{
+    Table table{"t", TwoSeats({{}, {false, LEVEL_STRONG}}), 3, GRACE_MS, 0};
+    table.TakeTokens();
+    EXPECT_EQ(table.FreeSeats(), 1);
+    const auto opened = table.Reseat(2, {}, 0);
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(opened));
+    EXPECT_EQ(table.FreeSeats(), 2);
+    ASSERT_FALSE(table.Move(1, {0, 0}, {1, 0}, 0));
+    EXPECT_FALSE(table.ComputerToMove());
+    ASSERT_TRUE(std::holds_alternative<std::vector<QByteArray>>(table.Join(2, std::get<QByteArray>(opened), 0, 0)));
+    EXPECT_FALSE(table.Move(2, {4, 1}, {3, 1}, 0));
+    EXPECT_NE(table.Record().find("seats: human human"), std::string::npos) << table.Record();
+}
+
+// A seat the table does not have, or a game over, changes no hands.
+TEST_F(RemoteTable, ReseatingNoSeatOrAfterTheGameIsRefusedAndChangesNothing)
+{
+    Joined(1);
+    table.Move(1, {0, 0}, {1, 0}, now);
+    table.Move(2, {4, 1}, {3, 1}, now);
+    struct Case {
+        int seat;
+        TableSeat kind;
+        const char* code;
+    };
+    const Case refused[] = {
+        {0, {}, protocol::NO_SEAT}, {3, {false, LEVEL_SIMPLE}, protocol::NO_SEAT}, {-1, {}, protocol::NO_SEAT}};
+    const auto check = [&](const Case& each) {
+        const std::size_t told = events.size();
+        const std::string before = table.Record();
+        const auto reply = table.Reseat(each.seat, each.kind, now);
+        ASSERT_TRUE(std::holds_alternative<Table::Refusal>(reply)) << each.seat;
+        EXPECT_STREQ(std::get<Table::Refusal>(reply).code, each.code);
+        EXPECT_EQ(events.size(), told);
+        EXPECT_EQ(table.Record(), before);
+        EXPECT_TRUE(table.Admits(1, tokens[0]));
+        EXPECT_TRUE(table.Admits(2, tokens[1]));
+    };
+    for (const Case& each : refused)
+        check(each);
+    table.Move(1, {1, 0}, {2, 0}, now);
+    ASSERT_TRUE(table.Over());
+    check({2, {false, LEVEL_STRONG}, protocol::GAME_OVER});
+    check({1, {}, protocol::GAME_OVER});
+}
+
 TEST_F(RemoteTable, ChatLinesAreShortSingleLinesFromSeatsAndSpectators)
 {
     EXPECT_FALSE(table.Chat(0, "  привет  ", now));

@@ -25,6 +25,7 @@
 #include <QWebSocketHandshakeOptions>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -232,6 +233,46 @@ TEST_F(Server, ASeatPastItsGraceWaitsForTheHostWhereTheHostDecides)
     EXPECT_EQ(two->Next()["type"], "moved");
     EXPECT_TRUE(server->PastGrace(table).empty());
     ASSERT_TRUE(WaitUntil([&] { return told == 2; }));
+}
+
+// A seat the host gives to someone else is no longer its connection's: the
+// connection stays and watches, and the seat's new holder plays it.
+TEST_F(Server, AReseatedSeatsConnectionWatchesAndTheNewHolderPlays)
+{
+    const std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> two = Seated(2);
+    one->Rest();
+    const auto given = server->Reseat(table, 1, {false, LEVEL_SIMPLE});
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(given));
+    EXPECT_EQ(one->Next()["type"], "computer");
+    EXPECT_EQ(one->Next()["type"], "moved");  // the computer's, its turn at once
+    EXPECT_FALSE(server->Find(table)->Present(1));
+    one->Send(Move({1, 0}, {2, 0}));
+    one->Send({{"type", "chat"}, {"text", "still here"}});
+    std::vector<QJsonObject> heard = one->Rest();
+    ASSERT_FALSE(heard.empty());
+    const auto refusal = std::find_if(heard.begin(), heard.end(),
+                                      [](const QJsonObject& m) { return m["type"] == "error"; });
+    ASSERT_NE(refusal, heard.end());
+    EXPECT_EQ((*refusal)["code"], protocol::SPECTATOR);
+    EXPECT_EQ(heard.back()["type"], "chat");
+    EXPECT_EQ(heard.back()["seat"], 0);
+    EXPECT_FALSE(one->closed);
+
+    const auto opened = server->Reseat(table, 2, {});
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(opened));
+    RawClient newcomer(server->Port());
+    newcomer.Join(table, 2, std::get<QByteArray>(opened));
+    EXPECT_EQ(newcomer.Next()["type"], "state");
+    EXPECT_EQ(server->Find(table)->Game().currentNumber, 2);
+    two->Send(Move({4, 1}, {3, 1}));
+    EXPECT_EQ(two->Rest().back()["code"], protocol::SPECTATOR);
+    newcomer.Send(Move({4, 1}, {3, 1}));
+    const QJsonObject moved = newcomer.Next();
+    EXPECT_EQ(moved["type"], "moved");
+    EXPECT_EQ(moved["seat"], 2);
+    EXPECT_EQ(moved["computer"], false);
+    EXPECT_NE(Record().find("\nseats: simple human\n"), std::string::npos) << Record();
 }
 
 // A table that lets a connection without a token take a seat nobody has joined.
