@@ -154,7 +154,8 @@ bool TableHost::Reseat(int seat, const TableSeat& kind, bool own, QString& why)
     if (kind.remote && own) {
         served->own = OwnWay(seat, token);
     } else if (kind.remote) {
-        const auto after = std::find_if(invites.begin(), invites.end(), [&](const auto& each) { return each.first > seat; });
+        const auto after = std::find_if(invites.begin(), invites.end(),
+                                        [&](const auto& each) { return each.first > seat; });
         invites.insert(after, {seat, InviteOf(seat, token)});
         tokens[seat] = token;
     }

@@ -109,8 +109,8 @@ void CPlayersDlg::DoDataExchange(bool save)
     for (int player = 0; player < 4; ++player) {
         if (save) {
             kinds[player] = groups[player]->checkedId();
-            const SeatChoice& seat = SeatChoiceOf(SeatIdOf(kinds[player] == KIND_REMOTE ? SEAT_HUMAN : kinds[player],
-                                                           LEVEL_SIMPLE));
+            const SeatChoice& seat =
+                SeatChoiceOf(SeatIdOf(kinds[player] == KIND_REMOTE ? SEAT_HUMAN : kinds[player], LEVEL_SIMPLE));
             const std::string_view kind = kinds[player] == KIND_REMOTE ? seat.tableWord : seat.kindWord;
             qCDebug(lcDialogs, "players: player %d %.*s", player + 1, int(kind.size()), kind.data());
         } else if (QAbstractButton* button = groups[player]->button(kinds[player])) {

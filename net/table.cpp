@@ -260,7 +260,9 @@ std::variant<Table::Refusal, QByteArray> Table::Reseat(int seat, const TableSeat
     if (kind.remote)
         Emit({{"type", protocol::OPENED}, {"seat", seat}});
     else
-        Emit({{"type", protocol::COMPUTER}, {"seat", seat}, {"level", QString::fromUtf8(LevelRow(kind.level).levelWord)}});
+        Emit({{"type", protocol::COMPUTER},
+              {"seat", seat},
+              {"level", QString::fromUtf8(LevelRow(kind.level).levelWord)}});
     return token;
 }
 
