@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int OWN_ROW = 0;
-constexpr int REMOTE_ROW = 1;
+constexpr int REMOTE_ROW = OWN_ROW + 1 + int(SeatId::HUMAN);
 
 }  // namespace
 
@@ -25,11 +25,11 @@ CHostGameDlg::CHostGameDlg(QWidget* parent, const QString& mapName, bool diagona
     for (int j = 0; j < seats; ++j) {
         auto* choice = new QComboBox(this);
         choice->addItem(tr("Этот игрок"));
-        choice->addItem(tr("Игрок по сети"));
-        for (const SeatChoice& level : SEAT_CHOICES)
-            if (level.kind == SEAT_COMPUTER)
-                choice->addItem(tr("Компьютер: %1").arg(QCoreApplication::translate("CommandMenu", level.menuText)),
-                                level.level);
+        // Then the table's seats in order: a person's, played over the network, and the levels.
+        for (const SeatChoice& seat : SEAT_CHOICES)
+            choice->addItem(seat.kind == SEAT_COMPUTER
+                                ? tr("Компьютер: %1").arg(QCoreApplication::translate("CommandMenu", seat.menuText))
+                                : tr("Игрок по сети"));
         choice->setCurrentIndex(j == 0 ? OWN_ROW : REMOTE_ROW);
         connect(choice, &QComboBox::activated, this, [this, j] { Chosen(j); });
         choices.push_back(choice);
@@ -58,12 +58,15 @@ std::vector<CHostGameDlg::Seat> CHostGameDlg::Seats() const
     std::vector<Seat> seats;
     for (const QComboBox* choice : choices) {
         const int row = choice->currentIndex();
-        if (row == OWN_ROW)
+        if (row == OWN_ROW) {
             seats.push_back({Seat::Kind::OWN, 0});
-        else if (row == REMOTE_ROW)
-            seats.push_back({Seat::Kind::REMOTE, 0});
+            continue;
+        }
+        const SeatChoice& seat = SEAT_CHOICES[std::size_t(row - OWN_ROW - 1)];
+        if (seat.kind == SEAT_COMPUTER)
+            seats.push_back({Seat::Kind::COMPUTER, seat.level});
         else
-            seats.push_back({Seat::Kind::COMPUTER, choice->itemData(row).toInt()});
+            seats.push_back({Seat::Kind::REMOTE, 0});
     }
     return seats;
 }

@@ -26,7 +26,9 @@ public:
     CHostGameDlg(QWidget* parent, const QString& mapName, bool diagonal, int seats);
 
     std::vector<Seat> Seats() const;
-    // The choice list of seat `index`: this window, remote, then the computer's levels in menu order.
+    // The choice list of seat `index`: this window, then the rows of
+    // SEAT_CHOICES, a person's as a player on another machine and the
+    // computer's levels in menu order.
     QComboBox& ChoiceOf(int index) const { return *choices[std::size_t(index)]; }
 
 private:
