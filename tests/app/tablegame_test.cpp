@@ -480,6 +480,17 @@ TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.history.Played() == 4; }, WAIT_MS));
     EXPECT_EQ(window.Table()->Record(), held.Record());
     EXPECT_NE(held.Record().find("\nseats: human human\n"), std::string::npos) << held.Record();
+
+    // Given to the computer, the window's own seat is only watched from then on.
+    WhenOpens<CPlayersDlg>([](CPlayersDlg& players) {
+        QTest::mouseClick(&Choice(players, CPlayersDlg::IDC_COMPUTER, 2), Qt::LeftButton);
+        QTest::mouseClick(ControlById<QPushButton>(players, IDOK), Qt::LeftButton);
+    });
+    window.OnCommand(ID_PLAYERS);
+    EXPECT_EQ(window.Host().OwnSeat(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table()->Seat() == 0; }, WAIT_MS));
+    EXPECT_EQ(window.StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Ваше место отдано, теперь вы зритель"));
+    EXPECT_EQ(held.Game().players[1].isComputer, 1);
 }
 
 // A seat claimed from the LAN voids its invite: shown again, the invites are
