@@ -90,7 +90,10 @@ void CPlayersDlg::AddPlayerGroup(int player, int below)
                              RADIO_HEIGHT);
         groups[player]->addButton(remote, KIND_REMOTE);
         buttons.push_back(remote);
-        connect(human, &QRadioButton::clicked, this, [this, player] { OwnSeatChosen(player); });
+        connect(human, &QRadioButton::toggled, this, [this, player](bool on) {
+            if (on)
+                OwnSeatChosen(player);
+        });
     }
     // Placed in the dialog's units, at the same spot inside the frame.
     for (QRadioButton* button : buttons)

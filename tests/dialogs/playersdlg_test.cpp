@@ -116,3 +116,58 @@ TEST(PlayersDialog, TabsFromTheButtonsThroughThePlayersInOrder)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Игроки"));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
+
+// At a table hosted a seat is also a player's on another machine; this
+// window's player takes one seat at most, chosen by the mouse or by the keys,
+// and the seats the table lacks take no choice.
+TEST(PlayersDialog, AtAHostedTableThisPlayerTakesOneSeatAtMost)
+{
+    struct Way {
+        const char* name;
+        std::function<void(QDialog&)> chooseSecondSeat;
+    };
+    const Way ways[] = {
+        {"mouse",
+         [](QDialog& d) {
+             QTest::mouseClick(ControlById<QRadioButton>(d, CPlayersDlg::IDC_HUMAN[1]), Qt::LeftButton);
+         }},
+        {"keys",
+         [](QDialog& d) {
+             auto* computer = ControlById<QRadioButton>(d, CPlayersDlg::IDC_COMPUTER[1]);
+             d.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+             computer->setFocus();
+             QTest::keyClick(computer, Qt::Key_Up);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        CPlayersDlg dialog(nullptr, 3);
+        dialog.kinds = {CPlayersDlg::KIND_HUMAN, CPlayersDlg::KIND_COMPUTER, CPlayersDlg::KIND_REMOTE,
+                        CPlayersDlg::KIND_COMPUTER};
+        const int result = RunModal(dialog, [&](QDialog& shown) {
+            EXPECT_EQ(ControlById<QRadioButton>(shown, CPlayersDlg::IDC_REMOTE[0])->text(),
+                      QStringLiteral("Игрок по сети"));
+            EXPECT_TRUE(ControlById<QRadioButton>(shown, CPlayersDlg::IDC_REMOTE[2])->isChecked());
+            EXPECT_FALSE(ControlById<QRadioButton>(shown, CPlayersDlg::IDC_HUMAN[3])->isEnabled());
+            way.chooseSecondSeat(shown);
+            QTest::mouseClick(ControlById<QPushButton>(shown, IDOK), Qt::LeftButton);
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(dialog.kinds, (Kinds{CPlayersDlg::KIND_REMOTE, CPlayersDlg::KIND_HUMAN, CPlayersDlg::KIND_REMOTE,
+                                       CPlayersDlg::KIND_COMPUTER}));
+    }
+}
+
+// Hosting, the dialog grows by the third choice of each seat; the game's own keeps its size.
+TEST(PlayersDialog, AtAHostedTableGrowsByARowOfChoicesASeat)
+{
+    const CPlayersDlg own;
+    const CPlayersDlg hosting(nullptr, 2);
+    EXPECT_EQ(hosting.width(), own.width());
+    EXPECT_GT(hosting.height(), own.height());
+    EXPECT_EQ(own.findChild<QRadioButton*>(TemplateDialog::ControlName(CPlayersDlg::IDC_REMOTE[0])), nullptr);
+    // The bottom frames' choices stay below the top frames' third one.
+    EXPECT_LT(ControlById<QRadioButton>(hosting, CPlayersDlg::IDC_REMOTE[0])->mapTo(&hosting, QPoint()).y(),
+              ControlById<QRadioButton>(hosting, CPlayersDlg::IDC_HUMAN[2])->mapTo(&hosting, QPoint()).y());
+}
