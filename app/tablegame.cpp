@@ -140,9 +140,14 @@ void TableGame::TakeEvent(const QJsonObject& event)
         return;
     } else if (type == QLatin1String(protocol::AWAY)) {
         away[seat] = {clock.elapsed(), event.value("graceMs").toInteger()};
-    } else if (type == QLatin1String(protocol::JOINED) || type == QLatin1String(protocol::COMPUTER) ||
-               type == QLatin1String(protocol::OPENED)) {
+    } else if (type == QLatin1String(protocol::JOINED)) {
         away.erase(seat);
+    } else if (type == QLatin1String(protocol::COMPUTER)) {
+        away.erase(seat);
+        Tell(QCoreApplication::translate("TableGame", "Игрок %1 — теперь компьютер").arg(seat));
+    } else if (type == QLatin1String(protocol::OPENED)) {
+        away.erase(seat);
+        Tell(QCoreApplication::translate("TableGame", "Место игрока %1 ждёт нового игрока").arg(seat));
     }
     TellAway();
 }

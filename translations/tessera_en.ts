@@ -1132,6 +1132,14 @@ The unfinished game and the results of games will not be kept.</translation>
         <source>Ваше место отдано, теперь вы зритель</source>
         <translation>Your seat was given away; you are watching now</translation>
     </message>
+    <message>
+        <source>Игрок %1 — теперь компьютер</source>
+        <translation>Player %1 is the computer now</translation>
+    </message>
+    <message>
+        <source>Место игрока %1 ждёт нового игрока</source>
+        <translation>Player %1's seat waits for a new player</translation>
+    </message>
 </context>
 <context>
     <name>WriteFailures</name>

@@ -415,6 +415,9 @@ TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
     });
     window.OnCommand(ID_PLAYERS);
     EXPECT_EQ(held.Game().players[1].isComputer, 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.StatusBar().PaneText(CMain::PANE_MAP) == QStringLiteral("Игрок 2 — теперь компьютер"); },
+        WAIT_MS));
     EXPECT_FALSE(held.Admits(2, invited->token));
     EXPECT_TRUE(window.Host().Invites().empty());
     EXPECT_EQ(window.Table()->Seat(), 1);
