@@ -137,16 +137,41 @@ std::int32_t EasySearch::ToOpenTarget(int cell, int from) const
     return nearest;
 }
 
-std::int32_t EasySearch::Gain(int from, int to, std::int32_t open, bool hindmost) const
+std::int32_t EasySearch::Advance(int from, int to, std::int32_t open) const
+{
+    const GoalField& field = fields[std::size_t(player)];
+    return AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
+}
+
+std::int32_t EasySearch::Gain(int from, int to, std::int32_t open, const Leaving& leaving) const
 {
     const GoalField& field = fields[std::size_t(player)];
     // Nothing to fill: nearer the waiting ring is better, from either side.
     if (targetsTaken && field.At(from) > 0)
         return std::abs(field.At(from) - STAND_BACK) - std::abs(field.At(to) - STAND_BACK);
-    std::int32_t score = AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
-    if (score > 0 && OwnerNear(from))
-        score += LEAVE_BONUS;
-    return hindmost && score > 0 ? score + HINDMOST_BONUS : score;
+    std::int32_t score = Advance(from, to, open);
+    if (leaving.near) {
+        // Out of that player's area counts as well when no way leads home yet:
+        // from a corner of it the way may first go sideways.
+        if (leaving.stuck) {
+            const GoalField& theirs = fields[std::size_t(builtTargets[std::size_t(from)] - 1)];
+            score += std::max(0, theirs.At(to) - theirs.At(from));
+        }
+        if (score > 0)
+            score += LEAVE_BONUS;
+    }
+    return leaving.hindmost && score > 0 ? score + HINDMOST_BONUS : score;
+}
+
+EasySearch::Leaving EasySearch::LeavingFrom(int from, std::int32_t open, bool hindmost)
+{
+    Leaving leaving{hindmost, OwnerNear(from), false};
+    if (leaving.near) {
+        bool advances = false;
+        ForEachMove(from, [&](int to) { advances = advances || Advance(from, to, open) > 0; });
+        leaving.stuck = !advances;
+    }
+    return leaving;
 }
 
 template <class Visit>
@@ -194,8 +219,9 @@ std::int32_t EasySearch::Hindmost() const
 void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
 {
     const std::int32_t open = ToOpenTarget(from, from);
+    const Leaving leaving = LeavingFrom(from, open, hindmost);
     ForEachMove(from, [&](int to) {
-        std::int32_t score = Gain(from, to, open, hindmost);
+        std::int32_t score = Gain(from, to, open, leaving);
         bool frees = false;
         if (!blockers.empty()) {
             cells[std::size_t(from)] = CELL_EMPTY;
@@ -229,9 +255,9 @@ std::int32_t EasySearch::BestFollowUp(std::int32_t piece, int to)
     std::int32_t best = 0;
     for (const int cell : at) {
         const std::int32_t open = ToOpenTarget(cell, cell);
-        const bool hindmost = behind > 0 && field.At(cell) == behind;
+        const Leaving leaving = LeavingFrom(cell, open, behind > 0 && field.At(cell) == behind);
         ForEachMove(cell, [&](int next) {
-            const std::int32_t score = Gain(cell, next, open, hindmost);
+            const std::int32_t score = Gain(cell, next, open, leaving);
             best = any ? std::max(best, score) : score;
             any = true;
         });

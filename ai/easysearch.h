@@ -50,7 +50,7 @@ public:
     // that none is left behind where the others fill up around it.
     static constexpr std::int32_t HINDMOST_BONUS = 3;
     // What leaving another player's target earns once that player's pieces are near.
-    static constexpr std::int32_t LEAVE_BONUS = 10;
+    static constexpr std::int32_t LEAVE_BONUS = 20;
     // The follow-up's score counts one part in this many of the move's own.
     static constexpr std::int32_t LOOK_AHEAD_DIVISOR = 2;
     // On CASUAL_SHARE turns in CASUAL_TURNS it does not look ahead.
@@ -84,8 +84,17 @@ private:
     // landings of chains of up to MAX_HOPS hops, nearest first.
     template <class Visit>
     void ForEachMove(int from, Visit&& visit);
-    // A move's own score; `open` is ToOpenTarget before it.
-    std::int32_t Gain(int from, int to, std::int32_t open, bool hindmost) const;
+    // What the piece about to move earns on top of its advance.
+    struct Leaving {
+        bool hindmost = false;  // it is the piece farthest behind
+        bool near = false;      // it stands on another player's target, that player's pieces near
+        bool stuck = false;     // and none of its moves advances
+    };
+    // How much nearer the move brings the piece to the targets; `open` is ToOpenTarget before it.
+    std::int32_t Advance(int from, int to, std::int32_t open) const;
+    // A move's own score.
+    std::int32_t Gain(int from, int to, std::int32_t open, const Leaving& leaving) const;
+    Leaving LeavingFrom(int from, std::int32_t open, bool hindmost);
     // How far the piece farthest from the targets is.
     std::int32_t Hindmost() const;
     // The best own score of a second move after the piece moved to the cell.

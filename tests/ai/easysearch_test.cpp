@@ -109,24 +109,27 @@ TEST(EasySearch, TakesAShortJumpChainButNotALongOne)
     }
 }
 
-// Looking one move ahead, the chain to (4,1) is far the best; looking at the
-// move after it too, the step to (1,0) is as good, for the four hops along
-// the top row that follow. It takes the step on some turns, and nothing but
-// the two.
-TEST(EasySearch, LooksAheadToItsNextMove)
+// Judged alone, the chain to (4,3) is far the best move; looked at with the
+// move after it, it leads into a dead end, and the step to (1,0) is best, for
+// the four hops along the top row that follow. It looks ahead on most turns,
+// not on casual ones, so it takes each of the two on some turns and nothing else.
+TEST(EasySearch, LooksAheadToItsNextMoveButNotOnCasualTurns)
 {
-    const std::vector<std::string> start = {"..5.5.5.5...", "15.5.x......", "xxxxxxxxxxx2"};
-    const std::vector<std::string> target = {"2..........1", "............", "xxxxxxxxxxx."};
-    const Played chain{{0, 1}, {4, 1}};
+    const std::vector<std::string> start = {"..5.5.5.5...", "1...5.5.....", ".5..55......", "...5.55....2"};
+    const std::vector<std::string> target = {"...........1", "............", "............", "2..........."};
+    const Played chain{{0, 1}, {4, 3}};
     const Played step{{0, 1}, {1, 0}};
+    bool chained = false;
     bool stepped = false;
     for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         EasyGame game;
         const Played played = PlayEasy(game, seed, MapText(2, 1, start, target));
         EXPECT_TRUE(played == chain || played == step) << played.to.x << "," << played.to.y;
+        chained = chained || played == chain;
         stepped = stepped || played == step;
     }
+    EXPECT_TRUE(chained);
     EXPECT_TRUE(stepped);
 }
 
@@ -145,9 +148,8 @@ TEST(EasySearch, LeavesAnotherPlayersTargetsWhenItsPiecesAreNear)
             EasyGame game;
             const Played played = PlayEasy(game, seed, MapText(2, 2, start, target));
             other = other || played.from != CellPos{0, 0};
-            if (near)
-                EXPECT_EQ(played.from, (CellPos{0, 0}));
         }
+        // Near: the piece on (0,0) moved on every seed; off: another one on some.
         EXPECT_EQ(other, !near);
     }
 }
