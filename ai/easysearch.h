@@ -26,7 +26,10 @@ class GameRandom;
 // anything, so its games come to an end.
 //
 // A piece on another player's targets leaves first once that player's pieces
-// come within two squares: that player may never step aside for it.
+// come within two squares: that player may never step aside for it. When no
+// move of that piece comes nearer home, a move out of that player's area
+// counts as a gain, as from the far corner of its start the way first goes
+// sideways.
 //
 // Another player's piece that stands on one of its targets has to be let out:
 // a move that leaves such a piece without any move is worse than one that
