@@ -154,6 +154,23 @@ TEST(EasySearch, LeavesAnotherPlayersTargetsWhenItsPiecesAreNear)
     }
 }
 
+// Player 1's piece on (0,0), in the corner of player 2's area with player 2's
+// pieces beside it, has one free square, (1,0), no nearer home than the
+// corner; it takes it, out of the area's depths, before any other piece moves
+// nearer home.
+TEST(EasySearch, StepsSidewaysOutOfACornerOfAnotherPlayersTargets)
+{
+    const std::vector<std::string> start = {"1.....2", "22....2", "5......", "...1...",
+                                            "..1....", ".......", "....1..", "......."};
+    const std::vector<std::string> target = {"22.....", "22.....", ".......", ".......",
+                                             ".......", ".......", ".....11", ".....11"};
+    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EasyGame game(0);
+        EXPECT_EQ(PlayEasy(game, seed, MapText(2, 4, start, target)), (Played{{0, 0}, {1, 0}}));
+    }
+}
+
 // One seed plays one game, move for move and draw for draw; other seeds play others.
 TEST(EasySearch, ReplaysASeedExactly)
 {
