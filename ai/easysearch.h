@@ -97,6 +97,7 @@ private:
     std::int32_t Advance(int from, int to, std::int32_t open) const;
     // A move's own score.
     std::int32_t Gain(int from, int to, std::int32_t open, const Leaving& leaving) const;
+    // What a piece on the cell earns; `open` as for Advance.
     Leaving LeavingFrom(int from, std::int32_t open, bool hindmost);
     // How far the piece farthest from the targets is.
     std::int32_t Hindmost() const;
