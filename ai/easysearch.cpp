@@ -60,8 +60,11 @@ bool EasySearch::Load(const CGame& game)
     if (player < 0 || player >= game.playerTotal)
         return false;
     const Player& own = *game.currentPlayer;
-    for (std::int32_t i = 0; i < own.pieceCount; ++i)
-        ownHere[std::size_t(Index(own.pieces[i].x, own.pieces[i].y))] = 1;
+    at.clear();
+    for (std::int32_t i = 0; i < own.pieceCount; ++i) {
+        at.push_back(Index(own.pieces[i].x, own.pieces[i].y));
+        ownHere[std::size_t(at.back())] = 1;
+    }
     blocker.assign(std::size_t(size), 0);
     blockers.clear();
     bool anyEmpty = false;
@@ -85,8 +88,21 @@ bool EasySearch::NearBlocker(int cell) const
 {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (const int at = cell + dy * stride + dx;
-                at >= 0 && at < int(cells.size()) && blocker[std::size_t(at)] != 0)
+            if (const int near = cell + dy * stride + dx;
+                near >= 0 && near < int(cells.size()) && blocker[std::size_t(near)] != 0)
+                return true;
+    return false;
+}
+
+bool EasySearch::OwnerNear(int cell) const
+{
+    const std::uint8_t owner = builtTargets[std::size_t(cell)];
+    if (owner == 0 || owner == player + 1)
+        return false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (const int near = cell + dy * stride + dx;
+                near >= 0 && near < int(cells.size()) && cells[std::size_t(near)] == owner)
                 return true;
     return false;
 }
@@ -121,38 +137,49 @@ std::int32_t EasySearch::ToOpenTarget(int cell, int from) const
     return nearest;
 }
 
-void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
+std::int32_t EasySearch::Advance(int from, int to, std::int32_t open) const
 {
     const GoalField& field = fields[std::size_t(player)];
-    const std::int32_t open = ToOpenTarget(from, from);
-    const auto add = [&](int to) {
-        const CellPos square = Square(to);
-        std::int32_t score = 0;
-        if (targetsTaken && field.At(from) > 0) {
-            // Nothing to fill: nearer the waiting ring is better, from either side.
-            score = std::abs(field.At(from) - STAND_BACK) - std::abs(field.At(to) - STAND_BACK);
-        } else {
-            score = AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
-            if (hindmost && score > 0)
-                score += HINDMOST_BONUS;
+    return AREA_WEIGHT * (field.At(from) - field.At(to)) + (open - ToOpenTarget(to, from));
+}
+
+std::int32_t EasySearch::Gain(int from, int to, std::int32_t open, const Leaving& leaving) const
+{
+    const GoalField& field = fields[std::size_t(player)];
+    // Nothing to fill: nearer the waiting ring is better, from either side.
+    if (targetsTaken && field.At(from) > 0)
+        return std::abs(field.At(from) - STAND_BACK) - std::abs(field.At(to) - STAND_BACK);
+    std::int32_t score = Advance(from, to, open);
+    if (leaving.near) {
+        // Out of that player's area counts as well when no way leads home yet:
+        // from a corner of it the way may first go sideways.
+        if (leaving.stuck) {
+            const GoalField& theirs = fields[std::size_t(builtTargets[std::size_t(from)] - 1)];
+            score += std::max(0, theirs.At(to) - theirs.At(from));
         }
-        bool frees = false;
-        if (!blockers.empty()) {
-            cells[std::size_t(from)] = CELL_EMPTY;
-            cells[std::size_t(to)] = std::uint8_t(player + 1);
-            const int after = ShutIn();
-            cells[std::size_t(to)] = CELL_EMPTY;
-            cells[std::size_t(from)] = std::uint8_t(player + 1);
-            // A piece shut in on a target never leaves it: worse than a move that gains nothing.
-            if (after > shutIn)
-                score = std::min(score, -1);
-            frees = after < shutIn;
-        }
-        candidates.push_back({{square.x, square.y, piece}, score, NearBlocker(from), frees});
-    };
+        if (score > 0)
+            score += LEAVE_BONUS;
+    }
+    return leaving.hindmost && score > 0 ? score + HINDMOST_BONUS : score;
+}
+
+EasySearch::Leaving EasySearch::LeavingFrom(int from, std::int32_t open, bool hindmost)
+{
+    Leaving leaving{hindmost, OwnerNear(from), false};
+    if (leaving.near) {
+        bool advances = false;
+        ForEachMove(from, [&](int to) { advances = advances || Advance(from, to, open) > 0; });
+        leaving.stuck = !advances;
+    }
+    return leaving;
+}
+
+template <class Visit>
+void EasySearch::ForEachMove(int from, Visit&& visit)
+{
     for (const Direction& d : DirectionTable)
         if (const int to = from + d.dy * stride + d.dx; cells[std::size_t(to)] == CELL_EMPTY)
-            add(to);
+            visit(to);
     // The chains hop by hop: a landing is listed once, at the fewest hops that reach it.
     frontier.assign(1, from);
     reached[std::size_t(from)] = 0;
@@ -171,7 +198,7 @@ void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
                 frontier.push_back(to);
                 // A landing beside the start is a step already listed.
                 if (Distance(Square(to), Square(from)) > 1)
-                    add(to);
+                    visit(to);
             }
         }
         begin = end;
@@ -180,22 +207,79 @@ void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
         reached[std::size_t(cell)] = -1;
 }
 
+std::int32_t EasySearch::Hindmost() const
+{
+    const GoalField& field = fields[std::size_t(player)];
+    std::int32_t behind = 0;
+    for (const int cell : at)
+        behind = std::max(behind, field.At(cell));
+    return behind;
+}
+
+void EasySearch::AddMoves(std::int32_t piece, int from, bool hindmost)
+{
+    const std::int32_t open = ToOpenTarget(from, from);
+    const Leaving leaving = LeavingFrom(from, open, hindmost);
+    ForEachMove(from, [&](int to) {
+        std::int32_t score = Gain(from, to, open, leaving);
+        bool frees = false;
+        if (!blockers.empty()) {
+            cells[std::size_t(from)] = CELL_EMPTY;
+            cells[std::size_t(to)] = std::uint8_t(player + 1);
+            const int after = ShutIn();
+            cells[std::size_t(to)] = CELL_EMPTY;
+            cells[std::size_t(from)] = std::uint8_t(player + 1);
+            // A piece shut in on a target never leaves it: worse than a move that gains nothing.
+            if (after > shutIn)
+                score = std::min(score, -1);
+            frees = after < shutIn;
+        }
+        candidates.push_back({piece, to, score, 0, NearBlocker(from), frees});
+    });
+}
+
+std::int32_t EasySearch::BestFollowUp(std::int32_t piece, int to)
+{
+    const int from = at[std::size_t(piece)];
+    const auto move = [&](int a, int b) {
+        cells[std::size_t(a)] = CELL_EMPTY;
+        cells[std::size_t(b)] = std::uint8_t(player + 1);
+        ownHere[std::size_t(a)] = 0;
+        ownHere[std::size_t(b)] = 1;
+        at[std::size_t(piece)] = b;
+    };
+    move(from, to);
+    const GoalField& field = fields[std::size_t(player)];
+    const std::int32_t behind = Hindmost();
+    bool any = false;
+    std::int32_t best = 0;
+    for (const int cell : at) {
+        const std::int32_t open = ToOpenTarget(cell, cell);
+        const Leaving leaving = LeavingFrom(cell, open, behind > 0 && field.At(cell) == behind);
+        ForEachMove(cell, [&](int next) {
+            const std::int32_t score = Gain(cell, next, open, leaving);
+            best = any ? std::max(best, score) : score;
+            any = true;
+        });
+    }
+    move(to, from);
+    return best;
+}
+
 bool EasySearch::ChooseMove(const CGame& game, GameRandom& random, PieceSlot& move)
 {
     if (!Load(game))
         return false;
     candidates.clear();
-    const Player& own = *game.currentPlayer;
     const GoalField& field = fields[std::size_t(player)];
-    std::int32_t behind = 0;
-    for (std::int32_t i = 0; i < own.pieceCount; ++i)
-        behind = std::max(behind, field.At(Index(own.pieces[i].x, own.pieces[i].y)));
-    for (std::int32_t i = 0; i < own.pieceCount; ++i) {
-        const int from = Index(own.pieces[i].x, own.pieces[i].y);
-        AddMoves(i, from, behind > 0 && field.At(from) == behind);
-    }
+    const std::int32_t behind = Hindmost();
+    for (std::size_t i = 0; i < at.size(); ++i)
+        AddMoves(std::int32_t(i), at[i], behind > 0 && field.At(at[i]) == behind);
     if (candidates.empty())
         return false;
+    // One draw a turn: whether it looks ahead, and then which move it takes.
+    const std::uint32_t draw = candidates.size() > 1 ? std::uint32_t(random.Next()) : 0;
+    const bool casual = draw % CASUAL_TURNS < CASUAL_SHARE;
     std::int32_t best = candidates.front().score;
     for (const Candidate& candidate : candidates)
         best = std::max(best, candidate.score);
@@ -212,12 +296,22 @@ bool EasySearch::ChooseMove(const CGame& game, GameRandom& random, PieceSlot& mo
     };
     if (best <= 0 && !keepOnly(&Candidate::freesBlocker))
         keepOnly(&Candidate::makesRoom);
-    // Never a move that gains nothing while one gains something; without one,
-    // only the least bad.
-    const std::int32_t least = best > 0 ? std::max(1, best - NEAR) : best;
+    // Never a move that gains nothing while one gains something.
+    const std::int32_t least = best > 0 ? 1 : best;
     std::erase_if(candidates, [least](const Candidate& candidate) { return candidate.score < least; });
-    const std::size_t chosen = candidates.size() > 1 ? std::size_t(random.Next()) % candidates.size() : 0;
-    move = candidates[chosen].move;
+    // The follow-up counts half as much as the move itself, in whole numbers.
+    std::int32_t top = 0;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        Candidate& candidate = candidates[k];
+        candidate.total = LOOK_AHEAD_DIVISOR * candidate.score +
+                          (casual ? 0 : BestFollowUp(candidate.piece, candidate.to));
+        top = k == 0 ? candidate.total : std::max(top, candidate.total);
+    }
+    const std::int32_t lowest = top - LOOK_AHEAD_DIVISOR * NEAR;
+    std::erase_if(candidates, [lowest](const Candidate& candidate) { return candidate.total < lowest; });
+    const std::size_t chosen = candidates.size() > 1 ? std::size_t(draw / CASUAL_TURNS) % candidates.size() : 0;
+    const CellPos square = Square(candidates[chosen].to);
+    move = {square.x, square.y, candidates[chosen].piece};
     return true;
 }
 

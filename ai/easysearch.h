@@ -13,15 +13,23 @@
 class CGame;
 class GameRandom;
 
-// The easy computer: a beginner's move, not the dice's. It looks one move
-// ahead and judges a move by how far the moved piece gets toward its targets
-// alone, counted in steps over the squares as GoalField counts them (so deeper
-// into the target area is further, and no jump is foreseen), and a little by
-// how much nearer it comes to a target its own pieces have not filled yet. It
+// The easy computer: a beginner's move, not the dice's. It judges a move by
+// how far the moved piece gets toward its targets alone, counted in steps over
+// the squares as GoalField counts them (so deeper into the target area is
+// further, and no jump is foreseen), and a little by how much nearer it comes
+// to a target its own pieces have not filled yet. On most turns it also looks
+// at its own best move after that one, as the simple level does, at half the
+// weight; on a casual share of turns it looks no further than the move. It
 // sees jump chains of at most MAX_HOPS hops, and of the moves within NEAR of
-// the best it takes one at random, one draw of the game's generator. A move
-// that gains nothing is played only when none gains anything, so its games
-// come to an end.
+// the best it takes one at random. One draw of the game's generator a turn
+// decides both. A move that gains nothing is played only when none gains
+// anything, so its games come to an end.
+//
+// A piece on another player's targets leaves first once that player's pieces
+// come within two squares: that player may never step aside for it. When no
+// move of that piece comes nearer home, a move out of that player's area
+// counts as a gain, as from the far corner of its start the way first goes
+// sideways.
 //
 // Another player's piece that stands on one of its targets has to be let out:
 // a move that leaves such a piece without any move is worse than one that
@@ -35,7 +43,7 @@ class GameRandom;
 class EasySearch : private PaddedBoard {
 public:
     // The longest jump chain seen, in hops.
-    static constexpr int MAX_HOPS = 3;
+    static constexpr int MAX_HOPS = 4;
     // A move's score: each move nearer the targets counts this much, each move
     // nearer the closest target still empty one.
     static constexpr std::int32_t AREA_WEIGHT = 2;
@@ -43,7 +51,14 @@ public:
     static constexpr std::int32_t NEAR = 3;
     // What advancing the piece farthest from the targets earns on top, so
     // that none is left behind where the others fill up around it.
-    static constexpr std::int32_t HINDMOST_BONUS = 8;
+    static constexpr std::int32_t HINDMOST_BONUS = 3;
+    // What leaving another player's target earns once that player's pieces are near.
+    static constexpr std::int32_t LEAVE_BONUS = 20;
+    // The follow-up's score counts one part in this many of the move's own.
+    static constexpr std::int32_t LOOK_AHEAD_DIVISOR = 2;
+    // On CASUAL_SHARE turns in CASUAL_TURNS it does not look ahead.
+    static constexpr std::uint32_t CASUAL_SHARE = 30;
+    static constexpr std::uint32_t CASUAL_TURNS = 100;
     // While every target square is taken, some by other players, the pieces
     // outside wait this many squares from the area, out of the way of those
     // that must leave it.
@@ -55,8 +70,10 @@ public:
 
 private:
     struct Candidate {
-        PieceSlot move;
+        std::int32_t piece = 0;
+        int to = 0;
         std::int32_t score = 0;
+        std::int32_t total = 0;     // the score with the follow-up's, in halves
         bool makesRoom = false;     // it leaves a square near another player's piece on a target
         bool freesBlocker = false;  // a piece of another player on a target that could not move now can
     };
@@ -64,9 +81,28 @@ private:
     // Lays the bordered copy of the board out and remakes the players'
     // fields when the squares, targets or jump directions changed.
     bool Load(const CGame& game);
-    // Appends the moves of one piece: its steps, then the landings of chains
-    // of up to MAX_HOPS hops, nearest first.
+    // Appends the moves of one piece, in ForEachMove's order.
     void AddMoves(std::int32_t piece, int from, bool hindmost);
+    // Visits the squares a piece on the cell reaches: its steps, then the
+    // landings of chains of up to MAX_HOPS hops, nearest first.
+    template <class Visit>
+    void ForEachMove(int from, Visit&& visit);
+    // What the piece about to move earns on top of its advance.
+    struct Leaving {
+        bool hindmost = false;  // it is the piece farthest behind
+        bool near = false;      // it stands on another player's target, that player's pieces near
+        bool stuck = false;     // and none of its moves advances
+    };
+    // How much nearer the move brings the piece to the targets; `open` is ToOpenTarget before it.
+    std::int32_t Advance(int from, int to, std::int32_t open) const;
+    // A move's own score.
+    std::int32_t Gain(int from, int to, std::int32_t open, const Leaving& leaving) const;
+    // What a piece on the cell earns; `open` as for Advance.
+    Leaving LeavingFrom(int from, std::int32_t open, bool hindmost);
+    // How far the piece farthest from the targets is.
+    std::int32_t Hindmost() const;
+    // The best own score of a second move after the piece moved to the cell.
+    std::int32_t BestFollowUp(std::int32_t piece, int to);
     // Whether another player's piece on a target of the player to move is
     // within two squares, where leaving may open it a step or a jump.
     bool NearBlocker(int cell) const;
@@ -77,8 +113,11 @@ private:
     bool CanMove(int cell) const;
     // How many of the other players' pieces on targets of the player to move have no move.
     int ShutIn() const;
+    // Whether the cell is another player's target with a piece of that player within two squares.
+    bool OwnerNear(int cell) const;
     std::int32_t firstJump = 0;
-    int player = 0;  // the player to move, from 0
+    int player = 0;       // the player to move, from 0
+    std::vector<int> at;  // the cells of its pieces, in piece order
     std::vector<std::uint8_t> cells;
     std::vector<std::uint8_t> ownHere;  // 1 where a piece of the player to move stands
     std::vector<std::uint8_t> blocker;  // 1 where another player's piece stands on one of its targets

@@ -34,11 +34,13 @@ struct Pairing {
 // The easy level is measured against the simple one where a beginner plays a
 // single opponent, and against a player moving at random everywhere, as the
 // simple level is for comparison: where random pieces stay on a player's
-// targets, no level finishes.
+// targets, no level finishes. The simple level against itself shows where it
+// jams on its own.
 constexpr Pairing PAIRINGS[] = {
     {"strong-simple", Kind::STRONG, Kind::SIMPLE},     {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
     {"strong-sparring", Kind::STRONG, Kind::SPARRING}, {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
     {"easy-random", Kind::EASY, Kind::RANDOM},         {"simple-random", Kind::SIMPLE, Kind::RANDOM},
+    {"simple-simple", Kind::SIMPLE, Kind::SIMPLE, 2},
 };
 
 constexpr std::int32_t DEFAULT_GAMES = 100;
@@ -50,7 +52,7 @@ const char* const USAGE =
     "usage: tessera-tournament [--games N] [--two-player-games N] [--jobs J] [--seed S] [--pairs P1,P2,...] [--seat N] "
     "[--diagonal 0|1] [MAP...]\n"
     "  pairs: strong-simple, sparring-simple, strong-sparring, easy-simple (two players only), easy-random, "
-    "simple-random (all by default);\n"
+    "simple-random, simple-simple (two players only); all by default;\n"
     "  maps: the shipped maps by default; --seat plays only that seat, --diagonal only that setting\n";
 
 struct Options {

@@ -81,13 +81,16 @@ TEST(EasySearch, AdvancesRatherThanIdles)
     }
 }
 
-// A beginner sees a chain of three hops, not of four: over the pieces of
-// nobody along the top row the piece lands on (6,0), though (8,0) is in reach.
+// A beginner sees a chain of four hops, not of five: over the pieces of
+// nobody along the top row the piece lands on (8,0), or, looking ahead, on
+// (6,0), from where the next jump goes on; never on (10,0), though it is in reach.
 TEST(EasySearch, TakesAShortJumpChainButNotALongOne)
 {
-    const std::vector<std::string> start = {"15.5.5.5...", "...........", "2.........."};
-    const std::vector<std::string> target = {"..........1", "...........", "..........2"};
+    const std::vector<std::string> start = {"15.5.5.5.5...", ".............", "2............"};
+    const std::vector<std::string> target = {"............1", ".............", "............2"};
+    const std::vector<Played> allowed = {{{0, 0}, {8, 0}}, {{0, 0}, {6, 0}}};
     for (std::int32_t diagonal : {1, 0}) {
+        bool longest = false;
         for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
             SCOPED_TRACE(std::to_string(diagonal) + ", seed " + std::to_string(seed));
             EasyGame game(diagonal);
@@ -95,10 +98,76 @@ TEST(EasySearch, TakesAShortJumpChainButNotALongOne)
             LoadText(game, MapText(2, 1, start, target));
             MoveList moves;
             game.board.GenerateMoves({0, 0}, moves, diagonal);
-            ASSERT_GE(moves.IndexOf({8, 0}), 0);
+            ASSERT_GE(moves.IndexOf({10, 0}), 0);
             EasySearch search;
-            EXPECT_EQ(PlayEasy(game, search), (Played{{0, 0}, {6, 0}}));
+            const Played played = PlayEasy(game, search);
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), played), allowed.end())
+                << played.to.x << "," << played.to.y;
+            longest = longest || played.to == CellPos{8, 0};
         }
+        EXPECT_TRUE(longest);
+    }
+}
+
+// Judged alone, the chain to (4,3) is far the best move; looked at with the
+// move after it, it leads into a dead end, and the step to (1,0) is best, for
+// the four hops along the top row that follow. It looks ahead on most turns,
+// not on casual ones, so it takes each of the two on some turns and nothing else.
+TEST(EasySearch, LooksAheadToItsNextMoveButNotOnCasualTurns)
+{
+    const std::vector<std::string> start = {"..5.5.5.5...", "1...5.5.....", ".5..55......", "...5.55....2"};
+    const std::vector<std::string> target = {"...........1", "............", "............", "2..........."};
+    const Played chain{{0, 1}, {4, 3}};
+    const Played step{{0, 1}, {1, 0}};
+    bool chained = false;
+    bool stepped = false;
+    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EasyGame game;
+        const Played played = PlayEasy(game, seed, MapText(2, 1, start, target));
+        EXPECT_TRUE(played == chain || played == step) << played.to.x << "," << played.to.y;
+        chained = chained || played == chain;
+        stepped = stepped || played == step;
+    }
+    EXPECT_TRUE(chained);
+    EXPECT_TRUE(stepped);
+}
+
+// Player 1's piece on (0,0) stands on one of player 2's targets. With player
+// 2's piece beside it, it leaves before anything else; with that piece three
+// squares off, the jump of the piece on (4,1) is as good a move.
+TEST(EasySearch, LeavesAnotherPlayersTargetsWhenItsPiecesAreNear)
+{
+    const std::vector<std::string> target = {"2........1", "2........1", ".........."};
+    for (const bool near : {true, false}) {
+        const std::vector<std::string> start = {"1.........", near ? "2...15...." : "....15....",
+                                                near ? ".........2" : "...2.....2"};
+        bool other = false;
+        for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+            SCOPED_TRACE(std::string(near ? "near" : "off") + ", seed " + std::to_string(seed));
+            EasyGame game;
+            const Played played = PlayEasy(game, seed, MapText(2, 2, start, target));
+            other = other || played.from != CellPos{0, 0};
+        }
+        // Near: the piece on (0,0) moved on every seed; off: another one on some.
+        EXPECT_EQ(other, !near);
+    }
+}
+
+// Player 1's piece on (0,0), in the corner of player 2's area with player 2's
+// pieces beside it, has one free square, (1,0), no nearer home than the
+// corner; it takes it, out of the area's depths, before any other piece moves
+// nearer home.
+TEST(EasySearch, StepsSidewaysOutOfACornerOfAnotherPlayersTargets)
+{
+    const std::vector<std::string> start = {"1.....2", "22....2", "5......", "...1...",
+                                            "..1....", ".......", "....1..", "......."};
+    const std::vector<std::string> target = {"22.....", "22.....", ".......", ".......",
+                                             ".......", ".......", ".....11", ".....11"};
+    for (std::uint32_t seed = 1; seed <= SEEDS; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EasyGame game(0);
+        EXPECT_EQ(PlayEasy(game, seed, MapText(2, 4, start, target)), (Played{{0, 0}, {1, 0}}));
     }
 }
 
