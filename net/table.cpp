@@ -52,9 +52,10 @@ QString SeatKindWord(const TableSeat& seat)
 
 }  // namespace
 
-Table::Table(QString tableId, const TableSetup& setup, std::uint32_t seed, std::int64_t grace, std::int64_t nowMs)
-    : id(std::move(tableId)), game(std::make_unique<Play>(*this)), turns(std::make_unique<TurnDriver>()),
-      graceMs(grace), lastActive(nowMs)
+Table::Table(QString tableId, const TableSetup& setup, std::uint32_t seed, std::int64_t grace, std::int64_t nowMs,
+             std::unique_ptr<StrongRunner> runner)
+    : id(std::move(tableId)), game(std::make_unique<Play>(*this)),
+      turns(std::make_unique<TurnDriver>(std::move(runner))), graceMs(grace), lastActive(nowMs)
 {
     game->settings.diagonalMoves = setup.diagonal ? 1 : 0;
     for (std::size_t j = 0; j < setup.seats.size() && j < game->settings.playerKinds.size(); ++j)
@@ -186,11 +187,32 @@ bool Table::ComputerToMove() const
     return TurnDriver::ComputerToMove(*game);
 }
 
-void Table::PlayComputer(std::int64_t nowMs)
+void Table::PlayComputer(std::int64_t nowMs, const std::function<void()>& played)
 {
     lastActive = nowMs;
-    turns->Move(*game, {},
-                [this](const StrongSearch::Result& result, const PositionStamp&) { ApplyStrongMove(*game, result); });
+    // Called by the strong seat's answer, or as soon as a move is played at once.
+    whenPlayed = played;
+    const auto answer = [this](const StrongSearch::Result& result, const PositionStamp&) {
+        // No seat moves while the computer is to move: the answer is for the position as it stands.
+        ApplyStrongMove(*game, result);
+        if (const std::function<void()> then = std::exchange(whenPlayed, {}))
+            then();
+    };
+    if (turns->Move(*game, {}, answer) == TurnDriver::Started::SEARCHING)
+        return;
+    if (const std::function<void()> then = std::exchange(whenPlayed, {}))
+        then();
+}
+
+bool Table::Thinking() const
+{
+    return turns->Thinking();
+}
+
+bool Table::Gathered() const
+{
+    return std::all_of(
+        seats.begin(), seats.end(), [](const Seat& seat) { return seat.tokenHash.isEmpty() || seat.joinedOnce; });
 }
 
 std::vector<int> Table::PastGrace(std::int64_t nowMs) const

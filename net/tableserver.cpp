@@ -3,6 +3,8 @@
 #include "creditbucket.h"
 #include "protocol.h"
 
+#include "session/backgroundsearch.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -152,7 +154,9 @@ std::optional<TableServer::Opened> TableServer::Open(const TableSetup& setup, QS
     while (tables.count(id) != 0)
         id = NewTableId();
     Hosted& hosted = tables[id];
-    hosted.table = std::make_unique<Table>(id, setup, QRandomGenerator::system()->generate(), limits.graceMs, Now());
+    // A strong seat thinks on a thread of its own, and the other tables are served meanwhile.
+    hosted.table = std::make_unique<Table>(id, setup, QRandomGenerator::system()->generate(), limits.graceMs, Now(),
+                                           std::make_unique<BackgroundSearch>());
     hosted.table->SetSink([this, id](const QByteArray& event) { Broadcast(id, event); });
     hosted.claimable = setup.claimable;
     ComputerDue(id);
@@ -445,10 +449,15 @@ void TableServer::Broadcast(const QString& id, const QByteArray& event)
         peer->socket->sendTextMessage(text);
 }
 
+// The computer seats wait until every remote seat has been joined once, and
+// play one move at a time.
 void TableServer::ComputerDue(const QString& id)
 {
     const auto found = tables.find(id);
-    if (found == tables.end() || found->second.computerDue || !found->second.table->ComputerToMove())
+    if (found == tables.end() || found->second.computerDue)
+        return;
+    const Table& table = *found->second.table;
+    if (!table.ComputerToMove() || !table.Gathered() || table.Thinking())
         return;
     found->second.computerDue = true;
     // On a turn of its own, so that what the move answers is on its way first.
@@ -458,9 +467,11 @@ void TableServer::ComputerDue(const QString& id)
             return;
         hosted->second.computerDue = false;
         if (hosted->second.table->ComputerToMove())
-            hosted->second.table->PlayComputer(Now());
-        CheckEnded(hosted->second);
-        ComputerDue(id);
+            hosted->second.table->PlayComputer(Now(), [this, id] {
+                // The table is there: it would have ended the search, and with it this call, on closing.
+                CheckEnded(tables.at(id));
+                ComputerDue(id);
+            });
     });
 }
 
