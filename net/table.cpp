@@ -157,13 +157,13 @@ std::optional<Table::Refusal> Table::Move(int seat, CellPos from, CellPos to, st
 {
     if (std::optional<Refusal> refusal = Playable(seat))
         return refusal;
-    const QString move = QString::fromStdString(SquareName(from) + "-" + SquareName(to));
+    const auto move = [from, to] { return QString::fromStdString(SquareName(from) + "-" + SquareName(to)); };
     if (game->currentPlayer->PieceAt(from) < 0)
-        return Refusal{protocol::ILLEGAL, move + QStringLiteral(": seat %1 has no piece there").arg(seat)};
+        return Refusal{protocol::ILLEGAL, move() + QStringLiteral(": seat %1 has no piece there").arg(seat)};
     MoveList reach;
     game->board.GenerateMoves(from, reach, game->settings.diagonalMoves);
     if (reach.IndexOf(to) < 0)
-        return Refusal{protocol::ILLEGAL, move + QStringLiteral(": the rules allow no such move")};
+        return Refusal{protocol::ILLEGAL, move() + QStringLiteral(": the rules allow no such move")};
     lastActive = nowMs;
     game->currentPlayer->MovePiece(to, from);
     return std::nullopt;

@@ -157,7 +157,8 @@ std::optional<TableServer::Opened> TableServer::Open(const TableSetup& setup, QS
     // A strong seat thinks on a thread of its own, and the other tables are served meanwhile.
     hosted.table = std::make_unique<Table>(id, setup, QRandomGenerator::system()->generate(), limits.graceMs, Now(),
                                            std::make_unique<BackgroundSearch>());
-    hosted.table->SetSink([this, id](const QByteArray& event) { Broadcast(id, event); });
+    // The table's node stays where it is until the table, and this sink with it, is gone.
+    hosted.table->SetSink([this, &hosted](const QByteArray& event) { Broadcast(hosted, event); });
     hosted.claimable = setup.claimable;
     ComputerDue(id);
     return Opened{id, hosted.table->TakeTokens()};
@@ -263,11 +264,13 @@ void TableServer::Received(Peer* peer, const QString& text)
         Refuse(peer, protocol::FLOOD, QStringLiteral("more than %1 messages a second").arg(limits.messagesPerSecond));
         return;
     }
-    if (text.size() > limits.messageBytes || text.toUtf8().size() > limits.messageBytes) {
+    // UTF-8 is never shorter than the UTF-16 units: a message too long in units is refused unconverted.
+    const QByteArray utf8 = text.size() > limits.messageBytes ? QByteArray() : text.toUtf8();
+    if (text.size() > limits.messageBytes || utf8.size() > limits.messageBytes) {
         Refuse(peer, protocol::TOO_LARGE, QStringLiteral("a message is at most %1 bytes").arg(limits.messageBytes));
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonDocument document = QJsonDocument::fromJson(utf8);
     if (!document.isObject()) {
         Refuse(peer, protocol::BAD_MESSAGE, QStringLiteral("a message is a JSON object"));
         return;
@@ -439,13 +442,10 @@ void TableServer::Refuse(Peer* peer, const char* code, const QString& message)
     }
 }
 
-void TableServer::Broadcast(const QString& id, const QByteArray& event)
+void TableServer::Broadcast(const Hosted& hosted, const QByteArray& event)
 {
-    const auto found = tables.find(id);
-    if (found == tables.end())
-        return;
     const QString text = QString::fromUtf8(event);
-    for (Peer* peer : found->second.peers)
+    for (Peer* peer : hosted.peers)
         peer->socket->sendTextMessage(text);
 }
 
