@@ -1,9 +1,10 @@
 // Many tables on one server process: tessera-server is started with N tables
 // of two remote seats, and this process plays every seat with the simple
-// computer through the client library, as a bot would. Measured: moves
-// relayed per second over the whole run, the time from a move sent to the
-// other seat seeing it (median, 99th percentile, worst), and the server's
-// resident memory per table, idle and after the games; plain and over TLS.
+// computer through the client library, as a bot would. The moves start once
+// every seat has joined. Measured from then on: moves relayed per second, the
+// time from a move sent to the other seat seeing it (median, 99th percentile,
+// worst); and the server's resident memory per table, idle and after the
+// games; plain and over TLS.
 // With --think MS each seat waits that long before it sends its move, as a
 // player would; without, every seat answers at once and the run measures how
 // many moves the server relays when nothing but moves keeps it busy. The
@@ -35,6 +36,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -53,6 +55,8 @@ class Seat : public QObject {
 public:
     Seat(Pair& table, const JoinTarget& at);
     void Start() { client.Join(target); }
+    // Every seat has joined: from now on it moves.
+    void Go() { Due(); }
     bool done = false;
 
 private:
@@ -64,14 +68,22 @@ private:
     TableMirror mirror;
     GameRandom tieBreaks;
     std::size_t sentAt = SIZE_MAX;
+    bool joined = false;
+};
+
+// What every thread's seats share: the seats joined and done, and whether they may move.
+struct Run {
+    int thinkMs = 0;
+    std::atomic<int> joined{0};
+    std::atomic<int> finished{0};
+    std::atomic<bool> go{false};
 };
 
 struct Pair {
     Clock::time_point sent;
     std::vector<double>* latencies = nullptr;
     std::int64_t* moves = nullptr;
-    std::atomic<int>* finished = nullptr;
-    int thinkMs = 0;
+    Run* run = nullptr;
     std::unique_ptr<Seat> seats[2];
 };
 
@@ -80,13 +92,12 @@ struct Pair {
 class Players : public QObject {
 public:
     // On the players' thread: the table's two seats, joining after `delayMs`.
-    void Add(const JoinTarget& one, const JoinTarget& two, int thinkMs, std::atomic<int>& finished, int delayMs)
+    void Add(const JoinTarget& one, const JoinTarget& two, Run& run, int delayMs)
     {
         auto pair = std::make_unique<Pair>();
         pair->latencies = &latencies;
         pair->moves = &moves;
-        pair->finished = &finished;
-        pair->thinkMs = thinkMs;
+        pair->run = &run;
         pair->seats[0] = std::make_unique<Seat>(*pair, one);
         pair->seats[1] = std::make_unique<Seat>(*pair, two);
         Pair* added = pair.get();
@@ -95,6 +106,14 @@ public:
             for (const auto& seat : added->seats)
                 seat->Start();
         });
+    }
+
+    // On the players' thread, once the run says go.
+    void Go()
+    {
+        for (const auto& pair : pairs)
+            for (const auto& seat : pair->seats)
+                seat->Go();
     }
 
     std::vector<double> latencies;
@@ -107,6 +126,8 @@ Seat::Seat(Pair& table, const JoinTarget& at) : pair(table), target(at)
     connect(&client, &TableClient::StateReceived, this, [this](const QJsonObject& state) {
         std::string why;
         mirror.TakeState(state, why);
+        if (!std::exchange(joined, true))
+            ++pair.run->joined;
         Due();
     });
     connect(&client, &TableClient::EventReceived, this, [this](const QJsonObject& event) {
@@ -126,12 +147,12 @@ void Seat::Due()
     if (game.Standing().Over()) {
         if (!done) {
             done = true;
-            ++*pair.finished;
+            ++pair.run->finished;
             client.Leave();
         }
         return;
     }
-    if (!mirror.OwnTurn() || sentAt == game.history.Played())
+    if (!pair.run->go.load() || !mirror.OwnTurn() || sentAt == game.history.Played())
         return;
     MoveSearch search;
     search.Init(*game.currentPlayer);
@@ -143,7 +164,7 @@ void Seat::Due()
     const PieceSlot& piece = game.currentPlayer->pieces[move.index];
     const CellPos from{piece.x, piece.y};
     const CellPos to{move.x, move.y};
-    QTimer::singleShot(pair.thinkMs, this, [this, from, to] {
+    QTimer::singleShot(pair.run->thinkMs, this, [this, from, to] {
         pair.sent = Clock::now();
         client.Move(from, to);
     });
@@ -275,7 +296,8 @@ int main(int argc, char** argv)
     }
     const long idleKiB = ResidentKiB(server.process->processId());
 
-    std::atomic<int> finished{0};
+    Run run;
+    run.thinkMs = thinkMs;
     std::vector<std::unique_ptr<QThread>> threads;
     std::vector<std::unique_ptr<Players>> players;
     for (int t = 0; t < clients; ++t) {
@@ -284,9 +306,7 @@ int main(int argc, char** argv)
         players.back()->moveToThread(threads.back().get());
         threads.back()->start();
     }
-    const double cpuBefore = CpuSeconds(server.process->processId());
-    const double clientsBefore = CpuSeconds(QCoreApplication::applicationPid());
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point joining = Clock::now();
     // A few tables at a time, as players come: the listening socket's backlog
     // takes some dozens of connections at once, and a connection beyond it waits
     // for the system to try again, a second or more.
@@ -296,15 +316,28 @@ int main(int argc, char** argv)
         const JoinTarget second = *JoinTarget::FromUrl(server.invites[std::size_t(2 * k + 1)], why);
         Players* at = players[std::size_t(k % clients)].get();
         const int delayMs = int(std::size_t(k) / START_BATCH) * START_PAUSE_MS;
-        QMetaObject::invokeMethod(at, [at, first, second, thinkMs, &finished, delayMs] {
-            at->Add(first, second, thinkMs, finished, delayMs);
-        });
+        QMetaObject::invokeMethod(at, [at, first, second, &run, delayMs] { at->Add(first, second, run, delayMs); });
     }
+    // The moves start once every seat has joined, so that what is measured is
+    // the play of all the tables, not the handshakes of those still coming.
+    double joinSeconds = 0;
+    double cpuBefore = 0;
+    double clientsBefore = 0;
+    Clock::time_point start = joining;
     long peakKiB = 0;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, [&] {
         peakKiB = std::max(peakKiB, ResidentKiB(server.process->processId()));
-        if (finished.load() >= 2 * tables)
+        if (!run.go.load() && run.joined.load() >= 2 * tables) {
+            start = Clock::now();
+            joinSeconds = std::chrono::duration<double>(start - joining).count();
+            cpuBefore = CpuSeconds(server.process->processId());
+            clientsBefore = CpuSeconds(QCoreApplication::applicationPid());
+            run.go.store(true);
+            for (const auto& at : players)
+                QMetaObject::invokeMethod(at.get(), [at = at.get()] { at->Go(); });
+        }
+        if (run.finished.load() >= 2 * tables)
             app.quit();
     });
     sample.start(100);
@@ -330,7 +363,8 @@ int main(int argc, char** argv)
 
     std::printf("%s, %d tables of two bot seats on one server process, %d ms to think, clients on %d threads\n",
                 secure ? "TLS (wss)" : "plain (ws)", tables, thinkMs, clients);
-    std::printf("games finished %d of %d in %.1f s\n", finished.load() / 2, tables, seconds);
+    std::printf("seats joined in %.1f s; games finished %d of %d in %.1f s\n", joinSeconds, run.finished.load() / 2,
+                tables, seconds);
     std::printf("moves relayed %lld, %.0f per second; the server busy %.1f s, %.0f us a move; the clients %.1f s\n",
                 static_cast<long long>(moves), double(moves) / seconds, cpu, moves > 0 ? cpu * 1e6 / double(moves) : 0,
                 clientsCpu);
