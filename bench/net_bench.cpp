@@ -56,7 +56,11 @@ public:
     Seat(Pair& table, const JoinTarget& at);
     void Start() { client.Join(target); }
     // Every seat has joined: from now on it moves.
-    void Go() { Due(); }
+    void Go()
+    {
+        going = true;
+        Due();
+    }
     bool done = false;
 
 private:
@@ -69,14 +73,14 @@ private:
     GameRandom tieBreaks;
     std::size_t sentAt = SIZE_MAX;
     bool joined = false;
+    bool going = false;
 };
 
-// What every thread's seats share: the seats joined and done, and whether they may move.
+// What every thread's seats share: the seats joined and done.
 struct Run {
     int thinkMs = 0;
     std::atomic<int> joined{0};
     std::atomic<int> finished{0};
-    std::atomic<bool> go{false};
 };
 
 struct Pair {
@@ -84,6 +88,7 @@ struct Pair {
     std::vector<double>* latencies = nullptr;
     std::int64_t* moves = nullptr;
     Run* run = nullptr;
+    int firstMoveMs = 0;  // after the start
     std::unique_ptr<Seat> seats[2];
 };
 
@@ -92,12 +97,13 @@ struct Pair {
 class Players : public QObject {
 public:
     // On the players' thread: the table's two seats, joining after `delayMs`.
-    void Add(const JoinTarget& one, const JoinTarget& two, Run& run, int delayMs)
+    void Add(const JoinTarget& one, const JoinTarget& two, Run& run, int delayMs, int firstMoveMs)
     {
         auto pair = std::make_unique<Pair>();
         pair->latencies = &latencies;
         pair->moves = &moves;
         pair->run = &run;
+        pair->firstMoveMs = firstMoveMs;
         pair->seats[0] = std::make_unique<Seat>(*pair, one);
         pair->seats[1] = std::make_unique<Seat>(*pair, two);
         Pair* added = pair.get();
@@ -108,12 +114,16 @@ public:
         });
     }
 
-    // On the players' thread, once the run says go.
+    // On the players' thread, once every seat has joined.
     void Go()
     {
         for (const auto& pair : pairs)
-            for (const auto& seat : pair->seats)
-                seat->Go();
+            QTimer::singleShot(
+                pair->firstMoveMs, this,
+                [at = pair.get()] {
+                    for (const auto& seat : at->seats)
+                        seat->Go();
+                });
     }
 
     std::vector<double> latencies;
@@ -152,7 +162,7 @@ void Seat::Due()
         }
         return;
     }
-    if (!pair.run->go.load() || !mirror.OwnTurn() || sentAt == game.history.Played())
+    if (!going || !mirror.OwnTurn() || sentAt == game.history.Played())
         return;
     MoveSearch search;
     search.Init(*game.currentPlayer);
@@ -316,10 +326,14 @@ int main(int argc, char** argv)
         const JoinTarget second = *JoinTarget::FromUrl(server.invites[std::size_t(2 * k + 1)], why);
         Players* at = players[std::size_t(k % clients)].get();
         const int delayMs = int(std::size_t(k) / START_BATCH) * START_PAUSE_MS;
-        QMetaObject::invokeMethod(at, [at, first, second, &run, delayMs] { at->Add(first, second, run, delayMs); });
+        // With time to think the tables start spread over one such time, as players would, not all at one instant.
+        const int firstMoveMs = int(std::int64_t(k) * thinkMs / tables);
+        QMetaObject::invokeMethod(
+            at, [at, first, second, &run, delayMs, firstMoveMs] { at->Add(first, second, run, delayMs, firstMoveMs); });
     }
     // The moves start once every seat has joined, so that what is measured is
     // the play of all the tables, not the handshakes of those still coming.
+    bool started = false;
     double joinSeconds = 0;
     double cpuBefore = 0;
     double clientsBefore = 0;
@@ -328,12 +342,12 @@ int main(int argc, char** argv)
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, [&] {
         peakKiB = std::max(peakKiB, ResidentKiB(server.process->processId()));
-        if (!run.go.load() && run.joined.load() >= 2 * tables) {
+        if (!started && run.joined.load() >= 2 * tables) {
+            started = true;
             start = Clock::now();
             joinSeconds = std::chrono::duration<double>(start - joining).count();
             cpuBefore = CpuSeconds(server.process->processId());
             clientsBefore = CpuSeconds(QCoreApplication::applicationPid());
-            run.go.store(true);
             for (const auto& at : players)
                 QMetaObject::invokeMethod(at.get(), [at = at.get()] { at->Go(); });
         }
