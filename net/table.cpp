@@ -43,9 +43,10 @@ private:
     Table& table;
 };
 
-Table::Table(QString tableId, const TableSetup& setup, std::uint32_t seed, std::int64_t grace, std::int64_t nowMs)
-    : id(std::move(tableId)), game(std::make_unique<Play>(*this)), turns(std::make_unique<TurnDriver>()),
-      graceMs(grace), lastActive(nowMs)
+Table::Table(QString tableId, const TableSetup& setup, std::uint32_t seed, std::int64_t grace, std::int64_t nowMs,
+             std::unique_ptr<StrongRunner> runner)
+    : id(std::move(tableId)), game(std::make_unique<Play>(*this)),
+      turns(std::make_unique<TurnDriver>(std::move(runner))), graceMs(grace), lastActive(nowMs)
 {
     game->settings.diagonalMoves = setup.diagonal ? 1 : 0;
     for (std::size_t j = 0; j < setup.seats.size() && j < game->settings.playerKinds.size(); ++j)
@@ -146,13 +147,13 @@ std::optional<Table::Refusal> Table::Move(int seat, CellPos from, CellPos to, st
 {
     if (std::optional<Refusal> refusal = Playable(seat))
         return refusal;
-    const QString move = QString::fromStdString(SquareName(from) + "-" + SquareName(to));
+    const auto move = [from, to] { return QString::fromStdString(SquareName(from) + "-" + SquareName(to)); };
     if (game->currentPlayer->PieceAt(from) < 0)
-        return Refusal{protocol::ILLEGAL, move + QStringLiteral(": seat %1 has no piece there").arg(seat)};
+        return Refusal{protocol::ILLEGAL, move() + QStringLiteral(": seat %1 has no piece there").arg(seat)};
     MoveList reach;
     game->board.GenerateMoves(from, reach, game->settings.diagonalMoves);
     if (reach.IndexOf(to) < 0)
-        return Refusal{protocol::ILLEGAL, move + QStringLiteral(": the rules allow no such move")};
+        return Refusal{protocol::ILLEGAL, move() + QStringLiteral(": the rules allow no such move")};
     lastActive = nowMs;
     game->currentPlayer->MovePiece(to, from);
     return std::nullopt;
@@ -176,11 +177,35 @@ bool Table::ComputerToMove() const
     return TurnDriver::ComputerToMove(*game);
 }
 
-void Table::PlayComputer(std::int64_t nowMs)
+void Table::PlayComputer(std::int64_t nowMs, const std::function<void()>& played)
 {
     lastActive = nowMs;
-    turns->Move(*game, {},
-                [this](const StrongSearch::Result& result, const PositionStamp&) { ApplyStrongMove(*game, result); });
+    // Called by the strong seat's answer, or as soon as a move is played at once.
+    whenPlayed = played;
+    const auto answer = [this](const StrongSearch::Result& result, const PositionStamp&) {
+        // No seat moves while the computer is to move: the answer is for the position as it stands.
+        ApplyStrongMove(*game, result);
+        if (const std::function<void()> then = std::exchange(whenPlayed, {}))
+            then();
+    };
+    if (turns->Move(*game, {}, answer) == TurnDriver::Started::SEARCHING)
+        return;
+    if (const std::function<void()> then = std::exchange(whenPlayed, {}))
+        then();
+}
+
+bool Table::Thinking() const
+{
+    return turns->Thinking();
+}
+
+bool Table::Gathered() const
+{
+    // Once begun, a game never waits again: a seat opened to a new player
+    // later holds up only its own turns.
+    return game->history.Played() > 0 || std::all_of(seats.begin(), seats.end(), [](const Seat& seat) {
+               return seat.tokenHash.isEmpty() || seat.joinedOnce;
+           });
 }
 
 std::vector<int> Table::PastGrace(std::int64_t nowMs) const

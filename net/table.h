@@ -3,6 +3,7 @@
 #include "tablesetup.h"
 
 #include "engine/cellgrid.h"
+#include "session/strongrunner.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,6 +30,8 @@ class TurnDriver;
 // A seat is remote, a person admitted by the seat's token, of which only the
 // hash is kept, or the computer's; a spectator (seat 0) needs no token and
 // reads only. Times are a steady clock's milliseconds, given by the caller.
+// The strong computer's seats search through the runner the table is given,
+// without one by a plain call.
 class Table {
 public:
     struct Refusal {
@@ -41,7 +44,8 @@ public:
     static constexpr std::int64_t DEFAULT_GRACE_MS = 120'000;
     static constexpr qsizetype CHAT_MAX_CHARACTERS = 200;
 
-    Table(QString id, const TableSetup& setup, std::uint32_t seed, std::int64_t graceMs, std::int64_t nowMs);
+    Table(QString id, const TableSetup& setup, std::uint32_t seed, std::int64_t graceMs, std::int64_t nowMs,
+          std::unique_ptr<StrongRunner> runner = nullptr);
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
     ~Table();
@@ -66,8 +70,15 @@ public:
     std::optional<Refusal> Chat(int seat, const QString& text, std::int64_t nowMs);
 
     bool ComputerToMove() const;
-    // Plays one move of the computer seat to move.
-    void PlayComputer(std::int64_t nowMs);
+    // Plays one move of the computer seat to move, then calls `played`: at
+    // once, or for a strong seat whose search runs on the runner's thread,
+    // once the search has ended, unless the table is gone by then.
+    void PlayComputer(std::int64_t nowMs, const std::function<void()>& played = {});
+    // A strong seat's search is running.
+    bool Thinking() const;
+    // The game has begun, or every remote seat has been joined once: before
+    // that a game does not start.
+    bool Gathered() const;
     // Remote seats away for longer than their grace, still played by nobody.
     std::vector<int> PastGrace(std::int64_t nowMs) const;
     // The seat is the computer's from now on, at `level`.
@@ -115,6 +126,7 @@ private:
     std::vector<std::pair<int, QByteArray>> tokens;
     std::vector<QByteArray> log;  // event n at n - 1
     Sink sink;
+    std::function<void()> whenPlayed;  // of the computer's move under way
     std::int64_t graceMs;
     std::int64_t lastActive;
 };

@@ -3,6 +3,8 @@
 #include "creditbucket.h"
 #include "protocol.h"
 
+#include "session/backgroundsearch.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -152,8 +154,11 @@ std::optional<TableServer::Opened> TableServer::Open(const TableSetup& setup, QS
     while (tables.count(id) != 0)
         id = NewTableId();
     Hosted& hosted = tables[id];
-    hosted.table = std::make_unique<Table>(id, setup, QRandomGenerator::system()->generate(), limits.graceMs, Now());
-    hosted.table->SetSink([this, id](const QByteArray& event) { Broadcast(id, event); });
+    // A strong seat thinks on a thread of its own, and the other tables are served meanwhile.
+    hosted.table = std::make_unique<Table>(id, setup, QRandomGenerator::system()->generate(), limits.graceMs, Now(),
+                                           std::make_unique<BackgroundSearch>());
+    // The table's node stays where it is until the table, and this sink with it, is gone.
+    hosted.table->SetSink([this, &hosted](const QByteArray& event) { Broadcast(hosted, event); });
     hosted.claimable = setup.claimable;
     ComputerDue(id);
     return Opened{id, hosted.table->TakeTokens()};
@@ -278,11 +283,13 @@ void TableServer::Received(Peer* peer, const QString& text)
         Refuse(peer, protocol::FLOOD, QStringLiteral("more than %1 messages a second").arg(limits.messagesPerSecond));
         return;
     }
-    if (text.size() > limits.messageBytes || text.toUtf8().size() > limits.messageBytes) {
+    // UTF-8 is never shorter than the UTF-16 units: a message too long in units is refused unconverted.
+    const QByteArray utf8 = text.size() > limits.messageBytes ? QByteArray() : text.toUtf8();
+    if (text.size() > limits.messageBytes || utf8.size() > limits.messageBytes) {
         Refuse(peer, protocol::TOO_LARGE, QStringLiteral("a message is at most %1 bytes").arg(limits.messageBytes));
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonDocument document = QJsonDocument::fromJson(utf8);
     if (!document.isObject()) {
         Refuse(peer, protocol::BAD_MESSAGE, QStringLiteral("a message is a JSON object"));
         return;
@@ -454,20 +461,22 @@ void TableServer::Refuse(Peer* peer, const char* code, const QString& message)
     }
 }
 
-void TableServer::Broadcast(const QString& id, const QByteArray& event)
+void TableServer::Broadcast(const Hosted& hosted, const QByteArray& event)
 {
-    const auto found = tables.find(id);
-    if (found == tables.end())
-        return;
     const QString text = QString::fromUtf8(event);
-    for (Peer* peer : found->second.peers)
+    for (Peer* peer : hosted.peers)
         peer->socket->sendTextMessage(text);
 }
 
+// The computer seats wait until every remote seat has been joined once, and
+// play one move at a time.
 void TableServer::ComputerDue(const QString& id)
 {
     const auto found = tables.find(id);
-    if (found == tables.end() || found->second.computerDue || !found->second.table->ComputerToMove())
+    if (found == tables.end() || found->second.computerDue)
+        return;
+    const Table& table = *found->second.table;
+    if (!table.ComputerToMove() || !table.Gathered() || table.Thinking())
         return;
     found->second.computerDue = true;
     // On a turn of its own, so that what the move answers is on its way first.
@@ -477,9 +486,11 @@ void TableServer::ComputerDue(const QString& id)
             return;
         hosted->second.computerDue = false;
         if (hosted->second.table->ComputerToMove())
-            hosted->second.table->PlayComputer(Now());
-        CheckEnded(hosted->second);
-        ComputerDue(id);
+            hosted->second.table->PlayComputer(Now(), [this, id] {
+                // The table is there: it would have ended the search, and with it this call, on closing.
+                CheckEnded(tables.at(id));
+                ComputerDue(id);
+            });
     });
 }
 

@@ -114,7 +114,7 @@ private:
     void Send(Peer* peer, const QByteArray& text);
     void Refuse(Peer* peer, const char* code, const QString& message);
     void Unbind(Peer* peer);
-    void Broadcast(const QString& id, const QByteArray& event);
+    void Broadcast(const Hosted& hosted, const QByteArray& event);
     void ComputerDue(const QString& id);
     void CheckEnded(Hosted& hosted);
     void Tick();

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// Where the strong computer's search runs: a worker thread in the window, so
-// that it goes on painting and answering, or none, the search then being a
-// plain call. The turn driver loads the search on its own thread first.
+// Where the strong computer's search runs: a worker thread in the window and
+// at a server, so that they go on painting, answering and serving, or none,
+// the search then being a plain call. The turn driver loads the search on its own thread first.
 class StrongRunner {
 public:
     using Done = std::function<void(const StrongSearch::Result&)>;

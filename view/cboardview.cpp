@@ -1,12 +1,12 @@
 #include "cboardview.h"
 
-#include "backgroundsearch.h"
 #include "boardaccessible.h"
 #include "narration.h"
 
 #include "platform/commandhost.h"
 #include "platform/effectsounds.h"
 #include "platform/statusbarhost.h"
+#include "session/backgroundsearch.h"
 #include "session/gamerecord.h"
 #include "viewlog.h"
 

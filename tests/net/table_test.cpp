@@ -7,17 +7,22 @@
 
 #include "engine/cgame.h"
 #include "engine/seatkinds.h"
+#include "session/backgroundsearch.h"
 #include "testmaps.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::int64_t GRACE_MS = 5000;
+constexpr int WAIT_SECONDS = 10;
 
 // Two players with a piece each: 1 from a1 to c1, 2 from e2 to a2.
 TableSetup TwoSeats(std::vector<TableSeat> seats)
@@ -339,6 +344,33 @@ TEST(ComputerSeat, PlaysOnlyWhenItIsToMoveAndItsTokenIsNone)
     EXPECT_EQ(table.Game().history.Played(), 2u);
     EXPECT_EQ(table.Game().currentNumber, 1);
     EXPECT_NE(table.Record().find("seats: human strong"), std::string::npos);
+}
+
+// The strong computer's seats play the game of the table's seed whether
+// their searches run on a worker thread, as at a server, or by plain calls.
+TEST(ComputerSeat, StrongSeatsOnAWorkerThreadPlayTheGameTheirSeedPlays)
+{
+    CGame loaded;
+    LoadText(loaded, MapText(2, 3, {"11...", "1....", ".....", "....2", "...22"},
+                             {"22...", "2....", ".....", "....1", "...11"}));
+    const TableSetup setup{loaded.Map(), "small.map", true, {{false, LEVEL_STRONG}, {false, LEVEL_STRONG}}};
+    constexpr int MOVES_MOST = 200;
+    Table plain{"p", setup, 11, GRACE_MS, 0};
+    for (int k = 0; k < MOVES_MOST && plain.ComputerToMove(); ++k)
+        plain.PlayComputer(0);
+    ASSERT_TRUE(plain.Over()) << plain.Record();
+
+    Table threaded{"t", setup, 11, GRACE_MS, 0, std::make_unique<BackgroundSearch>()};
+    for (int k = 0; k < MOVES_MOST && threaded.ComputerToMove(); ++k) {
+        bool played = false;
+        threaded.PlayComputer(0, [&] { played = true; });
+        EXPECT_TRUE(threaded.Thinking());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(WAIT_SECONDS);
+        while (!played && std::chrono::steady_clock::now() < until)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        ASSERT_TRUE(played);
+    }
+    EXPECT_EQ(threaded.Record(), plain.Record());
 }
 
 TEST(TableSeats, ReadAsRemoteOrAComputerLevel)

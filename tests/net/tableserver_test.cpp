@@ -9,6 +9,7 @@
 #include "net/tablemirror.h"
 
 #include "engine/cgame.h"
+#include "engine/gamesettings.h"
 #include "testmaps.h"
 
 #include <QCoreApplication>
@@ -53,11 +54,30 @@ void Settle()
     WaitUntil([] { return false; }, 200);
 }
 
-TableSetup TwoRemoteSeats()
+// A piece a side: 1 from a1 to c1, 2 from e2 to a2.
+TableSetup TwoSeats(std::vector<TableSeat> seats)
 {
     CGame loaded;
     LoadText(loaded, MapText(2, 1, {"1....", "....2"}, {"..1..", "2...."}));
-    return {loaded.Map(), "two.map", true, {{}, {}}};
+    return {loaded.Map(), "two.map", true, std::move(seats)};
+}
+
+TableSetup TwoRemoteSeats()
+{
+    return TwoSeats({{}, {}});
+}
+
+// Ten pieces a side in opposite corners, seat 1 remote and seat 2 the strong
+// computer: enough moves that it thinks a while.
+TableSetup StrongCorners()
+{
+    CGame loaded;
+    LoadText(loaded, MapText(2, 10,
+                             {"1111......", "111.......", "11........", "1.........", "..........", "..........",
+                              ".........2", "........22", ".......222", "......2222"},
+                             {"2222......", "222.......", "22........", "2.........", "..........", "..........",
+                              ".........1", "........11", ".......111", "......1111"}));
+    return {loaded.Map(), "corners.map", true, {{}, {false, LEVEL_STRONG}}};
 }
 
 // A WebSocket client that speaks the protocol by hand, and keeps all it hears.
@@ -111,17 +131,18 @@ public:
 
 class Server : public testing::Test {
 protected:
-    void Start(const ServerLimits& limits = {})
+    void Start(const ServerLimits& limits = {}, const TableSetup& setup = TwoRemoteSeats())
     {
         server = std::make_unique<TableServer>(limits);
         QString why;
         ASSERT_TRUE(server->Listen(QHostAddress::LocalHost, 0, std::nullopt, why)) << why.toStdString();
-        const std::optional<TableServer::Opened> opened = server->Open(TwoRemoteSeats(), why);
+        const std::optional<TableServer::Opened> opened = server->Open(setup, why);
         ASSERT_TRUE(opened) << why.toStdString();
         table = opened->id;
-        tokens.clear();
+        // By seat, a computer's seat with none.
+        tokens.assign(setup.seats.size(), {});
         for (const auto& [seat, token] : opened->tokens)
-            tokens.push_back(token);
+            tokens[std::size_t(seat - 1)] = token;
     }
     void SetUp() override { Start(); }
     std::string Record() const { return server->Find(table)->Record(); }
@@ -273,6 +294,71 @@ TEST_F(Server, AReseatedSeatsConnectionWatchesAndTheNewHolderPlays)
     EXPECT_EQ(moved["seat"], 2);
     EXPECT_EQ(moved["computer"], false);
     EXPECT_NE(Record().find("\nseats: simple human\n"), std::string::npos) << Record();
+}
+
+// A game starts with its players there: the computer's seats wait until
+// every remote seat has been joined once, whatever their level.
+TEST_F(Server, TheComputerSeatsWaitUntilEveryRemoteSeatHasBeenJoined)
+{
+    for (const std::int32_t level : {LEVEL_EASY, LEVEL_SIMPLE, LEVEL_STRONG}) {
+        Start({}, TwoSeats({{false, level}, {}}));
+        const std::unique_ptr<RawClient> watching = Seated(0);
+        Settle();
+        EXPECT_EQ(server->Find(table)->Game().history.Played(), 0u) << level;
+        EXPECT_TRUE(watching->Rest().empty()) << level;
+        const std::unique_ptr<RawClient> two = Seated(2);
+        EXPECT_EQ(two->Next()["type"], "moved") << level;
+        EXPECT_EQ(server->Find(table)->Game().currentNumber, 2) << level;
+    }
+}
+
+// Once begun, the game does not wait again for a seat the host opens to a
+// new player: the computer plays its turns, the open seat holds up its own.
+TEST_F(Server, AGameBegunGoesOnForTheComputerWhileAnOpenedSeatWaits)
+{
+    CGame loaded;
+    LoadText(loaded, MapText(3, 1, {"1....", "2....", "3...."}, {"....1", "....2", "....3"}));
+    Start({}, {loaded.Map(), "rows.map", true, {{}, {false, LEVEL_SIMPLE}, {}}});
+    const std::unique_ptr<RawClient> one = Seated(1);
+    const std::unique_ptr<RawClient> three = Seated(3);
+    const auto turnOf = [&](std::int32_t seat) {
+        return WaitUntil([&] { return server->Find(table)->Game().currentNumber == seat; });
+    };
+    one->Send(Move({0, 0}, {1, 0}));
+    ASSERT_TRUE(turnOf(3));
+    three->Send(Move({0, 2}, {1, 2}));
+    ASSERT_TRUE(turnOf(1));
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(server->Reseat(table, 3, {})));
+    one->Send(Move({1, 0}, {2, 0}));
+    EXPECT_TRUE(turnOf(3));
+    EXPECT_EQ(server->Find(table)->Game().history.Played(), 5u);
+}
+
+// The strong seat searches on a thread of its own: the server's loop turns
+// while it thinks, and its move comes once the search ends. A server that
+// closes mid-search ends the search first and drops its answer.
+TEST_F(Server, AStrongSeatThinksOffTheServersThreadAndClosingEndsItsSearch)
+{
+    for (const bool closing : {false, true}) {
+        Start({}, StrongCorners());
+        const std::unique_ptr<RawClient> one = Seated(1);
+        one->Send(Move({3, 0}, {4, 0}));
+        EXPECT_EQ(one->Next()["type"], "moved");
+        EXPECT_EQ(one->Next()["type"], "turn");
+        ASSERT_TRUE(WaitUntil([&] { return server->Find(table)->Thinking(); })) << closing;
+        if (closing) {
+            server.reset();
+            Settle();
+            EXPECT_TRUE(one->closed);
+            continue;
+        }
+        const QJsonObject answer = one->Next();
+        EXPECT_EQ(answer["type"], "moved");
+        EXPECT_EQ(answer["seat"], 2);
+        EXPECT_EQ(answer["computer"], true);
+        EXPECT_FALSE(server->Find(table)->Thinking());
+        EXPECT_EQ(server->Find(table)->Game().currentNumber, 1);
+    }
 }
 
 // A table that lets a connection without a token take a seat nobody has joined.

@@ -23,6 +23,7 @@ constexpr int CLOSING_MS = 300;  // for the clients to hear that the server clos
 // A table's entry in the directory lives this long unless its server renews it, as it does this often.
 constexpr int DIRECTORY_SECONDS = 60;
 constexpr int RENEW_MS = 20'000;
+constexpr const char* GLIB_DISPATCHER_SWITCH = "QT_NO_GLIB";
 
 int Refused(const std::string& what, const std::string& why)
 {
@@ -57,6 +58,11 @@ int main(int argc, char** argv)
         std::printf("tessera-server %s\n", TESSERA_VERSION);
         return EXIT_SUCCESS;
     }
+    // Qt's own event dispatcher, not GLib's: that one walks a list of every
+    // socket each time one's write notifier is turned off, after each write,
+    // which with thousands of connections costs more than the moves themselves.
+    if (!qEnvironmentVariableIsSet(GLIB_DISPATCHER_SWITCH))
+        qputenv(GLIB_DISPATCHER_SWITCH, "1");
     QCoreApplication app(argc, argv);
     QHostAddress address(QString::fromStdString(options.host));
     if (options.host == "localhost")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/strongrunner.h"
+#include "strongrunner.h"
 
 #include <QObject>
 
@@ -9,15 +9,16 @@
 #include <thread>
 
 // The strong computer thinking on a thread of its own, so that the window
-// goes on painting and answering while it does.
+// goes on painting and answering while it does, and a server goes on
+// playing its other tables.
 //
-// The turn driver loads the position on the window's thread, and Run
+// The turn driver loads the position on the owner's thread, and Run
 // searches it on a worker; the worker's last act posts the result back to
-// the window's event loop. Every Run takes a new ticket; Cancel stops the
+// the owner's event loop. Every Run takes a new ticket; Cancel stops the
 // worker through the search's cancel flag, joins it and moves the ticket on,
 // so an answer already posted finds its ticket stale and is dropped. Only one
 // search runs at a time, and the search object is touched by one thread at a
-// time: by the worker between Run and its join, else by the window's thread.
+// time: by the worker between Run and its join, else by the owner's thread.
 class BackgroundSearch : public StrongRunner {
 public:
     BackgroundSearch() = default;
