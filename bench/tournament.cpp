@@ -22,7 +22,7 @@
 // thread count; only the times differ.
 namespace {
 
-enum class Kind { EASY, SIMPLE, STRONG, SPARRING, RANDOM };
+enum class Kind { EASY, SIMPLE, STRONG, SPARRING, MONTE_CARLO, RANDOM };
 
 struct Pairing {
     std::string_view name;
@@ -39,6 +39,8 @@ constexpr Pairing PAIRINGS[] = {
     {"strong-simple", Kind::STRONG, Kind::SIMPLE},     {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
     {"strong-sparring", Kind::STRONG, Kind::SPARRING}, {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
     {"easy-random", Kind::EASY, Kind::RANDOM},         {"simple-random", Kind::SIMPLE, Kind::RANDOM},
+    {"mcts-simple", Kind::MONTE_CARLO, Kind::SIMPLE},  {"mcts-sparring", Kind::MONTE_CARLO, Kind::SPARRING},
+    {"mcts-strong", Kind::MONTE_CARLO, Kind::STRONG},
 };
 
 constexpr std::int32_t DEFAULT_GAMES = 100;
@@ -50,7 +52,7 @@ const char* const USAGE =
     "usage: tessera-tournament [--games N] [--two-player-games N] [--jobs J] [--seed S] [--pairs P1,P2,...] [--seat N] "
     "[--diagonal 0|1] [MAP...]\n"
     "  pairs: strong-simple, sparring-simple, strong-sparring, easy-simple (two players only), easy-random, "
-    "simple-random (all by default);\n"
+    "simple-random, mcts-simple, mcts-sparring, mcts-strong (all by default);\n"
     "  maps: the shipped maps by default; --seat plays only that seat, --diagonal only that setting\n";
 
 struct Options {
@@ -123,7 +125,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-// The level of a seat; a sparring or random seat is played by its mover instead.
+// The level of a seat; a sparring, Monte Carlo or random seat is played by its mover instead.
 std::int32_t LevelOf(Kind kind)
 {
     switch (kind) {
@@ -131,6 +133,7 @@ std::int32_t LevelOf(Kind kind)
     case Kind::SIMPLE: return LEVEL_SIMPLE;
     case Kind::STRONG:
     case Kind::SPARRING:
+    case Kind::MONTE_CARLO:
     case Kind::RANDOM: break;
     }
     return LEVEL_STRONG;
@@ -160,6 +163,7 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
         [&](SelfPlayGame& game) {
             // One partner for all its seats of a game, as the game has one search for its strong seats.
             std::shared_ptr<StrongSearch> partner;
+            std::shared_ptr<StrongSearch> monteCarlo;
             for (std::int32_t j = 0; j < players; ++j) {
                 const Kind kind = j == seat ? pairing.seat : pairing.others;
                 if (kind == Kind::RANDOM) {
@@ -169,6 +173,13 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
                         partner = std::make_shared<StrongSearch>(SparringPartner::Style());
                     game.SetSeatMover(
                         j, [partner](CGame& played) { PlayStrongMove(played, *partner, SparringPartner::Limits()); });
+                } else if (kind == Kind::MONTE_CARLO) {
+                    if (!monteCarlo) {
+                        StrongSearch::Style style;
+                        style.monteCarlo = true;
+                        monteCarlo = std::make_shared<StrongSearch>(style);
+                    }
+                    game.SetSeatMover(j, [monteCarlo](CGame& played) { PlayStrongMove(played, *monteCarlo); });
                 }
             }
         });
