@@ -95,8 +95,6 @@ StrongSearch::Result StrongSearch::Search(const Limits& given)
     if (!loaded)
         return result;
     limits = given;
-    if (style.monteCarlo && board.Players() >= 3)
-        return SearchMonteCarlo(result);
     deadline = std::chrono::steady_clock::now() + limits.time;
     nodes = 0;
     work = 0;
@@ -163,27 +161,6 @@ StrongSearch::Result StrongSearch::Search(const Limits& given)
     result.found = true;
     result.move = {square.x, square.y, board.Slot(best.from)};
     result.score = bestScore;
-    return result;
-}
-
-StrongSearch::Result StrongSearch::SearchMonteCarlo(Result result)
-{
-    std::uint64_t seed = std::uint32_t(result.random.Next());
-    seed = seed << 32 | std::uint32_t(result.random.Next());
-    MonteCarloSearch::Weights weights;
-    weights.lag = style.lagWeight[std::size_t(board.Players() - 2)];
-    const MonteCarloSearch::Result found = monteCarlo.Search(board, root, seed, weights,
-                                                             {limits.work, limits.time, limits.cancel});
-    result.nodes = found.playouts;
-    if (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) {
-        result.cancelled = true;
-        return result;
-    }
-    if (!found.found)
-        return result;
-    const CellPos square = board.Square(found.move.to);
-    result.found = true;
-    result.move = {square.x, square.y, board.Slot(found.move.from)};
     return result;
 }
 

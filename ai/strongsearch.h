@@ -1,6 +1,5 @@
 #pragma once
 
-#include "montecarlosearch.h"
 #include "strongboard.h"
 #include "transpositiontable.h"
 
@@ -81,7 +80,6 @@ public:
         static constexpr std::int32_t FULL_WEIGHT = 16;
         std::array<std::int32_t, 3> rivalWeight{FULL_WEIGHT, FULL_WEIGHT, FULL_WEIGHT / 2};  // two to four players
         std::array<std::int32_t, 3> lagWeight{4, 24, 8};
-        bool monteCarlo = false;  // with three or four players, MonteCarloSearch instead
     };
 
     StrongSearch() = default;
@@ -114,7 +112,6 @@ private:
     static constexpr std::int32_t WIN = 1 << 24;
     static constexpr std::int32_t WON = WIN - MAX_DEPTH;  // scores beyond this end the game
 
-    Result SearchMonteCarlo(Result result);
     std::int32_t Value(int depth, std::int32_t alpha, std::int32_t beta, int ply, bool maximising);
     std::int32_t Child(StrongMove move, int depth, std::int32_t alpha, std::int32_t beta, int ply, bool maximising);
     std::int32_t Evaluate();
@@ -127,7 +124,6 @@ private:
 
     Style style;
     StrongBoard board;
-    MonteCarloSearch monteCarlo;
     TranspositionTable table;
     std::vector<std::int32_t> history;
     std::array<std::unordered_map<std::uint64_t, std::int32_t>, 4> seen;  // layout, turns it was seen at

@@ -1,4 +1,5 @@
 #include "benchgame.h"
+#include "montecarloplayer.h"
 #include "randomplayer.h"
 #include "sparringpartner.h"
 
@@ -163,7 +164,7 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
         [&](SelfPlayGame& game) {
             // One partner for all its seats of a game, as the game has one search for its strong seats.
             std::shared_ptr<StrongSearch> partner;
-            std::shared_ptr<StrongSearch> monteCarlo;
+            std::shared_ptr<MonteCarloPlayer> monteCarlo;
             for (std::int32_t j = 0; j < players; ++j) {
                 const Kind kind = j == seat ? pairing.seat : pairing.others;
                 if (kind == Kind::RANDOM) {
@@ -174,12 +175,9 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
                     game.SetSeatMover(
                         j, [partner](CGame& played) { PlayStrongMove(played, *partner, SparringPartner::Limits()); });
                 } else if (kind == Kind::MONTE_CARLO) {
-                    if (!monteCarlo) {
-                        StrongSearch::Style style;
-                        style.monteCarlo = true;
-                        monteCarlo = std::make_shared<StrongSearch>(style);
-                    }
-                    game.SetSeatMover(j, [monteCarlo](CGame& played) { PlayStrongMove(played, *monteCarlo); });
+                    if (!monteCarlo)
+                        monteCarlo = std::make_shared<MonteCarloPlayer>();
+                    game.SetSeatMover(j, [monteCarlo](CGame& played) { monteCarlo->Move(played); });
                 }
             }
         });

@@ -18,13 +18,16 @@ constexpr float HISTORY_WEIGHT = 1.0f;
 constexpr float WIDEN_BASE = 2.0f;
 constexpr float WIDEN_RATE = 1.0f;
 
-// A playout's moves, and how often in 1 << 16 one of them is chosen at random.
+// A playout's moves at least; it goes on until the searching player is to
+// move, so every player has made as many moves since the searched position
+// when the costs are compared. How often in 1 << 16 a move is chosen at random.
 constexpr int PLAYOUT_PLIES = 8;
 constexpr std::uint64_t RANDOM_MOVE_CHANCE = 6554;
 
 // A node is expanded at its second visit; the tree stops growing at this size.
 constexpr std::size_t MAX_NODES = std::size_t(1) << 20;
-constexpr std::int32_t TIME_CHECK_PLAYOUTS = 64;
+// What a playout costs beyond its moves, in the budget's units: its scoring and its way down the tree.
+constexpr std::int64_t PLAYOUT_WORK = 80;
 
 }  // namespace
 
@@ -42,18 +45,13 @@ MonteCarloSearch::Tally& MonteCarloSearch::History(int player, StrongMove move)
     return history[(std::size_t(player) * StrongBoard::CAPACITY + move.from) * StrongBoard::CAPACITY + move.to];
 }
 
-bool MonteCarloSearch::OutOfTime(const Limits& limits, std::chrono::steady_clock::time_point deadline) const
-{
-    return (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) ||
-           (limits.time.count() > 0 && std::chrono::steady_clock::now() >= deadline);
-}
-
 MonteCarloSearch::Result MonteCarloSearch::Search(StrongBoard& searched, int player, std::uint64_t seed,
-                                                  const Weights& chosen, const Limits& limits)
+                                                  const Weights& chosen, std::int64_t budget)
 {
     Result result;
     board = &searched;
     weights = chosen;
+    searcher = player;
     state = seed;
     work = 0;
     nodes.clear();
@@ -76,11 +74,9 @@ MonteCarloSearch::Result MonteCarloSearch::Search(StrongBoard& searched, int pla
             return result;
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + limits.time;
-    while (work < limits.work) {
-        if (result.playouts % TIME_CHECK_PLAYOUTS == 0 && OutOfTime(limits, deadline))
-            break;
+    while (work < budget) {
         ++result.playouts;
+        work += PLAYOUT_WORK;
         path.assign(1, 0);
         std::int32_t at = 0;
         int toMove = player;
@@ -200,7 +196,7 @@ MonteCarloSearch::Rewards MonteCarloSearch::Playout(int toMove)
     made.clear();
     Rewards rewards{};
     bool ended = false;
-    for (int ply = 0; ply < PLAYOUT_PLIES && !ended; ++ply) {
+    for (int ply = 0; !ended && (ply < PLAYOUT_PLIES || toMove != searcher); ++ply) {
         moves.clear();
         board->Generate(toMove, moves);
         work += std::int64_t(moves.size()) + 1;

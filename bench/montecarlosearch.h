@@ -1,10 +1,8 @@
 #pragma once
 
-#include "strongboard.h"
+#include "ai/strongboard.h"
 
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -36,20 +34,15 @@ public:
         std::int32_t lag = 24;  // each step of the piece farthest behind costs this on top, in sixteenths of a step
     };
 
-    struct Limits {
-        std::int64_t work = 0;              // moves listed and made
-        std::chrono::milliseconds time{0};  // no wall-time cap when 0
-        const std::atomic<bool>* cancel = nullptr;
-    };
-
     struct Result {
         bool found = false;
         StrongMove move;
         std::int32_t playouts = 0;
     };
 
-    // Chooses a move for `player` on `board`, which it leaves as it was.
-    Result Search(StrongBoard& board, int player, std::uint64_t seed, const Weights& weights, const Limits& limits);
+    // Chooses a move for `player` on `board`, which it leaves as it was, within
+    // `budget`: moves listed and made, and a share for each playout.
+    Result Search(StrongBoard& board, int player, std::uint64_t seed, const Weights& weights, std::int64_t budget);
 
 private:
     using Rewards = std::array<float, 4>;
@@ -76,10 +69,10 @@ private:
         float count = 0;
     };
     Tally& History(int player, StrongMove move);
-    bool OutOfTime(const Limits& limits, std::chrono::steady_clock::time_point deadline) const;
 
     StrongBoard* board = nullptr;
     Weights weights;
+    int searcher = 0;
     std::uint64_t state = 0;
     std::int64_t work = 0;
     std::vector<Node> nodes;
