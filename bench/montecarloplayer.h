@@ -14,8 +14,8 @@
 // drawn from the game's generator, so a game's seed replays it.
 class MonteCarloPlayer {
 public:
-    // About the strong level's time a move.
-    static constexpr std::int64_t WORK_BUDGET = StrongSearch::WORK_BUDGET;
+    // Twice the strong level's: at its budget the search won clearly less.
+    static constexpr std::int64_t WORK_BUDGET = 2 * StrongSearch::WORK_BUDGET;
 
     // False when the player to move has no move.
     bool Move(CGame& game, std::int64_t budget = WORK_BUDGET)
