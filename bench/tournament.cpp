@@ -1,4 +1,5 @@
 #include "benchgame.h"
+#include "montecarloplayer.h"
 #include "randomplayer.h"
 #include "sparringpartner.h"
 
@@ -22,7 +23,7 @@
 // thread count; only the times differ.
 namespace {
 
-enum class Kind { EASY, SIMPLE, STRONG, SPARRING, RANDOM };
+enum class Kind { EASY, SIMPLE, STRONG, SPARRING, MONTE_CARLO, RANDOM };
 
 struct Pairing {
     std::string_view name;
@@ -37,10 +38,16 @@ struct Pairing {
 // targets, no level finishes. The simple level against itself shows where it
 // jams on its own.
 constexpr Pairing PAIRINGS[] = {
-    {"strong-simple", Kind::STRONG, Kind::SIMPLE},     {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
-    {"strong-sparring", Kind::STRONG, Kind::SPARRING}, {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
-    {"easy-random", Kind::EASY, Kind::RANDOM},         {"simple-random", Kind::SIMPLE, Kind::RANDOM},
+    {"strong-simple", Kind::STRONG, Kind::SIMPLE},
+    {"sparring-simple", Kind::SPARRING, Kind::SIMPLE},
+    {"strong-sparring", Kind::STRONG, Kind::SPARRING},
+    {"easy-simple", Kind::EASY, Kind::SIMPLE, 2},
+    {"easy-random", Kind::EASY, Kind::RANDOM},
+    {"simple-random", Kind::SIMPLE, Kind::RANDOM},
     {"simple-simple", Kind::SIMPLE, Kind::SIMPLE, 2},
+    {"mcts-simple", Kind::MONTE_CARLO, Kind::SIMPLE},
+    {"mcts-sparring", Kind::MONTE_CARLO, Kind::SPARRING},
+    {"mcts-strong", Kind::MONTE_CARLO, Kind::STRONG},
 };
 
 constexpr std::int32_t DEFAULT_GAMES = 100;
@@ -52,7 +59,7 @@ const char* const USAGE =
     "usage: tessera-tournament [--games N] [--two-player-games N] [--jobs J] [--seed S] [--pairs P1,P2,...] [--seat N] "
     "[--diagonal 0|1] [MAP...]\n"
     "  pairs: strong-simple, sparring-simple, strong-sparring, easy-simple (two players only), easy-random, "
-    "simple-random, simple-simple (two players only); all by default;\n"
+    "simple-random, simple-simple (two players only), mcts-simple, mcts-sparring, mcts-strong; all by default;\n"
     "  maps: the shipped maps by default; --seat plays only that seat, --diagonal only that setting\n";
 
 struct Options {
@@ -125,7 +132,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-// The level of a seat; a sparring or random seat is played by its mover instead.
+// The level of a seat; a sparring, Monte Carlo or random seat is played by its mover instead.
 std::int32_t LevelOf(Kind kind)
 {
     switch (kind) {
@@ -133,6 +140,7 @@ std::int32_t LevelOf(Kind kind)
     case Kind::SIMPLE: return LEVEL_SIMPLE;
     case Kind::STRONG:
     case Kind::SPARRING:
+    case Kind::MONTE_CARLO:
     case Kind::RANDOM: break;
     }
     return LEVEL_STRONG;
@@ -162,6 +170,7 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
         [&](SelfPlayGame& game) {
             // One partner for all its seats of a game, as the game has one search for its strong seats.
             std::shared_ptr<StrongSearch> partner;
+            std::shared_ptr<MonteCarloPlayer> monteCarlo;
             for (std::int32_t j = 0; j < players; ++j) {
                 const Kind kind = j == seat ? pairing.seat : pairing.others;
                 if (kind == Kind::RANDOM) {
@@ -171,6 +180,10 @@ Tally PlaySeat(const Options& options, const std::filesystem::path& map, std::in
                         partner = std::make_shared<StrongSearch>(SparringPartner::Style());
                     game.SetSeatMover(
                         j, [partner](CGame& played) { PlayStrongMove(played, *partner, SparringPartner::Limits()); });
+                } else if (kind == Kind::MONTE_CARLO) {
+                    if (!monteCarlo)
+                        monteCarlo = std::make_shared<MonteCarloPlayer>();
+                    game.SetSeatMover(j, [monteCarlo](CGame& played) { monteCarlo->Move(played); });
                 }
             }
         });
