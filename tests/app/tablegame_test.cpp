@@ -264,30 +264,46 @@ TEST_F(TableWindow, ThePlayersDialogStaysShutAtATableJoined)
     EXPECT_FALSE(shown);
 }
 
+// A window with a two-seat table of its own, this window's player on seat 1.
+class HostedTable : public testing::Test {
+protected:
+    HostedTable()
+    {
+        folder.Write("map/std.map", DUEL_MAP);
+        window = std::make_unique<CMain>();
+        window->show();
+    }
+    // Hosts on `address` and waits until the window sits at its seat.
+    void Host(const QHostAddress& address = QHostAddress::LocalHost)
+    {
+        hosted = window->HostTable({{}, {}}, 1, address, why);
+        ASSERT_TRUE(hosted) << why.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Table() != nullptr && window->Table()->Joined(); }, WAIT_MS));
+    }
+
+    WorkFolder folder;
+    std::unique_ptr<CMain> window;
+    std::optional<TableHost::Hosted> hosted;
+    QString why;  // what a call that failed said
+};
+
 // Hosting on loopback: the window plays its seat of the table it serves,
 // and a player who joins by the other seat's invite plays the other; once
 // the window starts a game of its own, nothing listens any more.
-TEST(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
+TEST_F(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
 {
-    WorkFolder folder;
-    folder.Write("map/std.map", DUEL_MAP);
-    CMain window;
-    window.show();
-    QString why;
-    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
-    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Host());
     ASSERT_EQ(hosted->invites.size(), 1U);
     EXPECT_EQ(hosted->invites[0].first, 2);
     EXPECT_TRUE(hosted->where.startsWith(QStringLiteral("ws://127.0.0.1:")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
-    EXPECT_EQ(window.Table()->Seat(), 1);
+    EXPECT_EQ(window->Table()->Seat(), 1);
 
     const std::optional<JoinTarget> invited = JoinTarget::FromUrl(hosted->invites[0].second, why);
     ASSERT_TRUE(invited) << why.toStdString();
     TableClient other;
     other.Join(*invited);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
-    CBoardView& board = window.BoardView();
+    CBoardView& board = window->BoardView();
     board.setFocus();
     QTest::keyClick(&board, Qt::Key_Right);
     QTest::keyClick(&board, Qt::Key_Space);
@@ -297,47 +313,35 @@ TEST(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.currentNumber == 2; }, WAIT_MS));
     other.Move({5, 3}, {4, 3});
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.board.Get(4, 3) == 2; }, WAIT_MS));
-    EXPECT_EQ(window.Host().Server()->Find(hosted->watch.table)->Record(), window.Table()->Record());
+    EXPECT_EQ(window->Host().Server()->Find(hosted->watch.table)->Record(), window->Table()->Record());
 
-    window.StartGame();
-    EXPECT_FALSE(window.Host().Hosting());
-    EXPECT_EQ(window.Table(), nullptr);
+    window->StartGame();
+    EXPECT_FALSE(window->Host().Hosting());
+    EXPECT_EQ(window->Table(), nullptr);
 }
 
 // The invites can be shown again while the window hosts, and only then; no
 // seat is past its grace, so none is offered to the computer.
-TEST(HostedTable, ItsInvitesAreOfferedAgainOnlyWhileHosting)
+TEST_F(HostedTable, ItsInvitesAreOfferedAgainOnlyWhileHosting)
 {
-    WorkFolder folder;
-    folder.Write("map/std.map", DUEL_MAP);
-    CMain window;
-    window.show();
-    const auto enabled = [&](int command) { return window.Menu().Action(command)->isEnabled(); };
+    const auto enabled = [&](int command) { return window->Menu().Action(command)->isEnabled(); };
     EXPECT_FALSE(enabled(ID_SHOW_INVITES));
     EXPECT_FALSE(enabled(ID_GIVE_SEAT));
-    QString why;
-    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
-    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Host());
     EXPECT_TRUE(enabled(ID_SHOW_INVITES));
     EXPECT_FALSE(enabled(ID_GIVE_SEAT));
-    ASSERT_TRUE(window.Host().Served());
-    EXPECT_EQ(window.Host().Served()->invites, hosted->invites);
-    window.StartGame();
+    ASSERT_TRUE(window->Host().Served());
+    EXPECT_EQ(window->Host().Served()->invites, hosted->invites);
+    window->StartGame();
     EXPECT_FALSE(enabled(ID_SHOW_INVITES));
-    EXPECT_FALSE(window.Host().Served());
+    EXPECT_FALSE(window->Host().Served());
 }
 
 // The window's table lets a player without an invite take the seat it left
 // open, which its invite then no longer opens.
-TEST(HostedTable, ASeatLeftOpenIsTakenByAClaimAndItsInviteIsVoid)
+TEST_F(HostedTable, ASeatLeftOpenIsTakenByAClaimAndItsInviteIsVoid)
 {
-    WorkFolder folder;
-    folder.Write("map/std.map", DUEL_MAP);
-    CMain window;
-    window.show();
-    QString why;
-    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
-    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Host());
     JoinTarget free = hosted->watch;
     free.claim = true;
     TableClient claimer;
@@ -361,24 +365,17 @@ TEST(HostedTable, ASeatLeftOpenIsTakenByAClaimAndItsInviteIsVoid)
 // Beyond loopback the table is served by TLS with the host's certificate,
 // made in the data folder: the window comes in pinning it, and the invites
 // carry its fingerprint.
-TEST(HostedTable, BeyondLoopbackIsServedByTlsWithTheHostsCertificate)
+TEST_F(HostedTable, BeyondLoopbackIsServedByTlsWithTheHostsCertificate)
 {
-    WorkFolder folder;
-    folder.Write("map/std.map", DUEL_MAP);
-    CMain window;
-    window.show();
-    QString why;
-    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::AnyIPv4, why);
-    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Host(QHostAddress::AnyIPv4));
     EXPECT_TRUE(hosted->where.startsWith(QStringLiteral("wss://")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
     const std::optional<Certificate> certificate = Certificate::OfHost(Certificate::HostFolder(), why);
     ASSERT_TRUE(certificate) << why.toStdString();
     ASSERT_EQ(hosted->invites.size(), 1U);
     EXPECT_TRUE(hosted->invites[0].second.endsWith(QStringLiteral("&fp=") + certificate->Fingerprint()))
         << hosted->invites[0].second.toStdString();
-    window.LeaveTable();
-    EXPECT_FALSE(window.Host().Hosting());
+    window->LeaveTable();
+    EXPECT_FALSE(window->Host().Hosting());
 }
 
 // While the window hosts, the Players dialog gives each seat of the table to
@@ -386,22 +383,15 @@ TEST(HostedTable, BeyondLoopbackIsServedByTlsWithTheHostsCertificate)
 // game goes on: the computer takes a seat whose player is there, and a seat
 // opened to another machine gets a new invite, shown at once, that a new
 // player joins by; whoever held a seat before watches.
-TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
+TEST_F(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
 {
-    WorkFolder folder;
-    folder.Write("map/std.map", DUEL_MAP);
-    CMain window;
-    window.show();
-    QString why;
-    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
-    ASSERT_TRUE(hosted) << why.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table() != nullptr && window.Table()->Joined(); }, WAIT_MS));
+    ASSERT_NO_FATAL_FAILURE(Host());
     const std::optional<JoinTarget> invited = JoinTarget::FromUrl(hosted->invites[0].second, why);
     ASSERT_TRUE(invited) << why.toStdString();
     TableClient other;
     other.Join(*invited);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
-    const Table& held = *window.Host().Held();
+    const Table& held = *window->Host().Held();
 
     // The seat of the player on another machine goes to the computer.
     WhenOpens<CPlayersDlg>([](CPlayersDlg& players) {
@@ -413,16 +403,16 @@ TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
         QTest::mouseClick(&Choice(players, CPlayersDlg::IDC_COMPUTER, 2), Qt::LeftButton);
         QTest::mouseClick(ControlById<QPushButton>(players, IDOK), Qt::LeftButton);
     });
-    window.OnCommand(ID_PLAYERS);
+    window->OnCommand(ID_PLAYERS);
     EXPECT_EQ(held.Game().players[1].isComputer, 1);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window.StatusBar().PaneText(CMain::PANE_MAP) == QStringLiteral("Игрок 2 — теперь компьютер"); },
+        [&] { return window->StatusBar().PaneText(CMain::PANE_MAP) == QStringLiteral("Игрок 2 — теперь компьютер"); },
         WAIT_MS));
     EXPECT_FALSE(held.Admits(2, invited->token));
-    EXPECT_TRUE(window.Host().Invites().empty());
-    EXPECT_EQ(window.Table()->Seat(), 1);
+    EXPECT_TRUE(window->Host().Invites().empty());
+    EXPECT_EQ(window->Table()->Seat(), 1);
 
-    CBoardView& board = window.BoardView();
+    CBoardView& board = window->BoardView();
     board.setFocus();
     QTest::keyClick(&board, Qt::Key_Right);
     QTest::keyClick(&board, Qt::Key_Space);
@@ -442,14 +432,14 @@ TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
         KeepInvitesShown(shown);
         QTest::mouseClick(ControlById<QPushButton>(players, IDOK), Qt::LeftButton);
     });
-    window.OnCommand(ID_PLAYERS);
+    window->OnCommand(ID_PLAYERS);
     ASSERT_EQ(shown.size(), 1U);
-    const std::vector<std::pair<int, QString>> invites = window.Host().Invites();
+    const std::vector<std::pair<int, QString>> invites = window->Host().Invites();
     ASSERT_EQ(invites.size(), 1U);
     EXPECT_EQ(invites[0].first, 1);
     EXPECT_EQ(invites[0].second, shown[0]);
     EXPECT_NE(shown[0], hosted->invites[0].second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table()->Joined() && window.Table()->Seat() == 2; }, WAIT_MS));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Table()->Joined() && window->Table()->Seat() == 2; }, WAIT_MS));
     EXPECT_EQ(held.Game().players[1].isComputer, 0);
     EXPECT_FALSE(held.Admits(1, hosted->own->token));
 
@@ -481,7 +471,7 @@ TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return held.Game().history.Played() == 4; }, WAIT_MS));
     EXPECT_EQ(held.Game().history.Moves().back().mover, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.history.Played() == 4; }, WAIT_MS));
-    EXPECT_EQ(window.Table()->Record(), held.Record());
+    EXPECT_EQ(window->Table()->Record(), held.Record());
     EXPECT_NE(held.Record().find("\nseats: human human\n"), std::string::npos) << held.Record();
 
     // Given to the computer, the window's own seat is only watched from then on.
@@ -489,28 +479,22 @@ TEST(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
         QTest::mouseClick(&Choice(players, CPlayersDlg::IDC_COMPUTER, 2), Qt::LeftButton);
         QTest::mouseClick(ControlById<QPushButton>(players, IDOK), Qt::LeftButton);
     });
-    window.OnCommand(ID_PLAYERS);
-    EXPECT_EQ(window.Host().OwnSeat(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Table()->Seat() == 0; }, WAIT_MS));
-    EXPECT_EQ(window.StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Ваше место отдано, теперь вы зритель"));
+    window->OnCommand(ID_PLAYERS);
+    EXPECT_EQ(window->Host().OwnSeat(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Table()->Seat() == 0; }, WAIT_MS));
+    EXPECT_EQ(window->StatusBar().PaneText(CMain::PANE_MAP), QStringLiteral("Ваше место отдано, теперь вы зритель"));
     EXPECT_EQ(held.Game().players[1].isComputer, 1);
 }
 
 // A seat claimed from the LAN voids its invite: shown again, the invites are
 // only those that still take their seats.
-TEST(HostedTable, TheInvitesShownAgainLeaveOutASeatClaimed)
+TEST_F(HostedTable, TheInvitesShownAgainLeaveOutASeatClaimed)
 {
-    WorkFolder folder;
-    folder.Write("map/std.map", DUEL_MAP);
-    CMain window;
-    window.show();
-    QString why;
-    const std::optional<TableHost::Hosted> hosted = window.HostTable({{}, {}}, 1, QHostAddress::LocalHost, why);
-    ASSERT_TRUE(hosted) << why.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Host());
     const auto shownAgain = [&] {
         std::vector<QString> fields;
         KeepInvitesShown(fields);
-        window.OnCommand(ID_SHOW_INVITES);
+        window->OnCommand(ID_SHOW_INVITES);
         return fields;
     };
     EXPECT_EQ(shownAgain(), std::vector<QString>{hosted->invites[0].second});
@@ -521,5 +505,5 @@ TEST(HostedTable, TheInvitesShownAgainLeaveOutASeatClaimed)
     claimer.Join(free);
     ASSERT_TRUE(QTest::qWaitFor([&] { return claimer.Connected(); }, WAIT_MS));
     EXPECT_TRUE(shownAgain().empty());
-    EXPECT_TRUE(window.Host().Invites().empty());
+    EXPECT_TRUE(window->Host().Invites().empty());
 }
