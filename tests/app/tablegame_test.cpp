@@ -273,6 +273,17 @@ protected:
         window = std::make_unique<CMain>();
         window->show();
     }
+    // Seat 1's piece from b1 to c2, chosen with the cursor keys as a player would.
+    void PlayFirstMoveByKeys()
+    {
+        CBoardView& board = window->BoardView();
+        board.setFocus();
+        QTest::keyClick(&board, Qt::Key_Right);
+        QTest::keyClick(&board, Qt::Key_Space);
+        QTest::keyClick(&board, Qt::Key_Down);
+        QTest::keyClick(&board, Qt::Key_Right);
+        QTest::keyClick(&board, Qt::Key_Return);
+    }
     // Hosts on `address` and waits until the window sits at its seat.
     void Host(const QHostAddress& address = QHostAddress::LocalHost)
     {
@@ -304,12 +315,7 @@ TEST_F(HostedTable, TheWindowPlaysItsSeatAndTheInvitedPlayerTheOther)
     other.Join(*invited);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.Connected(); }, WAIT_MS));
     CBoardView& board = window->BoardView();
-    board.setFocus();
-    QTest::keyClick(&board, Qt::Key_Right);
-    QTest::keyClick(&board, Qt::Key_Space);
-    QTest::keyClick(&board, Qt::Key_Down);
-    QTest::keyClick(&board, Qt::Key_Right);
-    QTest::keyClick(&board, Qt::Key_Return);
+    PlayFirstMoveByKeys();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.currentNumber == 2; }, WAIT_MS));
     other.Move({5, 3}, {4, 3});
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.board.Get(4, 3) == 2; }, WAIT_MS));
@@ -413,12 +419,7 @@ TEST_F(HostedTable, ThePlayersDialogChangesWhoPlaysEachSeatAsTheGameGoesOn)
     EXPECT_EQ(window->Table()->Seat(), 1);
 
     CBoardView& board = window->BoardView();
-    board.setFocus();
-    QTest::keyClick(&board, Qt::Key_Right);
-    QTest::keyClick(&board, Qt::Key_Space);
-    QTest::keyClick(&board, Qt::Key_Down);
-    QTest::keyClick(&board, Qt::Key_Right);
-    QTest::keyClick(&board, Qt::Key_Return);
+    PlayFirstMoveByKeys();
     // The computer answers at once.
     ASSERT_TRUE(QTest::qWaitFor([&] { return board.history.Played() == 2 && board.currentNumber == 1; }, WAIT_MS));
 
