@@ -92,6 +92,7 @@ bool StrongBoard::Load(const CGame& game)
             piecesHash[std::size_t(p)] ^= Key(p, cell);
         }
     }
+    squareCount = std::int32_t(std::count(kinds.begin(), kinds.end(), GoalField::SQUARE));
     builtKinds = std::move(kinds);
     builtTargets = targetOf;
     builtDiagonal = diagonal;

@@ -35,6 +35,8 @@ public:
 
     std::int32_t Players() const { return playerCount; }
     std::int32_t PieceCount(int player) const { return std::int32_t(pieces[std::size_t(player)].size()); }
+    // The squares a piece may stand on, taken or not.
+    std::int32_t Squares() const { return squareCount; }
     int Piece(int player, int slot) const { return pieces[std::size_t(player)][std::size_t(slot)]; }
     // The player (0-based) whose piece stands on the cell; the cell must hold one.
     int Owner(int cell) const { return cells[std::size_t(cell)] - 1; }
@@ -86,6 +88,7 @@ private:
     bool CanMove(int cell) const;
 
     std::int32_t playerCount = 0;
+    std::int32_t squareCount = 0;
     int firstJump = 0;
     std::array<int, 8> offset{};
     std::vector<std::uint8_t> cells;

@@ -24,11 +24,18 @@ constexpr std::int32_t STALL_FADE = 12;
 // Move order: the table's move, then by gain, then by how often a move cut off.
 constexpr std::int32_t GAIN_ORDER = 1 << 20;
 constexpr std::int32_t HISTORY_CAP = GAIN_ORDER - 1;
+// Added to an order key, it lifts a move above every gain: each piece's
+// largest gain first, where only a few moves are tried.
+constexpr std::uint64_t LEAD_ORDER = std::uint64_t(1) << 62;
 
 // The opponents' replies tried: their largest gains and the moves that cut
 // off elsewhere. The rest are seldom the strongest reply, and leaving them
 // out lets the search see one more move of its own.
 constexpr std::size_t REPLIES = 16;
+
+// A board is open when the pieces stand on less than this share of its
+// squares (a quarter).
+constexpr std::int32_t OPEN_BOARD_SHARE = 4;
 
 // Work, in about the time of listing one move: a position searched costs two.
 constexpr std::int64_t NODE_WORK = 2;
@@ -50,6 +57,10 @@ bool StrongSearch::Load(const CGame& game)
     random = game.random;
     Remember();
     rivalShare = std::clamp(STALL_GRACE + STALL_FADE - progress[std::size_t(root)].stalled, 0, STALL_FADE);
+    std::int32_t pieces = 0;
+    for (int p = 0; p < board.Players(); ++p)
+        pieces += board.PieceCount(p);
+    openRace = game.settings.diagonalMoves == 0 && pieces * OPEN_BOARD_SHARE < board.Squares();
     loaded = true;
     return true;
 }
@@ -234,11 +245,14 @@ std::int32_t StrongSearch::Value(int depth, std::int32_t alpha, std::int32_t bet
     // The table's move often cuts off before the others are even listed.
     const bool tried = board.Movable(first, maximising ? root : -1, root);
     if (!(tried && consider(first)) && !stopped) {
-        List(maximising, ply, first);
+        const std::int32_t own = style.ownMoves[std::size_t(std::max(board.Players(), 2) - 2)];
+        const bool narrow = maximising && own != Style::EVERY_MOVE && openRace;
+        const std::size_t leads = List(maximising, ply, first, narrow);
         const std::size_t count = lists[std::size_t(ply)].size();
         if (count == 0 && !tried)
             return Evaluate();
-        const std::size_t limit = maximising ? count : std::min(count, REPLIES - (tried ? 1 : 0));
+        const std::size_t breadth = !maximising ? REPLIES : narrow ? leads + std::size_t(own) : count + 1;
+        const std::size_t limit = std::min(count, breadth - (tried ? 1 : 0));
         for (std::size_t i = 0; i < limit && !consider(Next(ply, i)) && !stopped; ++i) {
         }
     }
@@ -256,7 +270,7 @@ std::int32_t StrongSearch::Value(int depth, std::int32_t alpha, std::int32_t bet
     return best;
 }
 
-void StrongSearch::List(bool maximising, int ply, StrongMove first)
+std::size_t StrongSearch::List(bool maximising, int ply, StrongMove first, bool leadEachPiece)
 {
     std::vector<StrongMove>& moves = generated;
     moves.clear();
@@ -271,16 +285,36 @@ void StrongSearch::List(bool maximising, int ply, StrongMove first)
     std::vector<std::uint64_t>& list = lists[std::size_t(ply)];
     list.resize(moves.size());
     std::size_t count = 0;
-    for (const StrongMove move : moves) {
+    std::size_t leads = 0;
+    std::size_t pieceFirst = 0;  // where the listed moves of the piece listed last begin
+    std::size_t pieceBest = 0;
+    const auto lead = [&] {
+        if (leadEachPiece && pieceFirst < count) {
+            list[pieceBest] += LEAD_ORDER;
+            ++leads;
+        }
+    };
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const StrongMove move = moves[i];
+        // Generate lists the moves piece by piece.
+        if (i > 0 && move.from != moves[i - 1].from) {
+            lead();
+            pieceFirst = count;
+            pieceBest = count;
+        }
         if (move == first)
             continue;
         const std::int32_t key = board.Gain(board.Owner(move.from), move) * GAIN_ORDER +
                                  history[std::size_t(move.from) * StrongBoard::CAPACITY + move.to];
         // The key above the move, so one comparison orders by key and then by move.
-        list[count++] = std::uint64_t(std::uint32_t(key) ^ 0x80000000u) << 32 | std::uint32_t(move.from) << 16 |
-                        move.to;
+        list[count] = std::uint64_t(std::uint32_t(key) ^ 0x80000000u) << 32 | std::uint32_t(move.from) << 16 | move.to;
+        if (list[count] > list[pieceBest])
+            pieceBest = count;
+        ++count;
     }
+    lead();
     list.resize(count);
+    return leads;
 }
 
 // The best remaining move by its key. Cut-offs come early, so a few are picked

@@ -21,10 +21,13 @@ class CGame;
 // Shape. The player to move maximises, and between two of its moves comes the
 // single strongest reply of all its opponents together (best-reply search):
 // with two players that is plain alpha-beta, with three or four the opponents'
-// moves are merged into one list at every other level. Depth grows one level
-// at a time (iterative deepening) until a budget of nodes is spent, so the
-// same position gives the same move on any machine; a wall-time cap and a
-// cancel flag can stop it sooner, and then the deepest answer found stands.
+// moves are merged into one list at every other level, and only their
+// strongest replies are tried; below the first level, with straight moves on
+// an open board, so are only the player's own strongest moves
+// (Style::ownMoves). Depth grows one level at a time (iterative deepening)
+// until a budget of nodes is spent, so the same position gives the same move
+// on any machine; a wall-time cap and a cancel flag can stop it sooner, and
+// then the deepest answer found stands.
 //
 // Evaluation, from the searching player's side: the closest rival's cost
 // minus its own. A player's cost is its steps still to go (GoalField: to the
@@ -73,13 +76,24 @@ public:
     // two others as much, so it counts half. And what each step of a player's
     // piece farthest behind costs on top of the step itself: with three or
     // four players the pieces that run ahead leave a lone piece that has
-    // nothing to jump over and walks home step by step. The defaults are the
-    // strong level's; a bench keeps the earlier weights to measure the level
-    // against.
+    // nothing to jump over and walks home step by step. And which of the
+    // player's own moves are tried below the first level where moves are
+    // straight only and the pieces leave most of the board free: each
+    // piece's largest gain and then this many of the largest gains of all.
+    // There the opponents' round between two of the player's own moves hides
+    // how its pieces can jump over one another, and only a narrow search of
+    // its own moves sees that far ahead; each piece's best move keeps the
+    // piece left behind in the plan. With diagonal moves or on a crowded
+    // board the moves it leaves out, those that make way or stand in the
+    // way, decide, and every move is tried.
+    // The defaults are the strong level's; a bench keeps the earlier weights
+    // to measure the level against.
     struct Style {
         static constexpr std::int32_t FULL_WEIGHT = 16;
+        static constexpr std::int32_t EVERY_MOVE = 0;
         std::array<std::int32_t, 3> rivalWeight{FULL_WEIGHT, FULL_WEIGHT, FULL_WEIGHT / 2};  // two to four players
         std::array<std::int32_t, 3> lagWeight{4, 24, 8};
+        std::array<std::int32_t, 3> ownMoves{EVERY_MOVE, 16, 16};
     };
 
     StrongSearch() = default;
@@ -116,7 +130,10 @@ private:
     std::int32_t Child(StrongMove move, int depth, std::int32_t alpha, std::int32_t beta, int ply, bool maximising);
     std::int32_t Evaluate();
     std::int32_t Cost(int player);
-    void List(bool maximising, int ply, StrongMove first);
+    // Lists the moves of the side to move at the ply, but `first`; when
+    // `leadEachPiece`, each piece's largest gain is ordered before all others.
+    // Returns the number of pieces so led.
+    std::size_t List(bool maximising, int ply, StrongMove first, bool leadEachPiece);
     StrongMove Next(int ply, std::size_t at);
     bool Stopped();
     // Counts the loaded layout of `root` as seen at one more of its turns, and its progress.
@@ -138,6 +155,7 @@ private:
     GameRandom random;
     int root = 0;
     bool loaded = false;
+    bool openRace = false;  // straight moves only and an open board: Style::ownMoves applies
 
     Limits limits;
     std::chrono::steady_clock::time_point deadline;

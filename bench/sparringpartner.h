@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The strong search as the game offered it before four-player games weighed
-// the rival less and games of more than two the piece farthest behind more: a
+// the rival less, games of more than two the piece farthest behind more and
+// searched only their largest gains below the first level: a
 // bench's opponent to measure the strong level against, never a level of the
 // game.
 struct SparringPartner {
@@ -17,6 +18,7 @@ struct SparringPartner {
         StrongSearch::Style style;
         style.rivalWeight.fill(StrongSearch::Style::FULL_WEIGHT);
         style.lagWeight.fill(LAG_WEIGHT);
+        style.ownMoves.fill(StrongSearch::Style::EVERY_MOVE);
         return style;
     }
     static StrongSearch::Limits Limits() { return {WORK_BUDGET}; }

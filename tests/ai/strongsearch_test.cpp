@@ -187,6 +187,52 @@ TEST(StrongSearch, WithThreeAndFourPlayersASeedReplaysAndASearchLeavesItsBoardAs
     }
 }
 
+TEST(StrongSearch, WithThreeAndFourPlayersStraightOnAnOpenBoardTriesOnlyItsStrongestMovesBelowTheFirstLevel)
+{
+    // In the middle game of every shipped map for three or four, on the same
+    // budgets: with straight moves where the pieces leave most of the board
+    // free, the narrow search never completes fewer levels than one that tries
+    // every move of its own at every level, and on some budget more; with
+    // diagonal moves, or on the crowded corners map, both are the same search.
+    constexpr int ROUNDS = 12;
+    constexpr std::int64_t BUDGETS[] = {1'000'000, 2'000'000, 4'000'000};
+    StrongSearch::Style everyMove;
+    everyMove.ownMoves.fill(StrongSearch::Style::EVERY_MOVE);
+    for (const std::string& map : ShippedMaps()) {
+        for (std::int32_t diagonal : {1, 0}) {
+            SCOPED_TRACE(map + (diagonal != 0 ? ", diagonal" : ", straight"));
+            StrongGame game(diagonal);
+            ASSERT_TRUE(game.LoadMap(map));
+            if (game.playerTotal < 3)
+                break;
+            for (int m = 0; m < ROUNDS * game.playerTotal; ++m)
+                game.currentPlayer->PlayComputerMove();
+            StrongSearch narrow;
+            StrongSearch wide(everyMove);
+            ASSERT_TRUE(narrow.Load(game));
+            ASSERT_TRUE(wide.Load(game));
+            const bool same = diagonal != 0 || map.ends_with("corners.map");
+            bool deeper = false;
+            for (const std::int64_t budget : BUDGETS) {
+                SCOPED_TRACE(budget);
+                StrongSearch::Limits limits;
+                limits.work = budget;
+                const StrongSearch::Result a = narrow.Search(limits);
+                const StrongSearch::Result b = wide.Search(limits);
+                if (same) {
+                    EXPECT_EQ(a.depth, b.depth);
+                    EXPECT_EQ(a.nodes, b.nodes);
+                    EXPECT_EQ(a.move.index, b.move.index);
+                } else {
+                    EXPECT_GE(a.depth, b.depth);
+                }
+                deeper = deeper || a.depth > b.depth;
+            }
+            EXPECT_NE(deeper, same);
+        }
+    }
+}
+
 TEST(StrongSearch, SameSeedSameMoveAndOtherSeedsTheOtherOfTwoEqualMoves)
 {
     // Mirror-image pieces: stepping either one in first is as good as the other.
