@@ -77,15 +77,15 @@ public:
     // piece farthest behind costs on top of the step itself: with three or
     // four players the pieces that run ahead leave a lone piece that has
     // nothing to jump over and walks home step by step. And which of the
-    // player's own moves are tried below the first level where moves are
-    // straight only and the pieces leave most of the board free: each
-    // piece's largest gain and then this many of the largest gains of all.
+    // player's own moves are tried below the first level where four play,
+    // moves are straight only and the pieces leave most of the board free:
+    // each piece's largest gain and then this many of the largest gains of all.
     // There the opponents' round between two of the player's own moves hides
     // how its pieces can jump over one another, and only a narrow search of
     // its own moves sees that far ahead; each piece's best move keeps the
-    // piece left behind in the plan. With diagonal moves or on a crowded
-    // board the moves it leaves out, those that make way or stand in the
-    // way, decide, and every move is tried.
+    // piece left behind in the plan. With diagonal moves, on a crowded
+    // board or with three players the moves it leaves out, those that make
+    // way or stand in the way, decide, and every move is tried.
     // The defaults are the strong level's; a bench keeps the earlier weights
     // to measure the level against.
     struct Style {
@@ -93,7 +93,7 @@ public:
         static constexpr std::int32_t EVERY_MOVE = 0;
         std::array<std::int32_t, 3> rivalWeight{FULL_WEIGHT, FULL_WEIGHT, FULL_WEIGHT / 2};  // two to four players
         std::array<std::int32_t, 3> lagWeight{4, 24, 8};
-        std::array<std::int32_t, 3> ownMoves{EVERY_MOVE, 16, 16};
+        std::array<std::int32_t, 3> ownMoves{EVERY_MOVE, EVERY_MOVE, 16};
     };
 
     StrongSearch() = default;

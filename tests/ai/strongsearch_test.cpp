@@ -187,13 +187,14 @@ TEST(StrongSearch, WithThreeAndFourPlayersASeedReplaysAndASearchLeavesItsBoardAs
     }
 }
 
-TEST(StrongSearch, WithThreeAndFourPlayersStraightOnAnOpenBoardTriesOnlyItsStrongestMovesBelowTheFirstLevel)
+TEST(StrongSearch, WithFourPlayersStraightOnAnOpenBoardTriesOnlyItsStrongestMovesBelowTheFirstLevel)
 {
     // In the middle game of every shipped map for three or four, on the same
-    // budgets: with straight moves where the pieces leave most of the board
-    // free, the narrow search never completes fewer levels than one that tries
-    // every move of its own at every level, and on some budget more; with
-    // diagonal moves, or on the crowded corners map, both are the same search.
+    // budgets: with four players and straight moves where the pieces leave
+    // most of the board free, the narrow search never completes fewer levels
+    // than one that tries every move of its own at every level, and on some
+    // budget more; with diagonal moves, on the crowded corners map or with
+    // three players, both are the same search.
     constexpr int ROUNDS = 12;
     constexpr std::int64_t BUDGETS[] = {1'000'000, 2'000'000, 4'000'000};
     StrongSearch::Style everyMove;
@@ -211,7 +212,7 @@ TEST(StrongSearch, WithThreeAndFourPlayersStraightOnAnOpenBoardTriesOnlyItsStron
             StrongSearch wide(everyMove);
             ASSERT_TRUE(narrow.Load(game));
             ASSERT_TRUE(wide.Load(game));
-            const bool same = diagonal != 0 || map.ends_with("corners.map");
+            const bool same = diagonal != 0 || map.ends_with("corners.map") || game.playerTotal == 3;
             bool deeper = false;
             for (const std::int64_t budget : BUDGETS) {
                 SCOPED_TRACE(budget);
