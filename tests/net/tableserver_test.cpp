@@ -317,7 +317,10 @@ TEST_F(Server, TheComputerSeatsWaitUntilEveryRemoteSeatHasBeenJoined)
 TEST_F(Server, AGameBegunGoesOnForTheComputerWhileAnOpenedSeatWaits)
 {
     CGame loaded;
-    LoadText(loaded, MapText(3, 1, {"1....", "2....", "3...."}, {"....1", "....2", "....3"}));
+    // A row a seat, walled apart, so that every move the test makes is legal
+    // whichever move the computer draws.
+    LoadText(loaded, MapText(3, 1, {"1....", "xxxxx", "2....", "xxxxx", "3...."},
+                             {"....1", "xxxxx", "....2", "xxxxx", "....3"}));
     Start({}, {loaded.Map(), "rows.map", true, {{}, {false, LEVEL_SIMPLE}, {}}});
     const std::unique_ptr<RawClient> one = Seated(1);
     const std::unique_ptr<RawClient> three = Seated(3);
@@ -326,7 +329,7 @@ TEST_F(Server, AGameBegunGoesOnForTheComputerWhileAnOpenedSeatWaits)
     };
     one->Send(Move({0, 0}, {1, 0}));
     ASSERT_TRUE(turnOf(3));
-    three->Send(Move({0, 2}, {1, 2}));
+    three->Send(Move({0, 4}, {1, 4}));
     ASSERT_TRUE(turnOf(1));
     ASSERT_TRUE(std::holds_alternative<QByteArray>(server->Reseat(table, 3, {})));
     one->Send(Move({1, 0}, {2, 0}));
