@@ -259,13 +259,9 @@ void Table::GiveToComputer(int seat, std::int32_t level, std::int64_t nowMs)
 
 void Table::SetPlayer(int seat, const TableSeat& kind)
 {
-    std::array<std::int32_t, 4> kinds = game->settings.playerKinds;
-    for (std::int32_t j = 0; j < game->playerTotal; ++j)
-        kinds[std::size_t(j)] = game->players[j].isComputer;
-    kinds[std::size_t(seat - 1)] = kind.remote ? SEAT_HUMAN : SEAT_COMPUTER;
     if (!kind.remote)
         game->players[seat - 1].level = kind.level;
-    game->ApplyPlayerKinds(kinds);
+    SetSeatKind(*game, seat, kind.remote ? SEAT_HUMAN : SEAT_COMPUTER);
     seats[std::size_t(seat - 1)].kind = kind;
 }
 

@@ -1,6 +1,7 @@
 #include "tablemirror.h"
 
 #include "protocol.h"
+#include "tablesetup.h"
 
 #include "engine/seatkinds.h"
 #include "session/gamerecord.h"
@@ -54,11 +55,7 @@ bool TableMirror::Apply(const QJsonObject& event, std::string& error)
 
 void TableMirror::SetKind(int taken, std::int32_t kind)
 {
-    std::array<std::int32_t, 4> kinds = game.settings.playerKinds;
-    for (std::int32_t j = 0; j < game.playerTotal; ++j)
-        kinds[std::size_t(j)] = game.players[j].isComputer;
-    kinds[std::size_t(taken - 1)] = kind;
-    game.ApplyPlayerKinds(kinds);
+    SetSeatKind(game, taken, kind);
     // The seat is someone else's now, or the computer's: this client watches.
     if (taken == seat)
         seat = 0;

@@ -1,5 +1,6 @@
 #include "tablesetup.h"
 
+#include "engine/cgame.h"
 #include "engine/seatkinds.h"
 
 std::optional<std::vector<TableSeat>> ParseTableSeats(std::string_view text, std::string& error)
@@ -36,4 +37,13 @@ std::string TableSeatsText(const std::vector<TableSeat>& seats)
 std::string_view TableSeatWord(const TableSeat& seat)
 {
     return SeatChoiceOf(seat.remote ? SeatId::HUMAN : SeatIdOf(SEAT_COMPUTER, seat.level)).tableWord;
+}
+
+void SetSeatKind(CGame& game, int seat, std::int32_t kind)
+{
+    std::array<std::int32_t, 4> kinds = game.settings.playerKinds;
+    for (std::int32_t j = 0; j < game.playerTotal; ++j)
+        kinds[std::size_t(j)] = game.players[j].isComputer;
+    kinds[std::size_t(seat - 1)] = kind;
+    game.ApplyPlayerKinds(kinds);
 }

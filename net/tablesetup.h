@@ -2,6 +2,8 @@
 
 #include "engine/gamemap.h"
 
+class CGame;
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,3 +34,6 @@ std::string_view TableSeatWord(const TableSeat& seat);
 std::optional<std::vector<TableSeat>> ParseTableSeats(std::string_view text, std::string& error);
 // The seats' words, as ParseTableSeats reads them.
 std::string TableSeatsText(const std::vector<TableSeat>& seats);
+// Seat `seat` (from 1) of a table's game becomes `kind`'s (SEAT_HUMAN or
+// SEAT_COMPUTER), every other seat played as it is now.
+void SetSeatKind(CGame& game, int seat, std::int32_t kind);
